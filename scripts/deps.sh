@@ -1,0 +1,22 @@
+#!/bin/sh
+# Checks the Debian packages the build needs and installs the missing ones
+# (as root), or says which command would. Writes only to stderr, so that the
+# program's own output stays clean under `make run`.
+# Usage: deps.sh [extra packages...]
+packages="cmake make g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev \
+libeigen3-dev valgrind $*"
+missing=""
+for package in $packages; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    missing="$missing $package"
+  fi
+done
+[ -z "$missing" ] && exit 0
+if [ "$(id -u)" -ne 0 ]; then
+  echo "Missing packages; install them with:" >&2
+  echo "  sudo apt-get update && sudo apt-get install -y$missing" >&2
+  exit 1
+fi
+echo "Installing:$missing" >&2
+export DEBIAN_FRONTEND=noninteractive
+apt-get update >&2 && apt-get install -y --no-install-recommends $missing >&2

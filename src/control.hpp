@@ -1,0 +1,9 @@
+// Program control: the dialogue that asks for a dimension and runs one pass
+// per system until the dimension 0.
+#pragma once
+
+#include "platform.hpp"
+
+// Runs the dialogue on the standard streams; returns the exit status, 0 after
+// the dimension 0 (or the end of input there), 1 after a stage failed.
+int dialogo(Piattaforma& platform);

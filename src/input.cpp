@@ -1,0 +1,204 @@
+#include "input.hpp"
+
+#include <climits>
+#include <cmath>
+#include <iostream>
+#include <limits>
+
+namespace {
+
+constexpr const char* kMemoriaInsufficiente =
+    "Impossibile continuare l'esecuzione: memoria insufficiente.\n";
+constexpr const char* kValoreNonValido = "\nValore inserito non valido\n\n";
+constexpr const char* kInputTerminato =
+    "\nInput terminato prima di aver inserito tutti i valori.\n";
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+int digitValue(char c) { return c - '0'; }
+
+const char* skipSpace(const char* p) {
+  while (isSpace(*p)) ++p;
+  return p;
+}
+
+enum class Voce { accettata, rifiutata, finita };
+
+// One attempt at an entry, with the complaint that goes with its outcome.
+Voce prendiVoce(double* slot) {
+  bool accepted = prendi(slot);
+  if (inputFinito()) {
+    std::cout << kInputTerminato;
+    return Voce::finita;
+  }
+  if (accepted) return Voce::accettata;
+  std::cout << kValoreNonValido;
+  return Voce::rifiutata;
+}
+
+}  // namespace
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+Riga prendiRiga(char (&line)[kRigaMassima + 1]) {
+  std::cin.getline(line, sizeof line);
+  if (!std::cin.fail()) return Riga::letta;
+  if (std::cin.eof() && std::cin.gcount() == 0) {
+    line[0] = '\0';
+    return Riga::finita;
+  }
+  // The line did not fit: drop the rest of it so the next read starts clean.
+  std::cin.clear();
+  std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+  line[0] = '\0';
+  return Riga::troppoLunga;
+}
+
+bool inputFinito() { return std::cin.fail(); }
+
+bool interpretaIntero(const char* line, int* value) {
+  const char* p = skipSpace(line);
+  bool negative = false;
+  if (*p == '-') {
+    negative = true;
+    ++p;
+  } else if (*p == '+') {
+    ++p;
+  }
+  p = skipSpace(p);
+  // Accumulated negatively so that the range check needs no wider type.
+  long long magnitude = 0;
+  bool space_seen = false;
+  for (; *p != '\0'; ++p) {
+    if (isSpace(*p)) {
+      space_seen = true;
+    } else if (isDigit(*p) && !space_seen) {
+      magnitude = magnitude * 10 + digitValue(*p);
+      if (magnitude > INT_MAX) break;
+    } else {
+      break;
+    }
+  }
+  if (*p != '\0') {
+    *value = -1;
+    return false;
+  }
+  *value = static_cast<int>(negative ? -magnitude : magnitude);
+  return true;
+}
+
+bool interpretaReale(const char* line, double* value) {
+  const char* p = skipSpace(line);
+  double sign = 1.0;
+  if (*p == '-') {
+    sign = -1.0;
+    ++p;
+  } else if (*p == '+') {
+    ++p;
+  }
+  p = skipSpace(p);
+
+  double running = 0.0;
+  double scale = 1.0;
+  bool separator = false;
+  for (;; ++p) {
+    if (isDigit(*p)) {
+      if (!separator) {
+        running = running * 10 + digitValue(*p);
+      } else {
+        scale = scale * 10;
+        running = running + digitValue(*p) / scale;
+      }
+    } else if (*p == '.' || *p == ',') {
+      if (separator) return false;
+      separator = true;
+    } else {
+      break;
+    }
+  }
+  p = skipSpace(p);
+  if (*p == '\0') {
+    *value = sign * running;
+    return true;
+  }
+  if (*p != 'e' && *p != 'E') return false;
+  p = skipSpace(p + 1);
+  int exponent_sign = 1;
+  if (*p == '-') {
+    exponent_sign = -1;
+    ++p;
+  } else if (*p == '+') {
+    ++p;
+  }
+  p = skipSpace(p);
+  // Saturates: every exponent past 308 already makes the power infinite.
+  int exponent = 0;
+  bool space_seen = false;
+  for (; *p != '\0'; ++p) {
+    if (isSpace(*p)) {
+      space_seen = true;
+    } else if (isDigit(*p) && !space_seen) {
+      int d = digitValue(*p);
+      exponent = exponent > (INT_MAX - d) / 10 ? INT_MAX : exponent * 10 + d;
+    } else {
+      return false;
+    }
+  }
+  running = std::pow(10.0, exponent_sign * exponent) * running;
+  *value = sign * running;
+  return true;
+}
+
+bool prendi(int* value) {
+  char line[kRigaMassima + 1];
+  if (prendiRiga(line) == Riga::troppoLunga) {
+    *value = -1;
+    return false;
+  }
+  return interpretaIntero(line, value);
+}
+
+bool prendi(double* value) {
+  char line[kRigaMassima + 1];
+  if (prendiRiga(line) == Riga::troppoLunga) return false;
+  return interpretaReale(line, value);
+}
+
+int prendiMatrice(double* a, int n) {
+  if (a == nullptr) {
+    std::cout << "Indirizzo = " << static_cast<const void*>(a) << std::endl;
+    std::cout << kMemoriaInsufficiente;
+    return 1;
+  }
+  std::cout << "Inserirsci gli elementi della matrice dei coefficienti delle "
+            << "incognite:\n";
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) {
+      double* slot = &a[static_cast<std::size_t>(i) * static_cast<std::size_t>(n) +
+                        static_cast<std::size_t>(j)];
+      Voce outcome;
+      do {
+        std::cout << "a(" << i << "," << j << ") = ";
+        outcome = prendiVoce(slot);
+      } while (outcome == Voce::rifiutata);
+      if (outcome == Voce::finita) return 2;
+    }
+  }
+  return 0;
+}
+
+int prendiNoti(double* b, int n) {
+  if (b == nullptr) {
+    std::cout << kMemoriaInsufficiente;
+    return 1;
+  }
+  std::cout << "Inserisci il vettore dei termini noti:\n";
+  for (int i = 0; i < n; ++i) {
+    Voce outcome;
+    do {
+      std::cout << "b(" << i << ") = ";
+      outcome = prendiVoce(&b[i]);
+    } while (outcome == Voce::rifiutata);
+    if (outcome == Voce::finita) return 2;
+  }
+  return 0;
+}

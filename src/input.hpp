@@ -1,0 +1,45 @@
+// Console input: one value per line of standard input, read by the program's
+// own grammars for integers and reals, and the entry of a system's arrays.
+#pragma once
+
+#include <cstddef>
+
+// A line holds at most this many characters; longer ones are refused.
+inline constexpr std::size_t kRigaMassima = 199;
+
+// True for space, tab and line feed only.
+bool isSpace(char c);
+
+enum class Riga { letta, troppoLunga, finita };
+
+// Takes one line of standard input into `line`, without its line feed and
+// NUL-terminated. A longer line is consumed whole and left empty (troppoLunga);
+// a read that finds the input ended leaves it empty (finita), as do all after it.
+Riga prendiRiga(char (&line)[kRigaMassima + 1]);
+
+// True once a read has found standard input ended; nothing clears it.
+bool inputFinito();
+
+// Parses a whole NUL-terminated line by the integer grammar. On success stores
+// the value and returns true; otherwise stores -1 and returns false.
+bool interpretaIntero(const char* line, int* value);
+
+// Parses a whole NUL-terminated line by the real grammar. On success stores the
+// value and returns true; on failure returns false, *value unspecified.
+bool interpretaReale(const char* line, double* value);
+
+// Reads one line and parses it as an integer (an ended input reads as 0).
+// On failure, an over-long line included, stores -1 and returns false.
+bool prendi(int* value);
+
+// Reads one line and parses it as a real (an ended input reads as 0). On
+// failure, an over-long line included, returns false, *value unspecified.
+bool prendi(double* value);
+
+// Prompts for and reads the n*n coefficients row by row, asking again after a
+// refused line. 0: all stored; 1: `a` absent; 2: input ended before the last.
+int prendiMatrice(double* a, int n);
+
+// Prompts for and reads the n known terms, asking again after a refused line.
+// 0: all stored; 1: `b` absent; 2: input ended before the last.
+int prendiNoti(double* b, int n);

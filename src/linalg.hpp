@@ -1,0 +1,19 @@
+// Linear algebra: the determinant by cofactor expansion along the first row,
+// and the solution of A x = b by Cramer's rule.
+#pragma once
+
+// Determinant of the n*n row-major matrix `a` (n >= 1), bit for bit the value
+// of the expansion along the first row, columns summed from 0 up. `a` is only
+// read. Not-a-number when its working memory cannot be had.
+double det(double* a, int n);
+
+// Outcomes of risolvi.
+inline constexpr int kRisolto = 0;         // x holds the solution
+inline constexpr int kInfiniteSoluzioni = 1;  // det(A) is zero
+inline constexpr int kNessunaSoluzione = 2;   // det(A) is zero, b out of range
+inline constexpr int kSenzaMemoria = -1;      // x absent, or no working memory
+
+// Solves A x = b (n >= 1; a and b present) by Cramer's rule into x. A zero
+// determinant gives 2 when the finite system is inconsistent, 1 otherwise;
+// x is written only on 0. a and b are only read. On -1 it has said why.
+int risolvi(double* a, double* b, double* x, int n);

@@ -1,0 +1,22 @@
+#!/bin/sh
+# Usage: run.sh BINARY TRANSCRIPT STATUS
+# Feeds TRANSCRIPT.in to BINARY and checks that it writes exactly
+# TRANSCRIPT.out and exits with STATUS.
+binary=$1
+transcript=$2
+expected_status=$3
+actual=$(mktemp)
+trap 'rm -f "$actual"' EXIT
+"$binary" <"$transcript.in" >"$actual"
+status=$?
+failed=0
+if ! cmp -s "$transcript.out" "$actual"; then
+  echo "output differs from $transcript.out (expected, then actual):"
+  diff "$transcript.out" "$actual" | cat -A | head -40
+  failed=1
+fi
+if [ "$status" -ne "$expected_status" ]; then
+  echo "exit status $status, expected $expected_status"
+  failed=1
+fi
+exit $failed
