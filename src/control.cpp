@@ -22,7 +22,8 @@ int uscitaErrore(Piattaforma& platform, const char* stage) {
 }
 
 // The arrays of one pass. A size that does not fit in size_t is treated like
-// memory the heap cannot supply: the array is absent.
+// memory the heap cannot supply: the array is absent. Once one is absent the
+// pass ends at the stage that reports it, so the later ones are not asked for.
 struct Arrays {
   std::unique_ptr<double[]> a, b, x;
 };
@@ -31,8 +32,8 @@ Arrays riservaArrays(Piattaforma& platform, int n) {
   auto size = static_cast<std::size_t>(n);
   Arrays arrays;
   arrays.a = size > SIZE_MAX / size ? nullptr : platform.riserva(size * size);
-  arrays.b = platform.riserva(size);
-  arrays.x = platform.riserva(size);
+  if (arrays.a) arrays.b = platform.riserva(size);
+  if (arrays.b) arrays.x = platform.riserva(size);
   return arrays;
 }
 

@@ -1,0 +1,115 @@
+#include "control.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "console_fixture.hpp"
+#include "platform.hpp"
+
+namespace {
+
+// Hands out arrays except the one numbered `refused` (0-based, in the order
+// asked for), and records every command with the output written before it.
+class PiattaformaFinta : public Piattaforma {
+ public:
+  PiattaformaFinta(const ConsoleFinta& console, int refused) : console_(console), refused_(refused) {}
+
+  std::unique_ptr<double[]> riserva(std::size_t count) override {
+    if (requests_++ == refused_) return nullptr;
+    return std::make_unique<double[]>(count);
+  }
+  void esegui(const char* command) override {
+    commands.push_back(command);
+    output_at_command.push_back(console_.output());
+  }
+
+  std::vector<std::string> commands;
+  std::vector<std::string> output_at_command;
+
+ private:
+  const ConsoleFinta& console_;
+  int refused_;
+  int requests_ = 0;
+};
+
+const std::string kPrompt =
+    "Inserisci la dimensione del sistema lineare da risolvere, altrimenti inserisci 0 per uscire "
+    "dal programma: ";
+const std::string kMatrixHeading =
+    "Inserirsci gli elementi della matrice dei coefficienti delle incognite:\n";
+const std::string kTermsHeading = "Inserisci il vettore dei termini noti:\n";
+const std::string kNoMemory = "Impossibile continuare l'esecuzione: memoria insufficiente.\n";
+const std::string kDrawing1 =
+    "Il programma prosegui" "r\x85 alla risoluzione del seguente sistema:\n"
+    "\xDA\t \xBF \xDA    \xBF   \xDA \t \xBF\n"
+    "\xB3 2\t \xB3 \xB3 x0 \xB3 = \xB3 3\t \xB3\n"
+    "\xC0\t \xD9 \xC0    \xD9   \xC0 \t \xD9\n";
+
+std::string errorExit(const std::string& stage) {
+  return "Errore nella funzione \"" + stage + "\". Il programma verr\x85 terminato.\n";
+}
+
+TEST(Dialogo, EachStageReportsItsMissingArray) {
+  const struct {
+    int refused;
+    std::string output;
+  } cases[] = {
+      {0, kPrompt + "Indirizzo = 0\n" + kNoMemory + errorExit("prendiMatrice")},
+      // The whole matrix is still entered before the shortage shows.
+      {1, kPrompt + kMatrixHeading + "a(0,0) = " + kNoMemory + errorExit("prendiNoti")},
+      // ... and the whole system is entered and shown.
+      {2, kPrompt + kMatrixHeading + "a(0,0) = " + kTermsHeading + "b(0) = " + kDrawing1 +
+              kNoMemory + errorExit("risolvi")},
+  };
+  for (const auto& c : cases) {
+    ConsoleFinta console("1\n2\n3\n0\n");
+    PiattaformaFinta platform(console, c.refused);
+    EXPECT_EQ(1, dialogo(platform));
+    EXPECT_EQ(c.output, console.output());
+    // PAUSE exactly once, after both texts of the error exit.
+    ASSERT_EQ(std::vector<std::string>{"PAUSE"}, platform.commands);
+    EXPECT_EQ(c.output, platform.output_at_command[0]);
+  }
+}
+
+TEST(Dialogo, PassesUntilTheDimensionZero) {
+  ConsoleFinta console("x\n-1\n1\n2\n3\n1\n0\n5\n 0 \n");
+  PiattaformaFinta platform(console, -1);
+  EXPECT_EQ(0, dialogo(platform));
+  EXPECT_EQ(kPrompt + "\nHai inserito un valore non valido\n\n" + kPrompt +
+                "Dimensione inserita non valida.\n" + kPrompt + kMatrixHeading + "a(0,0) = " +
+                kTermsHeading + "b(0) = " + kDrawing1 + "\nx0 = 1.5\n\n" + kPrompt +
+                kMatrixHeading + "a(0,0) = " + kTermsHeading + "b(0) = " +
+                "Il programma prosegui" "r\x85 alla risoluzione del seguente sistema:\n"
+                "\xDA\t \xBF \xDA    \xBF   \xDA \t \xBF\n"
+                "\xB3 0\t \xB3 \xB3 x0 \xB3 = \xB3 5\t \xB3\n"
+                "\xC0\t \xD9 \xC0    \xD9   \xC0 \t \xD9\n"
+                "\nIl sistema non ha soluzioni.\n\n" +
+                kPrompt,
+            console.output());
+  EXPECT_TRUE(platform.commands.empty());
+}
+
+TEST(Dialogo, EndOfInputDuringEntryIsAnError) {
+  ConsoleFinta console("2\n1\n");
+  PiattaformaFinta platform(console, -1);
+  EXPECT_EQ(1, dialogo(platform));
+  EXPECT_EQ(kPrompt + kMatrixHeading + "a(0,0) = a(0,1) = " +
+                "\nInput terminato prima di aver inserito tutti i valori.\n" +
+                errorExit("prendiMatrice"),
+            console.output());
+  EXPECT_EQ(1u, platform.commands.size());
+}
+
+TEST(Dialogo, EndOfInputAtTheDimensionEndsQuietly) {
+  ConsoleFinta console("");
+  PiattaformaFinta platform(console, -1);
+  EXPECT_EQ(0, dialogo(platform));
+  EXPECT_EQ(kPrompt, console.output());
+}
+
+}  // namespace

@@ -1,0 +1,285 @@
+#include "input.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "console_fixture.hpp"
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+TEST(IsSpace, OnlySpaceTabAndLineFeed) {
+  for (int c = 0; c < 256; ++c) {
+    bool expected = c == ' ' || c == '\t' || c == '\n';
+    EXPECT_EQ(expected, isSpace(static_cast<char>(c))) << "byte " << c;
+  }
+}
+
+struct IntegerCase {
+  const char* line;
+  bool accepted;
+  int value;
+};
+
+TEST(InterpretaIntero, Grammar) {
+  const IntegerCase cases[] = {
+      {"12", true, 12},
+      {"  -7  ", true, -7},
+      {"- 7", true, -7},
+      {"+5", true, 5},
+      {"\t3\t", true, 3},
+      {"007", true, 7},
+      {"-0", true, 0},
+      {"+", true, 0},
+      {"-", true, 0},
+      {"", true, 0},
+      {"   ", true, 0},
+      {"2147483647", true, 2147483647},
+      {"-2147483647", true, -2147483647},
+      {"1 2", false, -1},
+      {"12a", false, -1},
+      {"+-5", false, -1},
+      {"--5", false, -1},
+      {"- -5", false, -1},
+      {"3.0", false, -1},
+      {"1e3", false, -1},
+      {"12\r", false, -1},
+      {"\xB3", false, -1},
+      // Beyond 32 bits the line is refused, never wrapped round.
+      {"2147483648", false, -1},
+      {"-2147483648", false, -1},
+      {"4294967298", false, -1},
+      {"99999999999999999999", false, -1},
+  };
+  for (const auto& c : cases) {
+    int value = 12345;
+    EXPECT_EQ(c.accepted, interpretaIntero(c.line, &value)) << '"' << c.line << '"';
+    EXPECT_EQ(c.value, value) << '"' << c.line << '"';
+  }
+}
+
+struct RealCase {
+  std::string line;
+  bool accepted;
+  double value;  // compared bit for bit; any NaN matches any NaN
+};
+
+TEST(InterpretaReale, Grammar) {
+  const RealCase cases[] = {
+      {"", true, 0.0},
+      {" \t ", true, 0.0},
+      {"42", true, 42.0},
+      {"  -42  ", true, -42.0},
+      {"- 7", true, -7.0},
+      {"+7", true, 7.0},
+      {"3.25", true, 3.25},
+      {"3,25", true, 3.25},
+      {".5", true, 0.5},
+      {"5.", true, 5.0},
+      {".", true, 0.0},
+      {"-", true, -0.0},
+      {"-0", true, -0.0},
+      // Digit by digit: the tenth fractional digit weighs 10^-10.
+      {"0.1234567891", true,
+       0.1 + 2 / 100.0 + 3 / 1e3 + 4 / 1e4 + 5 / 1e5 + 6 / 1e6 + 7 / 1e7 + 8 / 1e8 + 9 / 1e9 +
+           1 / 1e10},
+      {"2e3", true, 2000.0},
+      {"2E+3", true, 2000.0},
+      {"-2e3", true, -2000.0},
+      {"2e-3", true, std::pow(10.0, -3) * 2},
+      {"-2e-3", true, -(std::pow(10.0, -3) * 2)},
+      {"2 e - 3 ", true, std::pow(10.0, -3) * 2},
+      {"2,5e-1", true, std::pow(10.0, -1) * 2.5},
+      {"1e", true, 1.0},
+      {"1e-", true, 1.0},
+      {"e5", true, 0.0},
+      {"-e5", true, -0.0},
+      {"1e308", true, 1e308},
+      {"1e309", true, kInf},
+      {"-1e309", true, -kInf},
+      {"0.001e309", true, kInf},
+      {"0e309", true, std::nan("")},
+      // The exponent saturates instead of overflowing.
+      {"1e99999999999", true, kInf},
+      {"1e-99999999999", true, 0.0},
+      {"0e99999999999", true, std::nan("")},
+      {"-1e99999999999", true, -kInf},
+      {"1.5.2", false, 0},
+      {"1,5.2", false, 0},
+      {"1 2", false, 0},
+      {"1. 5", false, 0},
+      {"--1", false, 0},
+      {"- -1", false, 0},
+      {"1-", false, 0},
+      {"5x", false, 0},
+      {"0x10", false, 0},
+      {"2e3 4", false, 0},
+      {"2e 3 4", false, 0},
+      {"2e3.5", false, 0},
+      {"2e3,5", false, 0},
+      {"2e--3", false, 0},
+      {"2ee3", false, 0},
+      {"1\r", false, 0},
+      {"\xE0", false, 0},
+  };
+  for (const auto& c : cases) {
+    double value = 99.0;
+    bool accepted = interpretaReale(c.line.c_str(), &value);
+    EXPECT_EQ(c.accepted, accepted) << '"' << c.line << '"';
+    if (!c.accepted || !accepted) continue;
+    if (std::isnan(c.value)) {
+      EXPECT_TRUE(std::isnan(value)) << '"' << c.line << '"';
+    } else {
+      EXPECT_EQ(bits(c.value), bits(value)) << '"' << c.line << "\" gave " << value;
+    }
+  }
+}
+
+TEST(InterpretaReale, LongFractionKeepsItsLastDigit) {
+  // The 32nd fractional digit still counts, though its scale is no longer
+  // exact after so many products.
+  double value = 0;
+  ASSERT_TRUE(interpretaReale(("0." + std::string(31, '0') + "1").c_str(), &value));
+  EXPECT_NEAR(1.0, value / 1e-32, 1e-14);
+  // Without an exponent even the longest mantissa stays finite.
+  ASSERT_TRUE(interpretaReale(("1" + std::string(198, '0')).c_str(), &value));
+  EXPECT_TRUE(std::isfinite(value));
+  EXPECT_NEAR(1.0, value / 1e198, 1e-12);
+}
+
+TEST(PrendiRiga, LineLengths) {
+  std::string exact(kRigaMassima, '7');
+  std::string longer(kRigaMassima + 1, '7');
+  ConsoleFinta console(exact + "\n" + longer + "\n" + std::string(250, '0') + "5\n12\n");
+  char line[kRigaMassima + 1];
+  EXPECT_EQ(Riga::letta, prendiRiga(line));
+  EXPECT_EQ(exact, line);
+  // Too long: refused and consumed whole, and the input stays usable.
+  EXPECT_EQ(Riga::troppoLunga, prendiRiga(line));
+  EXPECT_STREQ("", line);
+  EXPECT_EQ(Riga::troppoLunga, prendiRiga(line));
+  EXPECT_EQ(Riga::letta, prendiRiga(line));
+  EXPECT_STREQ("12", line);
+  EXPECT_FALSE(inputFinito());
+}
+
+TEST(PrendiRiga, EndOfInput) {
+  // The last line needs no line feed; the read after it finds the end, and so
+  // does every later one.
+  ConsoleFinta console("1\nlast");
+  char line[kRigaMassima + 1];
+  EXPECT_EQ(Riga::letta, prendiRiga(line));
+  EXPECT_EQ(Riga::letta, prendiRiga(line));
+  EXPECT_STREQ("last", line);
+  EXPECT_FALSE(inputFinito());
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(Riga::finita, prendiRiga(line));
+    EXPECT_STREQ("", line);
+    EXPECT_TRUE(inputFinito());
+  }
+}
+
+TEST(PrendiRiga, TooLongLastLineThenEnd) {
+  ConsoleFinta console(std::string(300, '1'));
+  char line[kRigaMassima + 1];
+  EXPECT_EQ(Riga::troppoLunga, prendiRiga(line));
+  EXPECT_EQ(Riga::finita, prendiRiga(line));
+}
+
+TEST(Prendi, LinesAsTheReadersSeeThem) {
+  // CRLF ends a line like LF; a lone CR stays and spoils the line; a NUL ends
+  // the text that the parser sees; an over-long line is refused.
+  ConsoleFinta console(std::string("12\r\n3\r4\n12") + '\0' + "abc\n" + std::string(200, '1') +
+                       "\n-7\n");
+  int value = 0;
+  EXPECT_TRUE(prendi(&value));
+  EXPECT_EQ(12, value);
+  EXPECT_FALSE(prendi(&value));
+  EXPECT_TRUE(prendi(&value));
+  EXPECT_EQ(12, value);
+  EXPECT_FALSE(prendi(&value));
+  EXPECT_EQ(-1, value);
+  EXPECT_TRUE(prendi(&value));
+  EXPECT_EQ(-7, value);
+  // After the end every read gives 0.
+  EXPECT_TRUE(prendi(&value));
+  EXPECT_EQ(0, value);
+  double real = 5.0;
+  EXPECT_TRUE(prendi(&real));
+  EXPECT_EQ(bits(0.0), bits(real));
+}
+
+TEST(Prendi, RealRefusesOverLongLine) {
+  ConsoleFinta console("0." + std::string(198, '0') + "1\n2,5\r\n");
+  double value = 0;
+  EXPECT_FALSE(prendi(&value));
+  EXPECT_TRUE(prendi(&value));
+  EXPECT_EQ(2.5, value);
+}
+
+TEST(PrendiMatrice, AsksAgainForARefusedEntry) {
+  ConsoleFinta console("2\ndue\n1\n1\n3\n3\n5\n");
+  double a[4] = {};
+  double b[2] = {};
+  EXPECT_EQ(0, prendiMatrice(a, 2));
+  EXPECT_EQ(0, prendiNoti(b, 2));
+  EXPECT_EQ(
+      "Inserirsci gli elementi della matrice dei coefficienti delle incognite:\n"
+      "a(0,0) = a(0,1) = \nValore inserito non valido\n\na(0,1) = a(1,0) = a(1,1) = "
+      "Inserisci il vettore dei termini noti:\nb(0) = b(1) = ",
+      console.output());
+  const double expected_a[] = {2, 1, 1, 3};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(expected_a[i], a[i]);
+  EXPECT_EQ(3.0, b[0]);
+  EXPECT_EQ(5.0, b[1]);
+}
+
+TEST(PrendiMatrice, WritesIndicesInFull) {
+  ConsoleFinta console(std::string(121 * 2, '\n'));
+  double a[121];
+  EXPECT_EQ(0, prendiMatrice(a, 11));
+  EXPECT_NE(std::string::npos, console.output().find("a(9,10) = a(10,0) = "));
+  EXPECT_NE(std::string::npos, console.output().find("a(10,10) = "));
+}
+
+TEST(PrendiMatrice, AbsentArraysReadNothing) {
+  ConsoleFinta console("1\n");
+  EXPECT_EQ(1, prendiMatrice(nullptr, 3));
+  EXPECT_EQ(1, prendiNoti(nullptr, 3));
+  EXPECT_EQ(
+      "Indirizzo = 0\n"
+      "Impossibile continuare l'esecuzione: memoria insufficiente.\n"
+      "Impossibile continuare l'esecuzione: memoria insufficiente.\n",
+      console.output());
+  int value = 0;
+  EXPECT_TRUE(prendi(&value));
+  EXPECT_EQ(1, value);
+}
+
+TEST(PrendiMatrice, EndOfInputStopsTheEntry) {
+  const char* kEnded = "\nInput terminato prima di aver inserito tutti i valori.\n";
+  {
+    // Ends at a repeated prompt: no further prompt is written.
+    ConsoleFinta console("1\nx");
+    double a[4];
+    EXPECT_EQ(2, prendiMatrice(a, 2));
+    EXPECT_EQ(std::string("Inserirsci gli elementi della matrice dei coefficienti delle "
+                          "incognite:\na(0,0) = a(0,1) = \nValore inserito non valido\n\n"
+                          "a(0,1) = ") +
+                  kEnded,
+              console.output());
+  }
+  {
+    ConsoleFinta console("1\n");
+    double b[2];
+    EXPECT_EQ(2, prendiNoti(b, 2));
+    EXPECT_EQ(std::string("Inserisci il vettore dei termini noti:\nb(0) = b(1) = ") + kEnded,
+              console.output());
+  }
+}
+
+}  // namespace
