@@ -3,7 +3,7 @@
 # (as root), or says which command would. Writes only to stderr, so that the
 # program's own output stays clean under `make run`.
 # Usage: deps.sh [extra packages...]
-packages="cmake make g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev \
+packages="cmake make g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev time \
 libeigen3-dev valgrind $*"
 missing=""
 for package in $packages; do

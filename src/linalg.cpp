@@ -1,40 +1,135 @@
 #include "linalg.hpp"
 
 #include <Eigen/LU>
+#include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <iostream>
+#include <limits>
 #include <memory>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "platform.hpp"
+
+// The expansion along the first row computes the same minors over and over:
+// a minor of order m always keeps the bottom m rows, so it is fixed by the set
+// of columns it keeps. Each distinct minor is computed once, bottom-up, with
+// the very operations the expansion would use (same operands, same order, each
+// product and sum rounded), so the result is the same bits in about n*2^(n-1)
+// multiply-adds instead of e*n!. A set of columns is a bit mask; every mask
+// is larger than the masks of its own minors, so ascending order is enough.
 
 namespace {
 
 using Size = std::size_t;
+using Mask = std::uint64_t;
+
+constexpr const char* kMemoriaInsufficiente =
+    "Impossibile continuare l'esecuzione: memoria insufficiente.\n";
+
+// Systems this small are solved before a helper thread would have started.
+constexpr Size kOrdineParallelo = 10;
 
 // The determinant is zero only when it compares equal to zero: no tolerance.
 bool isZero(double value) { return std::fpclassify(value) == FP_ZERO; }
 
-double expand(const double* a, Size n) {
-  if (n == 1) return a[0];
-  Size m = n - 1;
-  auto minors = std::make_unique<double[]>(n * m * m);
-  for (Size c = 0; c < n; ++c) {
-    double* minor = &minors[c * m * m];
-    for (Size r = 1; r < n; ++r) {
-      for (Size j = 0, k = 0; j < n; ++j) {
-        if (j != c) minor[(r - 1) * m + k++] = a[r * n + j];
-      }
+// Entries in a table of all column sets of an n-column matrix, or 0 when that
+// does not fit in a size_t.
+Size voci(Size n) {
+  return n >= std::numeric_limits<Size>::digits - 4 ? 0 : Size{1} << n;
+}
+
+// One step of the expansion: the signed entry of the idx-th kept column times
+// its minor's determinant, added to the running sum.
+inline double termine(double sum, double entry, Size idx, double minor) {
+  double t = (idx & 1) != 0 ? -entry : entry;
+  return minor * t + sum;
+}
+
+// table[S] := determinant of the minor on the bottom |S| rows and columns S,
+// for every non-empty S.
+void tabellaMinori(const double* a, Size n, double* table) {
+  Mask all = (Mask{1} << n) - 1;
+  for (Mask s = 1; s <= all; ++s) {
+    auto order = static_cast<Size>(std::popcount(s));
+    const double* row = a + (n - order) * n;
+    if (order == 1) {
+      table[s] = row[std::countr_zero(s)];
+      continue;
+    }
+    double sum = 0.0;
+    Size idx = 0;
+    for (Mask rest = s; rest != 0; rest &= rest - 1, ++idx) {
+      int c = std::countr_zero(rest);
+      sum = termine(sum, row[c], idx, table[s ^ (Mask{1} << c)]);
+    }
+    table[s] = sum;
+  }
+}
+
+// The determinant of Cramer matrix k (column k replaced by b). Its minors
+// without column k are A's own, read from `minors_a`; the ones with it are
+// built in `table`, indexed by their column set with bit k squeezed out.
+double detCramer(const double* a, const double* b, Size n, Size k, const double* minors_a,
+                 double* table) {
+  Mask k_bit = Mask{1} << k;
+  Mask low = k_bit - 1;
+  Mask last = (Mask{1} << (n - 1)) - 1;
+  table[0] = b[n - 1];
+  for (Mask j = 1; j <= last; ++j) {
+    Mask s = ((j & ~low) << 1) | (j & low) | k_bit;
+    auto order = static_cast<Size>(std::popcount(s));
+    Size r = n - order;
+    const double* row = a + r * n;
+    double sum = 0.0;
+    Size idx = 0;
+    for (Mask rest = j & low; rest != 0; rest &= rest - 1, ++idx) {
+      int c = std::countr_zero(rest);
+      sum = termine(sum, row[c], idx, table[j ^ (Mask{1} << c)]);
+    }
+    sum = termine(sum, b[r], idx++, minors_a[s ^ k_bit]);
+    for (Mask rest = j & ~low; rest != 0; rest &= rest - 1, ++idx) {
+      int p = std::countr_zero(rest);
+      sum = termine(sum, row[p + 1], idx, table[j ^ (Mask{1} << p)]);
+    }
+    table[j] = sum;
+  }
+  return table[last];
+}
+
+// Fills x[k] = det(Cramer matrix k) / d for every k, sharing the columns out
+// among as many threads as there are cores and tables. False when not even one
+// table could be had.
+bool cramer(const double* a, const double* b, double d, double* x, Size n,
+            const double* minors_a) {
+  Size wanted = n < kOrdineParallelo ? 1 : std::max(1u, std::thread::hardware_concurrency());
+  std::vector<std::unique_ptr<double[]>> tables;
+  while (tables.size() < std::min(wanted, n)) {
+    auto table = allocaReali(voci(n - 1));
+    if (!table) break;
+    tables.push_back(std::move(table));
+  }
+  if (tables.empty()) return false;
+
+  std::atomic<Size> next{0};
+  auto work = [&](double* table) {
+    for (Size k; (k = next++) < n;) x[k] = detCramer(a, b, n, k, minors_a, table) / d;
+  };
+  std::vector<std::thread> helpers;
+  for (Size w = 1; w < tables.size(); ++w) {
+    try {
+      helpers.emplace_back(work, tables[w].get());
+    } catch (const std::system_error&) {
+      break;  // fewer threads, same results
     }
   }
-  double sum = 0.0;
-  for (Size c = 0; c < n; ++c) {
-    double t = std::pow(-1.0, static_cast<double>(c)) * a[c];
-    double d = expand(&minors[c * m * m], m);
-    sum = d * t + sum;
-  }
-  return sum;
+  work(tables[0].get());
+  for (auto& helper : helpers) helper.join();
+  return true;
 }
 
 // For a zero determinant: whether b lies outside the column space of A.
@@ -60,27 +155,34 @@ bool allFinite(const double* values, Size count) {
 
 }  // namespace
 
-double det(double* a, int n) { return expand(a, static_cast<Size>(n)); }
+double det(double* a, int n) {
+  auto size = static_cast<Size>(n);
+  auto table = allocaReali(voci(size));
+  if (!table) return std::numeric_limits<double>::quiet_NaN();
+  tabellaMinori(a, size, table.get());
+  return table[voci(size) - 1];
+}
 
 int risolvi(double* a, double* b, double* x, int n) {
   auto size = static_cast<Size>(n);
-  double d = det(a, n);
+  auto minors_a = allocaReali(voci(size));
+  if (!minors_a) {
+    std::cout << kMemoriaInsufficiente;
+    return kSenzaMemoria;
+  }
+  tabellaMinori(a, size, minors_a.get());
+  double d = minors_a[voci(size) - 1];
   if (x == nullptr) {
-    std::cout << "Impossibile continuare l'esecuzione: memoria insufficiente.\n";
+    std::cout << kMemoriaInsufficiente;
     return kSenzaMemoria;
   }
   if (isZero(d)) {
     bool finite = allFinite(a, size * size) && allFinite(b, size);
     return finite && inconsistent(a, b, size) ? kNessunaSoluzione : kInfiniteSoluzioni;
   }
-  auto cramer = std::make_unique<double[]>(size * size * size);
-  for (Size k = 0; k < size; ++k) {
-    for (Size i = 0; i < size; ++i) {
-      for (Size j = 0; j < size; ++j) {
-        cramer[k * size * size + i * size + j] = j == k ? b[i] : a[i * size + j];
-      }
-    }
+  if (!cramer(a, b, d, x, size, minors_a.get())) {
+    std::cout << kMemoriaInsufficiente;
+    return kSenzaMemoria;
   }
-  for (Size k = 0; k < size; ++k) x[k] = expand(&cramer[k * size * size], size) / d;
   return kRisolto;
 }

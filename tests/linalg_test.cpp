@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "console_fixture.hpp"
@@ -112,6 +113,111 @@ TEST(Risolvi, AbsentSolutionVector) {
   double b[] = {1, 2};
   EXPECT_EQ(kSenzaMemoria, risolvi(a, b, nullptr, 2));
   EXPECT_EQ("Impossibile continuare l'esecuzione: memoria insufficiente.\n", console.output());
+}
+
+}  // namespace
+
+namespace {
+
+// Random matrices of the kinds that stress the arithmetic: small integers,
+// decimals, rows that nearly cancel, signed zeros, infinities, NaN, and huge
+// and tiny magnitudes.
+class Generatore {
+ public:
+  explicit Generatore(std::uint64_t seed) : random_(seed) {}
+
+  std::vector<double> matrix(std::size_t n, int kind) {
+    std::vector<double> a(n * n);
+    for (double& v : a) v = entry(kind);
+    if (kind == 2 && n > 1) {
+      // Row 1 is row 0 scaled, plus a little: terms that cancel.
+      double scale = uniform(-3, 3);
+      for (std::size_t j = 0; j < n; ++j) a[n + j] = a[j] * scale + uniform(-1e-9, 1e-9);
+    }
+    return a;
+  }
+
+ private:
+  double uniform(double lo, double hi) { return std::uniform_real_distribution<>(lo, hi)(random_); }
+  int pick(int count) { return std::uniform_int_distribution<>(0, count - 1)(random_); }
+
+  double entry(int kind) {
+    switch (kind) {
+      case 0:
+        return pick(7) - 3;
+      case 1:
+      case 2:
+        return std::round(uniform(-100, 100) * 1000) / 1000;
+      case 3: {  // a few special values among small integers
+        const double special[] = {0.0, -0.0, kInf, -kInf, kNaN, 1e300, -1e-300, 5e-324};
+        return pick(4) == 0 ? special[pick(8)] : pick(5) - 2;
+      }
+      default:  // magnitudes from tiny to huge
+        return std::ldexp(uniform(-1, 1), pick(2000) - 1000);
+    }
+  }
+
+  std::mt19937_64 random_;
+};
+
+bool sameReal(double expected, double actual) {
+  return std::isnan(expected) ? std::isnan(actual) : bits(expected) == bits(actual);
+}
+
+TEST(Det, SameBitsAsTheDirectExpansion) {
+  Generatore generate(20261215);
+  for (std::size_t n = 1; n <= 9; ++n) {
+    int count = n <= 6 ? 200 : n <= 8 ? 25 : 5;
+    for (int i = 0; i < count; ++i) {
+      int kind = i % 5;
+      std::vector<double> a = generate.matrix(n, kind);
+      double expected = espansioneDiretta(a.data(), n);
+      double actual = det(a.data(), static_cast<int>(n));
+      ASSERT_TRUE(sameReal(expected, actual))
+          << "n=" << n << " kind=" << kind << ": " << expected << " vs " << actual;
+    }
+  }
+}
+
+TEST(Risolvi, SameBitsAsCramerByTheDirectExpansion) {
+  Generatore generate(7);
+  for (std::size_t n = 1; n <= 8; ++n) {
+    for (int kind = 0; kind < 5; ++kind) {
+      std::vector<double> a = generate.matrix(n, kind);
+      std::vector<double> b = generate.matrix(n, kind);
+      b.resize(n);
+      std::vector<double> x(n);
+      if (risolvi(a.data(), b.data(), x.data(), static_cast<int>(n)) != kRisolto) continue;
+      double d = espansioneDiretta(a.data(), n);
+      for (std::size_t k = 0; k < n; ++k) {
+        std::vector<double> ak = a;
+        for (std::size_t i = 0; i < n; ++i) ak[i * n + k] = b[i];
+        ASSERT_TRUE(sameReal(espansioneDiretta(ak.data(), n) / d, x[k]))
+            << "n=" << n << " kind=" << kind << " k=" << k;
+      }
+    }
+  }
+}
+
+TEST(Risolvi, LargeSystemsShareTheirMinorsFaithfully) {
+  // Orders where the columns are shared out among threads: each unknown must
+  // still be det(Cramer matrix k) / det(A), bit for bit.
+  Generatore generate(11);
+  for (std::size_t n : {std::size_t{10}, std::size_t{13}}) {
+    for (int kind : {1, 3}) {
+      std::vector<double> a = generate.matrix(n, kind);
+      std::vector<double> b = generate.matrix(n, 1);
+      b.resize(n);
+      std::vector<double> x(n);
+      ASSERT_EQ(kRisolto, risolvi(a.data(), b.data(), x.data(), static_cast<int>(n)));
+      double d = det(a.data(), static_cast<int>(n));
+      for (std::size_t k = 0; k < n; ++k) {
+        std::vector<double> ak = a;
+        for (std::size_t i = 0; i < n; ++i) ak[i * n + k] = b[i];
+        EXPECT_TRUE(sameReal(det(ak.data(), static_cast<int>(n)) / d, x[k])) << "n=" << n << " k=" << k;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#!/bin/sh
+# Usage: run.sh BUILD_DIR
+# Runs the determinant benchmarks, then times the whole program on systems of
+# order 12, 16, 20 and 24 read from a file, and sets the wall time beside the
+# floor: the multiply-adds the solver must do at this machine's measured rate
+# on every core.
+set -eu
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+"$build/bench/cramer_bench" | tee "$work/bench.txt"
+
+# madd/s of the best-case loop, in multiply-adds per second.
+rate=$(awk '/^BM_MultiplyAddRate/ {
+  for (i = 1; i <= NF; ++i) if ($i ~ /^madd\/s=/) {
+    v = $i; sub(/madd\/s=/, "", v); sub(/\/s$/, "", v)
+    m = 1; if (v ~ /G$/) m = 1e9; else if (v ~ /M$/) m = 1e6; else if (v ~ /k$/) m = 1e3
+    sub(/[GMk]$/, "", v); print v * m
+  } }' "$work/bench.txt")
+cores=$(nproc)
+
+echo
+echo "Whole program from a file ($cores cores, multiply-add rate $rate/s per core):"
+echo "| n | wall time | peak memory | multiply-adds | floor at that rate |"
+echo "|---|---|---|---|---|"
+for n in 12 16 20 24; do
+  # A system of small integers, one value per line, then the dimension 0.
+  awk -v n="$n" 'BEGIN { srand(n); print n
+    for (i = 0; i < n * n + n; ++i) print int(rand() * 19) - 9
+    print 0 }' >"$work/system$n.txt"
+  /usr/bin/time -v "$build/cramer" <"$work/system$n.txt" >/dev/null 2>"$work/time$n.txt"
+  awk -v n="$n" -v rate="$rate" -v cores="$cores" '
+    /Elapsed \(wall clock\)/ { split($NF, t, ":"); wall = t[1] * 60 + t[2] }
+    /Maximum resident set size/ { kib = $NF }
+    END {
+      # det(A): n*2^(n-1); each Cramer determinant rebuilds only the minors
+      # that keep its column: (n+1)*2^(n-2).
+      madds = n * 2 ^ (n - 1) + n * (n + 1) * 2 ^ (n - 2)
+      printf "| %d | %.2f s | %.0f MiB | %.3g | %.3f s |\n", n, wall, kib / 1024, madds, madds / (rate * cores)
+    }' "$work/time$n.txt"
+done
