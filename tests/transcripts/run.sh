@@ -1,13 +1,13 @@
 #!/bin/sh
-# Usage: run.sh BINARY TRANSCRIPT STATUS
-# Feeds TRANSCRIPT.in to BINARY and checks that it writes exactly
+# Usage: run.sh TRANSCRIPT STATUS COMMAND...
+# Feeds TRANSCRIPT.in to COMMAND and checks that it writes exactly
 # TRANSCRIPT.out and exits with STATUS.
-binary=$1
-transcript=$2
-expected_status=$3
+transcript=$1
+expected_status=$2
+shift 2
 actual=$(mktemp)
 trap 'rm -f "$actual"' EXIT
-"$binary" <"$transcript.in" >"$actual"
+"$@" <"$transcript.in" >"$actual"
 status=$?
 failed=0
 if ! cmp -s "$transcript.out" "$actual"; then

@@ -1,0 +1,20 @@
+#!/bin/sh
+# Usage: run.sh BUILD_DIR SECONDS
+# Fuzzes each target for SECONDS, starting from the seed corpus in the
+# repository and growing a working corpus in BUILD_DIR (the seeds stay as
+# they are). A finding stops the run and leaves its input in BUILD_DIR.
+set -eu
+build=$1
+seconds=$2
+here=$(cd "$(dirname "$0")" && pwd)
+for target in readers dialogue; do
+  corpus="$build/corpus/$target"
+  mkdir -p "$corpus"
+  echo "== $target: $seconds s" >&2
+  "$build/fuzz/${target}_fuzz" -max_total_time="$seconds" -artifact_prefix="$build/" \
+    "$corpus" "$here/corpus/$target" 2>"$build/$target.log" || {
+    tail -40 "$build/$target.log" >&2
+    exit 1
+  }
+  grep -E '^Done [0-9]+ runs' "$build/$target.log"
+done

@@ -1,0 +1,180 @@
+// The real program on a pseudo-terminal, as a person at the keyboard meets it,
+// and once in a pipe where nobody is there to press a key.
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kPatience = std::chrono::seconds(20);
+
+// The program running with `fd` as its console; kills it if the test ends first.
+class Programma {
+ public:
+  // On a terminal: standard input and output are both the pty.
+  static Programma suTerminale() {
+    Programma p;
+    p.pid_ = forkpty(&p.fd_, nullptr, nullptr, nullptr);
+    if (p.pid_ == 0) esegui();
+    return p;
+  }
+
+  // In pipes: input from us, output to us, neither a terminal.
+  static Programma inPipe() {
+    int in[2], out[2];
+    Programma p;
+    if (pipe(in) != 0 || pipe(out) != 0) return p;
+    p.pid_ = fork();
+    if (p.pid_ == 0) {
+      dup2(in[0], STDIN_FILENO);
+      dup2(out[1], STDOUT_FILENO);
+      close(in[1]);
+      close(out[0]);
+      esegui();
+    }
+    close(in[0]);
+    close(out[1]);
+    p.fd_ = out[0];
+    p.input_ = in[1];
+    return p;
+  }
+
+  Programma(Programma&& other) noexcept
+      : pid_(other.pid_), fd_(other.fd_), input_(other.input_), seen_(std::move(other.seen_)) {
+    other.pid_ = -1;
+    other.fd_ = other.input_ = -1;
+  }
+  ~Programma() {
+    if (pid_ > 0 && running()) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (fd_ >= 0) close(fd_);
+    if (input_ >= 0) close(input_);
+  }
+
+  bool started() const { return pid_ > 0 && fd_ >= 0; }
+
+  void type(const std::string& keys) {
+    int target = input_ >= 0 ? input_ : fd_;
+    ASSERT_EQ(static_cast<ssize_t>(keys.size()), write(target, keys.data(), keys.size()));
+  }
+
+  // Reads what the program shows until `text` appears; false on timeout.
+  bool waitFor(const std::string& text) {
+    auto deadline = Clock::now() + kPatience;
+    while (seen_.find(text) == std::string::npos) {
+      if (Clock::now() > deadline || !readSome(deadline)) return false;
+    }
+    return true;
+  }
+
+  bool running() {
+    int status;
+    if (exit_status_ >= 0) return false;
+    pid_t done = waitpid(pid_, &status, WNOHANG);
+    if (done == pid_) exit_status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+    return done == 0;
+  }
+
+  // The exit status, or -1 if the program is still running after the wait.
+  int exitStatus() {
+    auto deadline = Clock::now() + kPatience;
+    while (running() && Clock::now() < deadline) {
+      readSome(Clock::now() + std::chrono::milliseconds(50));
+    }
+    return exit_status_;
+  }
+
+  const std::string& seen() const { return seen_; }
+
+ private:
+  Programma() = default;
+
+  [[noreturn]] static void esegui() {
+    execl(CRAMER_BINARY, CRAMER_BINARY, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+
+  bool readSome(Clock::time_point deadline) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    pollfd p{fd_, POLLIN, 0};
+    if (poll(&p, 1, static_cast<int>(std::max<long>(0, left.count()))) <= 0) return false;
+    char buffer[4096];
+    ssize_t got = read(fd_, buffer, sizeof buffer);
+    if (got <= 0) return false;
+    seen_.append(buffer, static_cast<std::size_t>(got));
+    return true;
+  }
+
+  pid_t pid_ = -1;
+  int fd_ = -1;
+  int input_ = -1;
+  int exit_status_ = -1;
+  std::string seen_;
+};
+
+const std::string kPrompt =
+    "Inserisci la dimensione del sistema lineare da risolvere, altrimenti inserisci 0 per uscire "
+    "dal programma: ";
+
+TEST(Terminale, PromptIsShownBeforeAnythingIsTyped) {
+  Programma program = Programma::suTerminale();
+  ASSERT_TRUE(program.started());
+  EXPECT_TRUE(program.waitFor(kPrompt));
+  program.type("0\n");
+  EXPECT_EQ(0, program.exitStatus());
+}
+
+TEST(Terminale, DrawsTheSystemWithRealGlyphs) {
+  Programma program = Programma::suTerminale();
+  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(program.waitFor(kPrompt));
+  program.type("2\n2\n1\n1\n3\n3\n5\n");
+  ASSERT_TRUE(program.waitFor("x1 = 1.4")) << program.seen();
+  const std::string& seen = program.seen();
+  EXPECT_NE(std::string::npos, seen.find("Il programma proseguir\u00E0 alla risoluzione"));
+  EXPECT_NE(std::string::npos, seen.find("\u250C\t\t \u2510 \u250C    \u2510   \u250C \t \u2510"));
+  EXPECT_NE(std::string::npos, seen.find("\u2502 1\t3\t \u2502 \u2502 x1 \u2502 = \u2502 5\t \u2502"));
+  EXPECT_NE(std::string::npos, seen.find("\u2514\t\t \u2518 \u2514    \u2518   \u2514 \t \u2518"));
+  // No code page 850 byte reaches the terminal untranslated.
+  EXPECT_EQ(std::string::npos, seen.find_first_of("\x85\xB3\xBF\xC0\xD9\xDA"));
+  program.type("0\n");
+  EXPECT_EQ(0, program.exitStatus());
+}
+
+TEST(Terminale, ErrorExitWaitsForAKey) {
+  Programma program = Programma::suTerminale();
+  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(program.waitFor(kPrompt));
+  program.type("2147483647\n");
+  ASSERT_TRUE(program.waitFor("Errore nella funzione \"prendiMatrice\". Il programma verr\u00E0 "
+                              "terminato.\r\nPremere un tasto per continuare . . . "))
+      << program.seen();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_TRUE(program.running()) << "did not wait for a key";
+  program.type("x");  // one key, no Enter
+  EXPECT_EQ(1, program.exitStatus());
+}
+
+TEST(Terminale, ErrorExitInAPipeDoesNotWait) {
+  Programma program = Programma::inPipe();
+  ASSERT_TRUE(program.started());
+  program.type("2147483647\n");  // and the pipe stays open: a wait would hang
+  EXPECT_EQ(1, program.exitStatus());
+  program.waitFor("terminato.\n");
+  EXPECT_EQ(std::string::npos, program.seen().find("Premere"));
+  EXPECT_NE(std::string::npos, program.seen().find("verr\x85 terminato.\n"));
+}
+
+}  // namespace
