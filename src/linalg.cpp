@@ -37,10 +37,14 @@ constexpr Size kOrdineParallelo = 10;
 // The determinant is zero only when it compares equal to zero: no tolerance.
 bool isZero(double value) { return std::fpclassify(value) == FP_ZERO; }
 
-// Entries in a table of all column sets of an n-column matrix, or 0 when that
-// does not fit in a size_t.
-Size voci(Size n) {
-  return n >= std::numeric_limits<Size>::digits - 4 ? 0 : Size{1} << n;
+// Entries in a table of all column sets of n columns.
+Size voci(Size n) { return Size{1} << n; }
+
+// A table of all column sets of n columns, or null when it cannot be had, its
+// size not even fitting in a size_t included.
+std::unique_ptr<double[]> tabella(Size n) {
+  if (n >= static_cast<Size>(std::numeric_limits<Size>::digits)) return nullptr;
+  return allocaReali(voci(n));
 }
 
 // One step of the expansion: the signed entry of the idx-th kept column times
@@ -109,7 +113,7 @@ bool cramer(const double* a, const double* b, double d, double* x, Size n,
   Size wanted = n < kOrdineParallelo ? 1 : std::max(1u, std::thread::hardware_concurrency());
   std::vector<std::unique_ptr<double[]>> tables;
   while (tables.size() < std::min(wanted, n)) {
-    auto table = allocaReali(voci(n - 1));
+    auto table = tabella(n - 1);
     if (!table) break;
     tables.push_back(std::move(table));
   }
@@ -157,7 +161,7 @@ bool allFinite(const double* values, Size count) {
 
 double det(double* a, int n) {
   auto size = static_cast<Size>(n);
-  auto table = allocaReali(voci(size));
+  auto table = tabella(size);
   if (!table) return std::numeric_limits<double>::quiet_NaN();
   tabellaMinori(a, size, table.get());
   return table[voci(size) - 1];
@@ -165,7 +169,7 @@ double det(double* a, int n) {
 
 int risolvi(double* a, double* b, double* x, int n) {
   auto size = static_cast<Size>(n);
-  auto minors_a = allocaReali(voci(size));
+  auto minors_a = tabella(size);
   if (!minors_a) {
     std::cout << kMemoriaInsufficiente;
     return kSenzaMemoria;

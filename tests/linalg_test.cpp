@@ -221,3 +221,20 @@ TEST(Risolvi, LargeSystemsShareTheirMinorsFaithfully) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Risolvi, SaysSoWhenItsWorkingMemoryCannotBeHad) {
+  // 2^n tables: far beyond any machine at 40, beyond a size_t at 64 and more.
+  for (std::size_t n : {std::size_t{40}, std::size_t{63}, std::size_t{64}, std::size_t{70}}) {
+    ConsoleFinta console("");
+    std::vector<double> a(n * n, 1.0);
+    std::vector<double> b(n, 1.0);
+    std::vector<double> x(n, 777.0);
+    EXPECT_EQ(kSenzaMemoria, risolvi(a.data(), b.data(), x.data(), static_cast<int>(n))) << n;
+    EXPECT_EQ("Impossibile continuare l'esecuzione: memoria insufficiente.\n", console.output());
+    EXPECT_TRUE(std::isnan(det(a.data(), static_cast<int>(n)))) << n;
+  }
+}
+
+}  // namespace
