@@ -47,11 +47,27 @@ std::unique_ptr<double[]> tabella(Size n) {
   return allocaReali(voci(n));
 }
 
-// One step of the expansion: the signed entry of the idx-th kept column times
-// its minor's determinant, added to the running sum.
-inline double termine(double sum, double entry, Size idx, double minor) {
-  double t = (idx & 1) != 0 ? -entry : entry;
-  return minor * t + sum;
+// Adds the terms of the columns in `rest` to `sum`, in ascending column order,
+// as the expansion does: minor * (+/- entry) + sum, the sign alternating from
+// `negative`. `minor(c)` and `entry(c)` give the minor and entry of column c.
+// Terms go in pairs so that the sign costs nothing.
+template <typename Minor, typename Entry>
+inline double termini(double sum, Mask rest, bool negative, Minor minor, Entry entry) {
+  if (negative && rest != 0) {
+    int c = std::countr_zero(rest);
+    sum = minor(c) * -entry(c) + sum;
+    rest &= rest - 1;
+  }
+  while (rest != 0) {
+    int c = std::countr_zero(rest);
+    sum = minor(c) * entry(c) + sum;
+    rest &= rest - 1;
+    if (rest == 0) break;
+    c = std::countr_zero(rest);
+    sum = minor(c) * -entry(c) + sum;
+    rest &= rest - 1;
+  }
+  return sum;
 }
 
 // table[S] := determinant of the minor on the bottom |S| rows and columns S,
@@ -65,13 +81,9 @@ void tabellaMinori(const double* a, Size n, double* table) {
       table[s] = row[std::countr_zero(s)];
       continue;
     }
-    double sum = 0.0;
-    Size idx = 0;
-    for (Mask rest = s; rest != 0; rest &= rest - 1, ++idx) {
-      int c = std::countr_zero(rest);
-      sum = termine(sum, row[c], idx, table[s ^ (Mask{1} << c)]);
-    }
-    table[s] = sum;
+    table[s] = termini(
+        0.0, s, false, [&](int c) { return table[s ^ (Mask{1} << c)]; },
+        [&](int c) { return row[c]; });
   }
 }
 
@@ -89,18 +101,15 @@ double detCramer(const double* a, const double* b, Size n, Size k, const double*
     auto order = static_cast<Size>(std::popcount(s));
     Size r = n - order;
     const double* row = a + r * n;
-    double sum = 0.0;
-    Size idx = 0;
-    for (Mask rest = j & low; rest != 0; rest &= rest - 1, ++idx) {
-      int c = std::countr_zero(rest);
-      sum = termine(sum, row[c], idx, table[j ^ (Mask{1} << c)]);
-    }
-    sum = termine(sum, b[r], idx++, minors_a[s ^ k_bit]);
-    for (Mask rest = j & ~low; rest != 0; rest &= rest - 1, ++idx) {
-      int p = std::countr_zero(rest);
-      sum = termine(sum, row[p + 1], idx, table[j ^ (Mask{1} << p)]);
-    }
-    table[j] = sum;
+    // Columns before k, then k itself (b's entry, A's minor), then the rest,
+    // which sit one bit lower in j than in s.
+    auto own_minor = [&](int p) { return table[j ^ (Mask{1} << p)]; };
+    Mask before = j & low;
+    double sum = termini(0.0, before, false, own_minor, [&](int c) { return row[c]; });
+    bool negative = (std::popcount(before) & 1) != 0;
+    double t = negative ? -b[r] : b[r];
+    sum = minors_a[s ^ k_bit] * t + sum;
+    table[j] = termini(sum, j & ~low, !negative, own_minor, [&](int p) { return row[p + 1]; });
   }
   return table[last];
 }
