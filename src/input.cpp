@@ -21,6 +21,13 @@ const char* skipSpace(const char* p) {
   return p;
 }
 
+// Takes at most one sign, then the white space after it.
+const char* skipSign(const char* p, bool* negative) {
+  *negative = *p == '-';
+  if (*p == '-' || *p == '+') ++p;
+  return skipSpace(p);
+}
+
 enum class Voce { accettata, rifiutata, finita };
 
 // One attempt at an entry, with the complaint that goes with its outcome.
@@ -56,16 +63,9 @@ Riga prendiRiga(char (&line)[kRigaMassima + 1]) {
 bool inputFinito() { return std::cin.fail(); }
 
 bool interpretaIntero(const char* line, int* value) {
-  const char* p = skipSpace(line);
-  bool negative = false;
-  if (*p == '-') {
-    negative = true;
-    ++p;
-  } else if (*p == '+') {
-    ++p;
-  }
-  p = skipSpace(p);
-  // Accumulated negatively so that the range check needs no wider type.
+  bool negative;
+  const char* p = skipSign(skipSpace(line), &negative);
+  // Wider than int, so that a magnitude past its range is caught, not wrapped.
   long long magnitude = 0;
   bool space_seen = false;
   for (; *p != '\0'; ++p) {
@@ -87,15 +87,9 @@ bool interpretaIntero(const char* line, int* value) {
 }
 
 bool interpretaReale(const char* line, double* value) {
-  const char* p = skipSpace(line);
-  double sign = 1.0;
-  if (*p == '-') {
-    sign = -1.0;
-    ++p;
-  } else if (*p == '+') {
-    ++p;
-  }
-  p = skipSpace(p);
+  bool negative;
+  const char* p = skipSign(skipSpace(line), &negative);
+  double sign = negative ? -1.0 : 1.0;
 
   double running = 0.0;
   double scale = 1.0;
@@ -121,15 +115,9 @@ bool interpretaReale(const char* line, double* value) {
     return true;
   }
   if (*p != 'e' && *p != 'E') return false;
-  p = skipSpace(p + 1);
-  int exponent_sign = 1;
-  if (*p == '-') {
-    exponent_sign = -1;
-    ++p;
-  } else if (*p == '+') {
-    ++p;
-  }
-  p = skipSpace(p);
+  bool negative_exponent;
+  p = skipSign(skipSpace(p + 1), &negative_exponent);
+  int exponent_sign = negative_exponent ? -1 : 1;
   // Saturates: every exponent past 308 already makes the power infinite.
   int exponent = 0;
   bool space_seen = false;

@@ -160,6 +160,14 @@ class Generatore {
   std::mt19937_64 random_;
 };
 
+// A with column k replaced by b.
+std::vector<double> cramerMatrix(const std::vector<double>& a, const std::vector<double>& b,
+                                 std::size_t k) {
+  std::vector<double> ak = a;
+  for (std::size_t i = 0; i < b.size(); ++i) ak[i * b.size() + k] = b[i];
+  return ak;
+}
+
 bool sameReal(double expected, double actual) {
   return std::isnan(expected) ? std::isnan(actual) : bits(expected) == bits(actual);
 }
@@ -190,8 +198,7 @@ TEST(Risolvi, SameBitsAsCramerByTheDirectExpansion) {
       if (risolvi(a.data(), b.data(), x.data(), static_cast<int>(n)) != kRisolto) continue;
       double d = espansioneDiretta(a.data(), n);
       for (std::size_t k = 0; k < n; ++k) {
-        std::vector<double> ak = a;
-        for (std::size_t i = 0; i < n; ++i) ak[i * n + k] = b[i];
+        std::vector<double> ak = cramerMatrix(a, b, k);
         ASSERT_TRUE(sameReal(espansioneDiretta(ak.data(), n) / d, x[k]))
             << "n=" << n << " kind=" << kind << " k=" << k;
       }
@@ -212,8 +219,7 @@ TEST(Risolvi, LargeSystemsShareTheirMinorsFaithfully) {
       ASSERT_EQ(kRisolto, risolvi(a.data(), b.data(), x.data(), static_cast<int>(n)));
       double d = det(a.data(), static_cast<int>(n));
       for (std::size_t k = 0; k < n; ++k) {
-        std::vector<double> ak = a;
-        for (std::size_t i = 0; i < n; ++i) ak[i * n + k] = b[i];
+        std::vector<double> ak = cramerMatrix(a, b, k);
         EXPECT_TRUE(sameReal(det(ak.data(), static_cast<int>(n)) / d, x[k])) << "n=" << n << " k=" << k;
       }
     }
