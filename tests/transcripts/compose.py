@@ -1,0 +1,137 @@
+#!/usr/bin/env python3
+"""Writes the transcripts' inputs and the outputs the dialogue must give for
+them, composed from the program's fixed texts and, for solved systems, from a
+separate statement of the expansion: never by running the program. Run it
+from anywhere after changing a case; `git diff` then shows what moved."""
+import functools
+import os
+import random
+D = os.path.dirname(os.path.abspath(__file__)) + '/'
+P = b"Inserisci la dimensione del sistema lineare da risolvere, altrimenti inserisci 0 per uscire dal programma: "
+INV = b"\nHai inserito un valore non valido\n\n"
+NEG = b"Dimensione inserita non valida.\n"
+MH = b"Inserirsci gli elementi della matrice dei coefficienti delle incognite:\n"
+TH = b"Inserisci il vettore dei termini noti:\n"
+BAD = b"\nValore inserito non valido\n\n"
+INF = b"\nIl sistema ha infinite soluzioni.\n\n"
+NONE = b"\nIl sistema non ha soluzioni.\n\n"
+END = b"\nInput terminato prima di aver inserito tutti i valori.\n"
+MEM = b"Impossibile continuare l'esecuzione: memoria insufficiente.\n"
+def err(stage): return b'Errore nella funzione "' + stage + b'". Il programma verr\x85 terminato.\n'
+def prompts(n):
+    a = b''.join(b'a(%d,%d) = ' % (i, j) for i in range(n) for j in range(n))
+    return MH + a
+def bprompts(n): return TH + b''.join(b'b(%d) = ' % i for i in range(n))
+def drawing(n, A, b):
+    out = b"Il programma proseguir\x85 alla risoluzione del seguente sistema:\n"
+    out += b'\xda' + b'\t' * n + b' \xbf \xda    \xbf   \xda \t \xbf\n'
+    for i in range(n):
+        out += b'\xb3 ' + b''.join(A[i * n + j] + b'\t' for j in range(n))
+        out += b' \xb3 \xb3 x%d \xb3 ' % i + (b'=' if i == n // 2 else b' ') + b' \xb3 ' + b[i] + b'\t \xb3\n'
+    out += b'\xc0' + b'\t' * n + b' \xd9 \xc0    \xd9   \xc0 \t \xd9\n'
+    return out
+def sol(xs): return b''.join(b'\nx%d = ' % k + x for k, x in enumerate(xs)) + b'\n\n'
+def write(name, inp, out):
+    open(D + name + '.in', 'wb').write(inp)
+    open(D + name + '.out', 'wb').write(out)
+
+# The dialogue of the main loop, step by step.
+write('dialogue', b'abc\n-2\n2\n1\n2\n3\n4\n5\n6\n0\n',
+      P + INV + P + NEG + P + prompts(2) + bprompts(2)
+      + drawing(2, [b'1', b'2', b'3', b'4'], [b'5', b'6']) + sol([b'-4', b'4.5']) + P)
+
+# A refused coefficient is asked again; the worked example's system.
+write('entry_retry', b'2\n2\ndue\n1\n1\n3\n3\n5\n0\n',
+      P + MH + b'a(0,0) = a(0,1) = ' + BAD + b'a(0,1) = a(1,0) = a(1,1) = ' + bprompts(2)
+      + drawing(2, [b'2', b'1', b'1', b'3'], [b'3', b'5']) + sol([b'0.8', b'1.4']) + P)
+
+# Files saved with CRLF line ends read the same.
+write('crlf', b'2\r\n2\r\n1\r\n1\r\n3\r\n3\r\n5\r\n0\r\n',
+      P + prompts(2) + bprompts(2)
+      + drawing(2, [b'2', b'1', b'1', b'3'], [b'3', b'5']) + sol([b'0.8', b'1.4']) + P)
+
+# An over-long line is refused, and the line after it is read as usual.
+write('overlong_line', b'1' * 250 + b'\n1\n' + b'0.' + b'0' * 250 + b'1\n4\n-2\n0\n',
+      P + INV + P + MH + b'a(0,0) = ' + BAD + b'a(0,0) = ' + bprompts(1)
+      + drawing(1, [b'4'], [b'-2']) + sol([b'-0.5']) + P)
+
+# A line of exactly 199 characters is read whole.
+write('longest_line', b'1\n' + b' ' * 197 + b'+3\n' + b'0' * 198 + b'6\n0',
+      P + prompts(1) + bprompts(1) + drawing(1, [b'3'], [b'6']) + sol([b'2']) + P)
+
+# The input ends in the middle of the entry: nothing is made up.
+write('end_during_entry', b'2\n1\n',
+      P + MH + b'a(0,0) = a(0,1) = ' + END + err(b'prendiMatrice'))
+write('end_during_terms', b'1\n1\n', P + prompts(1) + TH + b'b(0) = ' + END + err(b'prendiNoti'))
+
+# The input ends at the dimension prompt: the program just ends. The last line
+# needs no line feed.
+write('end_at_dimension', b'1\n5\n10', P + prompts(1) + bprompts(1)
+      + drawing(1, [b'5'], [b'10']) + sol([b'2']) + P)
+write('empty_input', b'', P)
+
+# Dimensions beyond 32 bits are refused, not wrapped round.
+write('huge_dimension', b'2147483648\n-2147483648\n4294967298\n-0\n',
+      P + INV + P + INV + P + INV + P)
+
+# Exponents beyond 32 bits saturate.
+write('huge_exponent', b'1\n1e99999999999\n-1e-99999999999\n1\n0e99999999999\n5\n0\n',
+      P + prompts(1) + bprompts(1) + drawing(1, [b'inf'], [b'-0']) + sol([b'-0'])
+      + P + prompts(1) + bprompts(1) + drawing(1, [b'-nan'], [b'5']) + sol([b'-nan']) + P)
+
+# A singular system: no solution, or infinitely many.
+write('singular', b'2\n1\n1\n1\n1\n1\n2\n2\n1\n1\n1\n1\n2\n2\n1\n0\n3\n0\n',
+      P + prompts(2) + bprompts(2) + drawing(2, [b'1'] * 4, [b'1', b'2']) + NONE
+      + P + prompts(2) + bprompts(2) + drawing(2, [b'1'] * 4, [b'2', b'2']) + INF
+      + P + prompts(1) + bprompts(1) + drawing(1, [b'0'], [b'3']) + NONE + P)
+
+# A dimension whose matrix cannot even be sized ends in the error exit.
+write('matrix_too_large', b'2147483647\n',
+      P + b'Indirizzo = 0\n' + MEM + err(b'prendiMatrice'))
+
+# The solver's working memory for 40 unknowns cannot be had: reported, not a crash.
+n = 40
+write('solver_out_of_memory', b'40\n' + b'1\n' * (n * n) + b'2\n' * n + b'0\n',
+      P + prompts(n) + bprompts(n) + drawing(n, [b'1'] * (n * n), [b'2'] * n) + MEM + err(b'risolvi'))
+
+# Larger systems, the unknowns worked out here by the expansion itself: the
+# plain recursion for order 9, and for order 12 the same expansion with each
+# minor remembered by its columns.
+def expansion(a, n):
+    if n == 1: return a[0]
+    m = n - 1
+    minors = []
+    for c in range(n):
+        minors.append([a[r * n + j] for r in range(1, n) for j in range(n) if j != c])
+    s = 0.0
+    for c in range(n):
+        t = (-1.0) ** c * a[c]
+        s = expansion(minors[c], m) * t + s
+    return s
+def remembered(a, n):
+    @functools.lru_cache(maxsize=None)
+    def minor(cols):
+        r = n - len(cols)
+        if len(cols) == 1: return a[r * n + cols[0]]
+        s = 0.0
+        for i, c in enumerate(cols):
+            t = (-1.0) ** i * a[r * n + c]
+            s = minor(cols[:i] + cols[i + 1:]) * t + s
+        return s
+    return minor(tuple(range(n)))
+def fmt(v): return (b'%g' % v)
+def solved(name, n, seed, determinant):
+    rnd = random.Random(seed)
+    A = [float(rnd.randint(-9, 9)) for _ in range(n * n)]
+    b = [float(rnd.randint(-9, 9)) for _ in range(n)]
+    d = determinant(A, n)
+    assert d != 0
+    xs = []
+    for k in range(n):
+        ak = [b[i] if j == k else A[i * n + j] for i in range(n) for j in range(n)]
+        xs.append(fmt(determinant(ak, n) / d))
+    inp = b'%d\n' % n + b''.join(fmt(v) + b'\n' for v in A + b) + b'0\n'
+    write(name, inp, P + prompts(n) + bprompts(n) + drawing(n, [fmt(v) for v in A], [fmt(v) for v in b])
+          + sol(xs) + P)
+solved('order_9', 9, 9, expansion)
+solved('order_12', 12, 12, remembered)
