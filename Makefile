@@ -29,7 +29,7 @@ fuzz: deps
 	@cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_COMPILER=clang++ -DCRAMER_FUZZ=ON >&2
 	@cmake --build build/fuzz -j $(JOBS) >&2
-	@sh fuzz/run.sh build/fuzz $(or $(SECONDS),60)
+	@sh fuzz/run.sh build/fuzz $(or $(FUZZ_SECONDS),60)
 
 clean:
 	rm -rf build
