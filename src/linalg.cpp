@@ -159,6 +159,12 @@ bool inconsistent(const double* a, const double* b, Size n) {
   return lu_ab.rank() > lu_a.rank();
 }
 
+// Says that the solver cannot go on, for the caller's error exit.
+int senzaMemoria() {
+  std::cout << kMemoriaInsufficiente;
+  return kSenzaMemoria;
+}
+
 bool allFinite(const double* values, Size count) {
   for (Size i = 0; i < count; ++i) {
     if (!std::isfinite(values[i])) return false;
@@ -179,23 +185,14 @@ double det(double* a, int n) {
 int risolvi(double* a, double* b, double* x, int n) {
   auto size = static_cast<Size>(n);
   auto minors_a = tabella(size);
-  if (!minors_a) {
-    std::cout << kMemoriaInsufficiente;
-    return kSenzaMemoria;
-  }
+  if (!minors_a) return senzaMemoria();
   tabellaMinori(a, size, minors_a.get());
   double d = minors_a[voci(size) - 1];
-  if (x == nullptr) {
-    std::cout << kMemoriaInsufficiente;
-    return kSenzaMemoria;
-  }
+  if (x == nullptr) return senzaMemoria();
   if (isZero(d)) {
     bool finite = allFinite(a, size * size) && allFinite(b, size);
     return finite && inconsistent(a, b, size) ? kNessunaSoluzione : kInfiniteSoluzioni;
   }
-  if (!cramer(a, b, d, x, size, minors_a.get())) {
-    std::cout << kMemoriaInsufficiente;
-    return kSenzaMemoria;
-  }
+  if (!cramer(a, b, d, x, size, minors_a.get())) return senzaMemoria();
   return kRisolto;
 }

@@ -98,7 +98,7 @@ FiltroFineRiga::int_type FiltroFineRiga::underflow() {
   return c;
 }
 
-FiltroFineRiga::int_type TraduttoreUscita::overflow(int_type c) {
+TraduttoreUscita::int_type TraduttoreUscita::overflow(int_type c) {
   if (traits_type::eq_int_type(c, traits_type::eof())) {
     return traits_type::not_eof(c);
   }
