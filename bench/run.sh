@@ -1,9 +1,9 @@
 #!/bin/sh
 # Usage: run.sh BUILD_DIR
-# Runs the determinant benchmarks, then times the whole program on systems of
-# order 12, 16, 20 and 24 read from a file, and sets the wall time beside the
-# floor: the multiply-adds the solver must do at this machine's measured rate
-# on every core.
+# Runs the determinant benchmarks, times the whole program on a batch of
+# 100,000 3x3 systems read from a file, then on systems of order 12, 16, 20
+# and 24, and sets the wall time beside the floor: the multiply-adds the
+# solver must do at this machine's measured rate on every core.
 set -eu
 build=$1
 work=$(mktemp -d)
@@ -19,6 +19,20 @@ rate=$(awk '/^BM_MultiplyAddRate/ {
     sub(/[GMk]$/, "", v); print v * m
   } }' "$work/bench.txt")
 cores=$(nproc)
+
+# A batch of small systems: the cost of reading, drawing and writing.
+awk 'BEGIN { srand(7); for (s = 0; s < 100000; ++s) { print 3
+  for (i = 0; i < 12; ++i) printf "%.3f\n", rand() * 20 - 10 }
+  print 0 }' >"$work/batch.txt"
+best=""
+for run in 1 2 3; do
+  /usr/bin/time -f "%e %M" "$build/cramer" <"$work/batch.txt" >"$work/batch.out" 2>"$work/batch.time"
+  read -r wall kib <"$work/batch.time"
+  best=$(echo "$best $wall" | awk '{ m = $1; for (i = 2; i <= NF; ++i) if ($i < m) m = $i; print m }')
+done
+echo
+echo "Batch of 100,000 3x3 systems ($(wc -c <"$work/batch.txt") bytes in, $(wc -c <"$work/batch.out") out):" \
+  "best of 3: $best s, peak memory $((kib / 1024)) MiB"
 
 echo
 echo "Whole program from a file ($cores cores, multiply-add rate $rate/s per core):"

@@ -1,6 +1,7 @@
 #include "linalg.hpp"
 
 #include <Eigen/LU>
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cmath>
@@ -31,6 +32,9 @@ using Mask = std::uint64_t;
 constexpr const char* kMemoriaInsufficiente =
     "Impossibile continuare l'esecuzione: memoria insufficiente.\n";
 
+// Tables smaller than this are taken without asking how much memory is left.
+constexpr Size kTabellaGrande = Size{1} << 20;
+
 // Systems this small are solved before a helper thread would have started.
 constexpr Size kOrdineParallelo = 10;
 
@@ -40,10 +44,18 @@ bool isZero(double value) { return std::fpclassify(value) == FP_ZERO; }
 // Entries in a table of all column sets of n columns.
 Size voci(Size n) { return Size{1} << n; }
 
-// A table of all column sets of n columns, or null when it cannot be had, its
-// size not even fitting in a size_t included.
-std::unique_ptr<double[]> tabella(Size n) {
-  if (n >= static_cast<Size>(std::numeric_limits<Size>::digits)) return nullptr;
+// Bytes of a table of all column sets of n columns; SIZE_MAX when that does
+// not fit in a size_t.
+Size byteTabella(Size n) {
+  if (n >= static_cast<Size>(std::numeric_limits<Size>::digits) - 3) return SIZE_MAX;
+  return voci(n) * sizeof(double);
+}
+
+// A table of all column sets of n columns, or null when it cannot be had
+// within `available` bytes or at all.
+std::unique_ptr<double[]> tabella(Size n, Size available = SIZE_MAX) {
+  Size bytes = byteTabella(n);
+  if (bytes == SIZE_MAX || bytes > available) return nullptr;
   return allocaReali(voci(n));
 }
 
@@ -115,13 +127,15 @@ double detCramer(const double* a, const double* b, Size n, Size k, const double*
 }
 
 // Fills x[k] = det(Cramer matrix k) / d for every k, sharing the columns out
-// among as many threads as there are cores and tables. False when not even one
-// table could be had.
+// among as many threads as there are cores and as tables fit in `available`
+// bytes, all counted at once: memory not yet touched does not show as taken.
+// False when not even one table could be had.
 bool cramer(const double* a, const double* b, double d, double* x, Size n,
-            const double* minors_a) {
-  Size wanted = n < kOrdineParallelo ? 1 : std::max(1u, std::thread::hardware_concurrency());
+            const double* minors_a, Size available) {
+  Size wanted = n < kOrdineParallelo ? 1 : processori();
+  Size fit = available / byteTabella(n - 1);
   std::vector<std::unique_ptr<double[]>> tables;
-  while (tables.size() < std::min(wanted, n)) {
+  while (tables.size() < std::min({wanted, n, fit})) {
     auto table = tabella(n - 1);
     if (!table) break;
     tables.push_back(std::move(table));
@@ -183,8 +197,14 @@ double det(double* a, int n) {
 }
 
 int risolvi(double* a, double* b, double* x, int n) {
+  return risolvi(a, b, x, n, memoriaDisponibile);
+}
+
+int risolvi(double* a, double* b, double* x, int n, std::size_t (*disponibile)()) {
   auto size = static_cast<Size>(n);
-  auto minors_a = tabella(size);
+  // Asking the system costs more than a small system's whole solve.
+  auto room = [&](Size bytes) { return bytes < kTabellaGrande ? SIZE_MAX : disponibile(); };
+  auto minors_a = tabella(size, room(byteTabella(size)));
   if (!minors_a) return senzaMemoria();
   tabellaMinori(a, size, minors_a.get());
   double d = minors_a[voci(size) - 1];
@@ -193,6 +213,8 @@ int risolvi(double* a, double* b, double* x, int n) {
     bool finite = allFinite(a, size * size) && allFinite(b, size);
     return finite && inconsistent(a, b, size) ? kNessunaSoluzione : kInfiniteSoluzioni;
   }
-  if (!cramer(a, b, d, x, size, minors_a.get())) return senzaMemoria();
+  if (!cramer(a, b, d, x, size, minors_a.get(), room(byteTabella(size)))) {
+    return senzaMemoria();
+  }
   return kRisolto;
 }

@@ -2,6 +2,8 @@
 // and the solution of A x = b by Cramer's rule.
 #pragma once
 
+#include <cstddef>
+
 // Determinant of the n*n row-major matrix `a` (n >= 1), bit for bit the value
 // of the expansion along the first row, columns summed from 0 up. `a` is only
 // read. Not-a-number when its working memory cannot be had.
@@ -17,3 +19,7 @@ inline constexpr int kSenzaMemoria = -1;      // x absent, or no working memory
 // determinant gives 2 when the finite system is inconsistent, 1 otherwise;
 // x is written only on 0. a and b are only read. On -1 it has said why.
 int risolvi(double* a, double* b, double* x, int n);
+
+// The same, with `disponibile` telling how many bytes of memory can still be
+// had; the solver takes fewer threads rather than more than that.
+int risolvi(double* a, double* b, double* x, int n, std::size_t (*disponibile)());

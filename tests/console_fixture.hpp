@@ -1,19 +1,32 @@
 // Runs code against a scripted console: standard input reads `input` (through
-// the same text-mode filter as the program) and standard output is collected.
+// the same text-mode stream as the program) and standard output is collected.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <sstream>
 #include <string>
 
-#include "platform.hpp"
+#include "console.hpp"
+
+// A source that hands out `text` in blocks of at most `block` bytes.
+inline Fonte fonteDa(std::string text, std::size_t block = SIZE_MAX) {
+  return [text = std::move(text), block, at = std::size_t{0}](char* buffer,
+                                                              std::size_t size) mutable {
+    std::size_t n = std::min({size, block, text.size() - at});
+    std::memcpy(buffer, text.data() + at, n);
+    at += n;
+    return n;
+  };
+}
 
 class ConsoleFinta {
  public:
   explicit ConsoleFinta(const std::string& input)
-      : in_(input), filter_(in_.rdbuf()), cin_(std::cin, &filter_), cout_(std::cout, out_.rdbuf()) {
+      : input_(fonteDa(input)), cin_(std::cin, &input_), cout_(std::cout, out_.rdbuf()) {
     std::cin.clear();
   }
   ~ConsoleFinta() { std::cin.clear(); }
@@ -21,9 +34,8 @@ class ConsoleFinta {
   std::string output() const { return out_.str(); }
 
  private:
-  std::istringstream in_;
+  IngressoTesto input_;
   std::ostringstream out_;
-  FiltroFineRiga filter_;
   ScambioBuffer cin_;
   ScambioBuffer cout_;
 };

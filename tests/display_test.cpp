@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,45 @@ TEST(Stampa, SolutionValuesInSixDigits) {
       "\nx0 = 0.333333\nx1 = -1.5\nx2 = 123456\nx3 = 0.0001\nx4 = -0\nx5 = 0.666667"
       "\nx6 = inf\n\n",
       console.output());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Stampa, RealsAsTheStreamWritesThemByDefault) {
+  // Awkward values: rounding at the sixth digit across a power of ten,
+  // subnormals, the extremes, signed zeros, infinities and not-a-number.
+  const double values[] = {1e+06,
+                           999999.5,
+                           999999.4,
+                           9.999995e-5,
+                           0.0001,
+                           0.00009999995,
+                           123456.5,
+                           2.5,
+                           1.0 / 3.0,
+                           -0.0,
+                           0.0,
+                           std::numeric_limits<double>::denorm_min(),
+                           -std::numeric_limits<double>::denorm_min() * 12345,
+                           std::numeric_limits<double>::min(),
+                           std::numeric_limits<double>::max(),
+                           -std::numeric_limits<double>::max(),
+                           1e-300,
+                           1e300,
+                           std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN(),
+                           -std::numeric_limits<double>::quiet_NaN()};
+  for (double value : values) {
+    std::ostringstream expected;
+    expected << "\nx0 = " << value << "\n\n";
+    double x[] = {value};
+    ConsoleFinta console("");
+    stampa(x, 1);
+    EXPECT_EQ(expected.str(), console.output());
+  }
 }
 
 }  // namespace

@@ -244,3 +244,42 @@ TEST(Risolvi, SaysSoWhenItsWorkingMemoryCannotBeHad) {
 }
 
 }  // namespace
+
+namespace {
+
+// Bytes of the table of A's minors and of one worker's table at n = 18.
+constexpr std::size_t kTabellaA = (std::size_t{1} << 18) * sizeof(double);
+constexpr std::size_t kTabellaLavoro = kTabellaA / 2;
+
+TEST(Risolvi, TakesOnlyTheMemoryThatIsLeft) {
+  Generatore generate(5);
+  const std::size_t n = 18;
+  std::vector<double> a = generate.matrix(n, 0);
+  std::vector<double> b = generate.matrix(n, 0);
+  b.resize(n);
+  std::vector<double> free_x(n);
+  ASSERT_EQ(kRisolto, risolvi(a.data(), b.data(), free_x.data(), static_cast<int>(n)));
+
+  // Room for A's table, then for one worker's table only: same bits.
+  static int asked;
+  asked = 0;
+  auto one_worker = +[]() { return asked++ == 0 ? kTabellaA : kTabellaLavoro + 7; };
+  std::vector<double> x(n);
+  ASSERT_EQ(kRisolto, risolvi(a.data(), b.data(), x.data(), static_cast<int>(n), one_worker));
+  EXPECT_EQ(bitsOf(free_x), bitsOf(x));
+  EXPECT_EQ(2, asked);
+
+  // No room for a worker's table, or none even for A's: said, not crashed.
+  std::size_t (*limits[])() = {
+      +[]() { return asked++ == 0 ? kTabellaA : kTabellaLavoro - 1; },
+      +[]() { return kTabellaA - 1; },
+  };
+  for (auto limit : limits) {
+    asked = 0;
+    ConsoleFinta console("");
+    EXPECT_EQ(kSenzaMemoria, risolvi(a.data(), b.data(), x.data(), static_cast<int>(n), limit));
+    EXPECT_EQ("Impossibile continuare l'esecuzione: memoria insufficiente.\n", console.output());
+  }
+}
+
+}  // namespace

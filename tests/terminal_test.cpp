@@ -12,6 +12,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -175,6 +176,23 @@ TEST(Terminale, ErrorExitInAPipeDoesNotWait) {
   program.waitFor("terminato.\n");
   EXPECT_EQ(std::string::npos, program.seen().find("Premere"));
   EXPECT_NE(std::string::npos, program.seen().find("verr\x85 terminato.\n"));
+}
+
+TEST(Terminale, InAPipeEachPromptArrivesBeforeTheNextLineIsAwaited) {
+  Programma program = Programma::inPipe();
+  ASSERT_TRUE(program.started());
+  // Each line is sent only once the prompt that asks for it has arrived.
+  const std::pair<std::string, std::string> steps[] = {
+      {kPrompt, "1\n"},
+      {"a(0,0) = ", "2\n"},
+      {"b(0) = ", "3\n"},
+      {"\nx0 = 1.5\n\n" + kPrompt, "0\n"},
+  };
+  for (const auto& [prompt, line] : steps) {
+    ASSERT_TRUE(program.waitFor(prompt)) << program.seen();
+    program.type(line);
+  }
+  EXPECT_EQ(0, program.exitStatus());
 }
 
 }  // namespace

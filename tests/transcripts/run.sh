@@ -1,18 +1,24 @@
 #!/bin/sh
 # Usage: run.sh TRANSCRIPT STATUS COMMAND...
 # Feeds TRANSCRIPT.in to COMMAND and checks that it writes exactly
-# TRANSCRIPT.out and exits with STATUS.
+# TRANSCRIPT.out, nothing at all on standard error, and exits with STATUS.
 transcript=$1
 expected_status=$2
 shift 2
 actual=$(mktemp)
-trap 'rm -f "$actual"' EXIT
-"$@" <"$transcript.in" >"$actual"
+errors=$(mktemp)
+trap 'rm -f "$actual" "$errors"' EXIT
+"$@" <"$transcript.in" >"$actual" 2>"$errors"
 status=$?
 failed=0
 if ! cmp -s "$transcript.out" "$actual"; then
   echo "output differs from $transcript.out (expected, then actual):"
   diff "$transcript.out" "$actual" | cat -A | head -40
+  failed=1
+fi
+if [ -s "$errors" ]; then
+  echo "standard error is not empty:"
+  head -20 "$errors"
   failed=1
 fi
 if [ "$status" -ne "$expected_status" ]; then

@@ -1,0 +1,144 @@
+#include "console.hpp"
+
+#include <cstring>
+#include <utility>
+
+IngressoTesto::IngressoTesto(Fonte fonte, std::size_t capacity)
+    : fonte_(std::move(fonte)), buffer_(capacity < 2 ? 2 : capacity) {}
+
+IngressoTesto::int_type IngressoTesto::underflow() {
+  char* const begin = buffer_.data();
+  for (;;) {
+    std::size_t held = 0;
+    if (cr_pending_) {
+      begin[held++] = '\r';
+      cr_pending_ = false;
+    }
+    std::size_t got = ended_ ? 0 : fonte_(begin + held, buffer_.size() - held);
+    if (got == 0) {
+      ended_ = true;
+      if (held == 0) return traits_type::eof();
+      // A CR that ends the input is an ordinary byte.
+      setg(begin, begin, begin + held);
+      return traits_type::to_int_type(*begin);
+    }
+    // Compact in place, dropping the CR of every CR LF.
+    const char* read = begin;
+    const char* const end = begin + held + got;
+    char* write = begin;
+    while (read < end) {
+      auto left = static_cast<std::size_t>(end - read);
+      const char* cr = static_cast<const char*>(std::memchr(read, '\r', left));
+      std::size_t plain = cr == nullptr ? left : static_cast<std::size_t>(cr - read);
+      std::memmove(write, read, plain);
+      write += plain;
+      read += plain;
+      if (cr == nullptr) break;
+      if (read + 1 == end) {
+        cr_pending_ = true;
+        break;
+      }
+      if (read[1] != '\n') *write++ = '\r';
+      ++read;
+    }
+    if (write > begin) {
+      setg(begin, begin, write);
+      return traits_type::to_int_type(*begin);
+    }
+  }
+}
+
+UscitaConsole::UscitaConsole(Destinazione destinazione, bool perRiga, std::size_t capacity)
+    : destinazione_(std::move(destinazione)), per_riga_(perRiga) {
+  buffer_.reserve(capacity < 1 ? 1 : capacity);
+  // A line-by-line console sees every byte pass through xsputn or overflow,
+  // so that no line end goes unnoticed; elsewhere bytes go into the put area.
+  if (!per_riga_) {
+    buffer_.resize(buffer_.capacity());
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+  }
+}
+
+UscitaConsole::~UscitaConsole() { svuota(); }
+
+void UscitaConsole::svuota() {
+  if (per_riga_) {
+    if (!buffer_.empty()) destinazione_(buffer_.data(), buffer_.size());
+    buffer_.clear();
+    return;
+  }
+  auto size = static_cast<std::size_t>(pptr() - pbase());
+  if (size > 0) destinazione_(pbase(), size);
+  setp(buffer_.data(), buffer_.data() + buffer_.size());
+}
+
+UscitaConsole::int_type UscitaConsole::overflow(int_type c) {
+  if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+  char byte = traits_type::to_char_type(c);
+  xsputn(&byte, 1);
+  return c;
+}
+
+std::streamsize UscitaConsole::xsputn(const char* s, std::streamsize count) {
+  auto size = static_cast<std::size_t>(count);
+  if (per_riga_) {
+    buffer_.insert(buffer_.end(), s, s + size);
+    if (std::memchr(s, '\n', size) != nullptr) svuota();
+    return count;
+  }
+  auto room = static_cast<std::size_t>(epptr() - pptr());
+  if (size > room) {
+    svuota();
+    // What fills a whole block goes out as it is.
+    if (size >= buffer_.size()) {
+      destinazione_(s, size);
+      return count;
+    }
+  }
+  std::memcpy(pptr(), s, size);
+  pbump(static_cast<int>(size));
+  return count;
+}
+
+int UscitaConsole::sync() {
+  if (per_riga_) svuota();
+  return 0;
+}
+
+char16_t unicodeCp850(unsigned char byte) {
+  static constexpr char16_t kUpperHalf[128] = {
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,
+    0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,
+    0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
+    0x00FF, 0x00D6, 0x00DC, 0x00F8, 0x00A3, 0x00D8, 0x00D7, 0x0192,
+    0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA,
+    0x00BF, 0x00AE, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x00C1, 0x00C2, 0x00C0,
+    0x00A9, 0x2563, 0x2551, 0x2557, 0x255D, 0x00A2, 0x00A5, 0x2510,
+    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x00E3, 0x00C3,
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x00A4,
+    0x00F0, 0x00D0, 0x00CA, 0x00CB, 0x00C8, 0x0131, 0x00CD, 0x00CE,
+    0x00CF, 0x2518, 0x250C, 0x2588, 0x2584, 0x00A6, 0x00CC, 0x2580,
+    0x00D3, 0x00DF, 0x00D4, 0x00D2, 0x00F5, 0x00D5, 0x00B5, 0x00FE,
+    0x00DE, 0x00DA, 0x00DB, 0x00D9, 0x00FD, 0x00DD, 0x00AF, 0x00B4,
+    0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6, 0x00A7, 0x00F7, 0x00B8,
+    0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,
+  };
+  return byte < 0x80 ? char16_t{byte} : kUpperHalf[byte - 0x80];
+}
+
+void appendUtf8(const char* bytes, std::size_t size, std::string& out) {
+  for (std::size_t i = 0; i < size; ++i) {
+    char16_t c = unicodeCp850(static_cast<unsigned char>(bytes[i]));
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+}
