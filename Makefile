@@ -3,8 +3,10 @@
 # what the program writes.
 
 JOBS := $(shell nproc 2>/dev/null || echo 2)
+WINDOWS_CONFIGURE = cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+  -DCMAKE_BUILD_TYPE=Release -DCRAMER_TESTS=ON
 
-.PHONY: run test bench fuzz deps clean
+.PHONY: run test windows bench fuzz deps clean
 
 deps:
 	@sh scripts/deps.sh
@@ -14,11 +16,21 @@ run: deps
 	@cmake --build build/release -j $(JOBS) >&2
 	@./build/release/cramer
 
+# Every suite: the Linux build (sanitized), then the Windows build under Wine.
 test: deps
 	@cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_COMPILER=clang++ -DCRAMER_TESTS=ON -DCRAMER_FUZZ=ON >&2
 	@cmake --build build/test -j $(JOBS) >&2
 	@cd build/test && ctest --output-on-failure -j $(JOBS)
+	@$(WINDOWS_CONFIGURE) >&2
+	@cmake --build build/windows -j $(JOBS) >&2
+	@cd build/windows && ctest --output-on-failure -j $(JOBS)
+
+# build/windows/cramer.exe, cross-compiled and statically linked.
+windows: deps
+	@$(WINDOWS_CONFIGURE) >&2
+	@cmake --build build/windows -j $(JOBS) --target cramer >&2
+	@echo build/windows/cramer.exe
 
 bench: deps
 	@cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DCRAMER_BENCH=ON >&2

@@ -44,6 +44,19 @@ Voce prendiVoce(double* slot) {
 
 }  // namespace
 
+// 10^e as the C library's power of a real to an integer gives it on Linux,
+// from a table, so that every build reads every value to the same bits.
+double potenzaDieci(int e) {
+  static constexpr double kPotenze[] = {
+#include "potenze_dieci.inc"
+  };
+  constexpr int kMinimo = -323;
+  constexpr int kMassimo = 308;
+  if (e < kMinimo) return 0.0;
+  if (e > kMassimo) return std::numeric_limits<double>::infinity();
+  return kPotenze[e - kMinimo];
+}
+
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
 Riga prendiRiga(char (&line)[kRigaMassima + 1]) {
@@ -131,7 +144,7 @@ bool interpretaReale(const char* line, double* value) {
       return false;
     }
   }
-  running = std::pow(10.0, exponent_sign * exponent) * running;
+  running = potenzaDieci(exponent_sign * exponent) * running;
   *value = sign * running;
   return true;
 }

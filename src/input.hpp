@@ -24,6 +24,10 @@ bool inputFinito();
 // the value and returns true; otherwise stores -1 and returns false.
 bool interpretaIntero(const char* line, int* value);
 
+// 10^e, the power of ten of the real grammar's exponent: 0 below 10^-323,
+// infinity above 10^308.
+double potenzaDieci(int e);
+
 // Parses a whole NUL-terminated line by the real grammar. On success stores the
 // value and returns true; on failure returns false, *value unspecified.
 bool interpretaReale(const char* line, double* value);

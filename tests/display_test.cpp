@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -119,7 +120,14 @@ TEST(Stampa, RealsAsTheStreamWritesThemByDefault) {
     double x[] = {value};
     ConsoleFinta console("");
     stampa(x, 1);
-    EXPECT_EQ(expected.str(), console.output());
+    std::string output = console.output();
+    // The sign of a not-a-number is the C library's business: glibc shows it,
+    // MinGW's does not; the program shows it on every build.
+    if (std::isnan(value)) {
+      EXPECT_EQ(std::signbit(value) ? "\nx0 = -nan\n\n" : "\nx0 = nan\n\n", output);
+      continue;
+    }
+    EXPECT_EQ(expected.str(), output);
   }
 }
 

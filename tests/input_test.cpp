@@ -283,3 +283,22 @@ TEST(PrendiMatrice, EndOfInputStopsTheEntry) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PotenzaDieci, AsTheCLibraryPowerGivesIt) {
+  EXPECT_EQ(0.0, potenzaDieci(-2147483647));
+  EXPECT_EQ(0.0, potenzaDieci(-324));
+  EXPECT_EQ(std::numeric_limits<double>::denorm_min(), potenzaDieci(-323) / 2);
+  EXPECT_EQ(kInf, potenzaDieci(309));
+  EXPECT_EQ(kInf, potenzaDieci(2147483647));
+  for (int e = 0; e <= 22; ++e) {
+    EXPECT_EQ(std::stod("1e" + std::to_string(e)), potenzaDieci(e)) << "exact up to 10^22";
+  }
+#ifdef __GLIBC__
+  // The table is glibc's own pow, so the Linux build reads what it always has.
+  for (int e = -400; e <= 400; ++e) EXPECT_EQ(bits(std::pow(10.0, e)), bits(potenzaDieci(e))) << e;
+#endif
+}
+
+}  // namespace

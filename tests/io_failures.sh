@@ -1,46 +1,53 @@
 #!/bin/sh
-# Usage: io_failures.sh CRAMER TRANSCRIPTS_DIR
+# Usage: io_failures.sh TRANSCRIPTS_DIR COMMAND...
 # A console that cannot be written or read is never a success: the program
-# stops with status 1 and says why on standard error.
-cramer=$1
-input=$2/dialogue.in
+# stops with status 1 and one line on standard error naming the cause; a run
+# that goes well writes nothing there.
+input=$1/dialogue.in
+shift
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
 prompt="Inserisci la dimensione del sistema lineare da risolvere, altrimenti inserisci 0 per uscire dal programma: "
+cr=$(printf '\r')
 
-# expect NAME STATUS STDERR: compares the last run with what it should be.
+# expect NAME STATUS MESSAGE: the last run's status, and its standard error:
+# MESSAGE followed by the system's own text for the cause (empty: nothing).
 expect() {
   if [ "$status" -ne "$2" ]; then
     echo "$1: exit status $status, expected $2"
     failed=1
   fi
-  if [ "$(cat "$work/err")" != "$3" ]; then
-    echo "$1: standard error was:"
-    cat "$work/err"
-    echo "expected: $3"
+  said=$(sed "s/$cr\$//" "$work/err")
+  if [ -z "$3" ] && [ -n "$said" ]; then
+    echo "$1: standard error should be empty, was: $said"
+    failed=1
+  fi
+  if [ -n "$3" ] && ! printf '%s\n' "$said" | grep -qx "cramer: $3: ..*"; then
+    echo "$1: standard error was: $said"
+    echo "expected: cramer: $3: <cause>"
     failed=1
   fi
 }
 
-"$cramer" <"$input" >/dev/full 2>"$work/err"
+"$@" <"$input" >/dev/full 2>"$work/err"
 status=$?
-expect "disk full" 1 "cramer: impossibile scrivere sullo standard output: No space left on device"
+expect "disk full" 1 "impossibile scrivere sullo standard output"
 
-"$cramer" <"$input" >&- 2>"$work/err"
+"$@" <"$input" >&- 2>"$work/err"
 status=$?
-expect "output closed" 1 "cramer: impossibile scrivere sullo standard output: Bad file descriptor"
+expect "output closed" 1 "impossibile scrivere sullo standard output"
 
-"$cramer" </ >"$work/out" 2>"$work/err"
+"$@" </ >"$work/out" 2>"$work/err"
 status=$?
-expect "input a directory" 1 "cramer: impossibile leggere lo standard input: Is a directory"
+expect "input a directory" 1 "impossibile leggere lo standard input"
 # What was written before the failure is not lost.
 if [ "$(cat "$work/out")" != "$prompt" ]; then
   echo "input a directory: the prompt before the failed read is missing"
   failed=1
 fi
 
-"$cramer" <"$input" >"$work/out" 2>"$work/err"
+"$@" <"$input" >"$work/out" 2>"$work/err"
 status=$?
 expect "normal run" 0 ""
 exit $failed

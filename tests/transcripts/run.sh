@@ -1,16 +1,32 @@
 #!/bin/sh
-# Usage: run.sh TRANSCRIPT STATUS COMMAND...
+# Usage: run.sh [--crlf] TRANSCRIPT STATUS COMMAND...
 # Feeds TRANSCRIPT.in to COMMAND and checks that it writes exactly
 # TRANSCRIPT.out, nothing at all on standard error, and exits with STATUS.
+# With --crlf (a Windows program) every line must end in CR LF, and the
+# output is compared once CR LF is read as LF.
+crlf=false
+if [ "$1" = "--crlf" ]; then
+  crlf=true
+  shift
+fi
 transcript=$1
 expected_status=$2
 shift 2
 actual=$(mktemp)
 errors=$(mktemp)
-trap 'rm -f "$actual" "$errors"' EXIT
+trap 'rm -f "$actual" "$actual.lf" "$errors"' EXIT
 "$@" <"$transcript.in" >"$actual" 2>"$errors"
 status=$?
 failed=0
+if $crlf; then
+  cr=$(printf '\r')
+  if [ "$(grep -c "$cr\$" "$actual")" -ne "$(wc -l <"$actual")" ]; then
+    echo "a line does not end in CR LF"
+    failed=1
+  fi
+  sed "s/$cr\$//" "$actual" >"$actual.lf"
+  mv "$actual.lf" "$actual"
+fi
 if ! cmp -s "$transcript.out" "$actual"; then
   echo "output differs from $transcript.out (expected, then actual):"
   diff "$transcript.out" "$actual" | cat -A | head -40
