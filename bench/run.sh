@@ -1,8 +1,8 @@
 #!/bin/sh
 # Usage: run.sh BUILD_DIR
 # Runs the determinant benchmarks, times the whole program on a batch of
-# 100,000 3x3 systems read from a file, then on systems of order 12, 16, 20
-# and 24, and sets the wall time beside the floor: the multiply-adds the
+# 100,000 3x3 systems read from a file, the exact mode on a 40x40 system,
+# then the floating mode on systems of order 12, 16, 20 and 24, and sets the wall time beside the floor: the multiply-adds the
 # solver must do at this machine's measured rate on every core.
 set -eu
 build=$1
@@ -33,6 +33,14 @@ done
 echo
 echo "Batch of 100,000 3x3 systems ($(wc -c <"$work/batch.txt") bytes in, $(wc -c <"$work/batch.out") out):" \
   "best of 3: $best s, peak memory $((kib / 1024)) MiB"
+
+# The exact mode on a 40x40 integer system.
+awk 'BEGIN { srand(40); print 40
+  for (i = 0; i < 40 * 41; ++i) print int(rand() * 199) - 99
+  print 0 }' >"$work/exact40.txt"
+/usr/bin/time -f "%e %M" "$build/cramer" -e <"$work/exact40.txt" >/dev/null 2>"$work/exact.time"
+read -r wall kib <"$work/exact.time"
+echo "Exact mode, 40x40 integer system: $wall s, peak memory $((kib / 1024)) MiB"
 
 echo
 echo "Whole program from a file ($cores cores, multiply-add rate $rate/s per core):"

@@ -1,7 +1,8 @@
-// Any bytes as standard input, read line by line by both number readers. Each
-// read must see exactly its own line (CRLF read as LF; a refused line, an
-// over-long one included, never spills into the next read) and give what the
-// grammar gives for it; after the last line every read gives 0.
+// Any bytes as standard input, read line by line by the three number readers
+// in turn (integer, real, exact). Each read must see exactly its own line
+// (CRLF read as LF; a refused line, an over-long one included, never spills
+// into the next read) and give what the grammar gives for it; after the last
+// line every read gives 0.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "console_fixture.hpp"
+#include "esatto.hpp"
 #include "input.hpp"
 
 namespace {
@@ -103,6 +105,65 @@ std::optional<double> expectedReal(const char* text) {
   return sign * value;
 }
 
+// One number of the real grammar, as the exact value its text denotes; the
+// exponent's magnitude at most kEsponenteEsatto.
+std::optional<Razionale> expectedNumber(const std::string& text) {
+  Cursor at{text.c_str()};
+  at.skipSpace();
+  int sign = at.sign();
+  at.skipSpace();
+  std::string digits;
+  long fraction_digits = 0;
+  bool separator = false;
+  for (; digit(*at.p) || *at.p == '.' || *at.p == ','; ++at.p) {
+    if (digit(*at.p)) {
+      digits += *at.p;
+      fraction_digits += separator ? 1 : 0;
+    } else if (separator) {
+      return std::nullopt;
+    } else {
+      separator = true;
+    }
+  }
+  at.skipSpace();
+  long exponent = 0;
+  if (*at.p == 'e' || *at.p == 'E') {
+    ++at.p;
+    at.skipSpace();
+    int exponent_sign = at.sign();
+    at.skipSpace();
+    std::string exponent_digits;
+    while (digit(*at.p)) exponent_digits += *at.p++;
+    at.skipSpace();
+    exponent_digits.erase(0, exponent_digits.find_first_not_of('0'));
+    if (exponent_digits.size() > 4) return std::nullopt;
+    exponent = exponent_digits.empty() ? 0 : std::stol(exponent_digits);
+    if (exponent > kEsponenteEsatto) return std::nullopt;
+    exponent *= exponent_sign;
+  }
+  if (*at.p != '\0') return std::nullopt;
+  using boost::multiprecision::cpp_int;
+  // Without its leading zeros: Boost reads "027" as octal.
+  digits.erase(0, digits.find_first_not_of('0'));
+  cpp_int mantissa = digits.empty() ? cpp_int(0) : cpp_int(digits);
+  long power = exponent - fraction_digits;
+  cpp_int scale = boost::multiprecision::pow(cpp_int(10), static_cast<unsigned>(power < 0 ? -power : power));
+  Razionale value = power < 0 ? Razionale(mantissa) / scale : Razionale(mantissa * scale);
+  return sign < 0 ? -value : value;
+}
+
+// A number, or two of them around the one "/" of the line.
+std::optional<Razionale> expectedExact(const char* text) {
+  std::string line = text;
+  std::size_t slash = line.find('/');
+  if (slash == std::string::npos) return expectedNumber(line);
+  if (line.find('/', slash + 1) != std::string::npos) return std::nullopt;
+  std::optional<Razionale> p = expectedNumber(line.substr(0, slash));
+  std::optional<Razionale> q = expectedNumber(line.substr(slash + 1));
+  if (!p || !q || *q == 0) return std::nullopt;
+  return *p / *q;
+}
+
 void check(bool ok) {
   if (!ok) std::abort();
 }
@@ -117,7 +178,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string line = ended ? "" : lines[k];
     bool too_long = line.size() > kRigaMassima;
     const char* visible = line.c_str();  // the parser stops at a NUL
-    if (k % 2 == 0) {
+    if (k % 3 == 2) {
+      Razionale value = 12345;
+      bool accepted = prendi(&value);
+      std::optional<Razionale> expected = too_long ? std::nullopt : expectedExact(visible);
+      check(accepted == expected.has_value());
+      check(value == (accepted ? *expected : Razionale(12345)));
+    } else if (k % 3 == 0) {
       int value = 12345;
       bool accepted = prendi(&value);
       std::optional<int> expected = too_long ? std::nullopt : expectedInteger(visible);

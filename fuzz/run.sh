@@ -11,7 +11,7 @@ for target in readers dialogue; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"
   echo "== $target: $seconds s" >&2
-  "$build/fuzz/${target}_fuzz" -max_total_time="$seconds" -artifact_prefix="$build/" \
+  "$build/fuzz/${target}_fuzz" -max_total_time="$seconds" -timeout=5 -artifact_prefix="$build/" \
     "$corpus" "$here/corpus/$target" 2>"$build/$target.log" || {
     tail -40 "$build/$target.log" >&2
     exit 1

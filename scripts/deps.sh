@@ -4,7 +4,7 @@
 # program's own output stays clean under `make run`.
 # Usage: deps.sh [extra packages...]
 packages="cmake make g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev time \
-libeigen3-dev valgrind g++-mingw-w64-x86-64-posix wine64 tmux $*"
+libeigen3-dev libboost-dev valgrind g++-mingw-w64-x86-64-posix wine64 tmux $*"
 missing=""
 for package in $packages; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

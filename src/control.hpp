@@ -2,8 +2,10 @@
 // per system until the dimension 0.
 #pragma once
 
+#include "opzioni.hpp"
 #include "platform.hpp"
 
-// Runs the dialogue on the standard streams; returns the exit status, 0 after
-// the dimension 0 (or the end of input there), 1 after a stage failed.
-int dialogo(Piattaforma& platform);
+// Runs the dialogue on the standard streams, in the modes of `options`;
+// returns the exit status, 0 after the dimension 0 (or the end of input
+// there), 1 after a stage failed.
+int dialogo(Piattaforma& platform, const Opzioni& options = {});

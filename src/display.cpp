@@ -8,19 +8,20 @@ namespace {
 
 // A real as the stream writes it by default (six significant digits, %g), by
 // the quickest route the library has: the same digits, no locale.
-void reale(std::ostream& out, double value) {
+void scrivi(std::ostream& out, double value) {
   char text[32];
   auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
   out.write(text, result.ptr - text);
 }
 
+void scrivi(std::ostream& out, const Razionale& value) { out << testoEsatto(value); }
+
 void tabs(std::ostream& out, int n) {
   for (int i = 0; i < n; ++i) out << '\t';
 }
 
-}  // namespace
-
-void stampa(double* a, double* b, int n) {
+template <typename Numero>
+void sistema(const Numero* a, const Numero* b, int n) {
   std::ostream& out = std::cout;
   auto size = static_cast<std::size_t>(n);
   out << "Il programma proseguir\x85 alla risoluzione del seguente sistema:\n";
@@ -30,12 +31,12 @@ void stampa(double* a, double* b, int n) {
   for (std::size_t i = 0; i < size; ++i) {
     out << "\xB3 ";
     for (std::size_t j = 0; j < size; ++j) {
-      reale(out, a[i * size + j]);
+      scrivi(out, a[i * size + j]);
       out << '\t';
     }
     // The "=" stands on the middle row, the lower one when n is even.
     out << " \xB3 \xB3 x" << i << " \xB3 " << (i == size / 2 ? '=' : ' ') << " \xB3 ";
-    reale(out, b[i]);
+    scrivi(out, b[i]);
     out << "\t \xB3\n";
   }
   out << '\xC0';
@@ -43,10 +44,32 @@ void stampa(double* a, double* b, int n) {
   out << " \xD9 \xC0    \xD9   \xC0 \t \xD9\n";
 }
 
-void stampa(double* x, int n) {
+template <typename Numero>
+void soluzione(const Numero* x, int n) {
   for (int k = 0; k < n; ++k) {
     std::cout << "\nx" << k << " = ";
-    reale(std::cout, x[k]);
+    scrivi(std::cout, x[k]);
   }
   std::cout << std::endl << std::endl;
 }
+
+template <typename Numero>
+void determinanti(const Numero* d, int count) {
+  std::cout << "\nD = ";
+  scrivi(std::cout, d[0]);
+  std::cout << '\n';
+  for (int k = 0; k < count; ++k) {
+    std::cout << 'D' << k << " = ";
+    scrivi(std::cout, d[k + 1]);
+    std::cout << '\n';
+  }
+}
+
+}  // namespace
+
+void stampa(double* a, double* b, int n) { sistema(a, b, n); }
+void stampa(Razionale* a, Razionale* b, int n) { sistema(a, b, n); }
+void stampa(double* x, int n) { soluzione(x, n); }
+void stampa(Razionale* x, int n) { soluzione(x, n); }
+void stampaDeterminanti(double* d, int count) { determinanti(d, count); }
+void stampaDeterminanti(Razionale* d, int count) { determinanti(d, count); }

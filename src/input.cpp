@@ -31,7 +31,8 @@ const char* skipSign(const char* p, bool* negative) {
 enum class Voce { accettata, rifiutata, finita };
 
 // One attempt at an entry, with the complaint that goes with its outcome.
-Voce prendiVoce(double* slot) {
+template <typename Numero>
+Voce prendiVoce(Numero* slot) {
   bool accepted = prendi(slot);
   if (inputFinito()) {
     std::cout << kInputTerminato;
@@ -40,6 +41,48 @@ Voce prendiVoce(double* slot) {
   if (accepted) return Voce::accettata;
   std::cout << kValoreNonValido;
   return Voce::rifiutata;
+}
+
+template <typename Numero>
+int matrice(Numero* a, int n) {
+  if (a == nullptr) {
+    std::cout << "Indirizzo = " << static_cast<const void*>(a) << std::endl;
+    std::cout << kMemoriaInsufficiente;
+    return 1;
+  }
+  std::cout << "Inserirsci gli elementi della matrice dei coefficienti delle "
+            << "incognite:\n";
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) {
+      Numero* slot = &a[static_cast<std::size_t>(i) * static_cast<std::size_t>(n) +
+                        static_cast<std::size_t>(j)];
+      Voce outcome;
+      do {
+        std::cout << "a(" << i << "," << j << ") = ";
+        outcome = prendiVoce(slot);
+      } while (outcome == Voce::rifiutata);
+      if (outcome == Voce::finita) return 2;
+    }
+  }
+  return 0;
+}
+
+template <typename Numero>
+int noti(Numero* b, int n) {
+  if (b == nullptr) {
+    std::cout << kMemoriaInsufficiente;
+    return 1;
+  }
+  std::cout << "Inserisci il vettore dei termini noti:\n";
+  for (int i = 0; i < n; ++i) {
+    Voce outcome;
+    do {
+      std::cout << "b(" << i << ") = ";
+      outcome = prendiVoce(&b[i]);
+    } while (outcome == Voce::rifiutata);
+    if (outcome == Voce::finita) return 2;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -164,42 +207,13 @@ bool prendi(double* value) {
   return interpretaReale(line, value);
 }
 
-int prendiMatrice(double* a, int n) {
-  if (a == nullptr) {
-    std::cout << "Indirizzo = " << static_cast<const void*>(a) << std::endl;
-    std::cout << kMemoriaInsufficiente;
-    return 1;
-  }
-  std::cout << "Inserirsci gli elementi della matrice dei coefficienti delle "
-            << "incognite:\n";
-  for (int i = 0; i < n; ++i) {
-    for (int j = 0; j < n; ++j) {
-      double* slot = &a[static_cast<std::size_t>(i) * static_cast<std::size_t>(n) +
-                        static_cast<std::size_t>(j)];
-      Voce outcome;
-      do {
-        std::cout << "a(" << i << "," << j << ") = ";
-        outcome = prendiVoce(slot);
-      } while (outcome == Voce::rifiutata);
-      if (outcome == Voce::finita) return 2;
-    }
-  }
-  return 0;
+bool prendi(Razionale* value) {
+  char line[kRigaMassima + 1];
+  if (prendiRiga(line) == Riga::troppoLunga) return false;
+  return interpretaEsatto(line, value);
 }
 
-int prendiNoti(double* b, int n) {
-  if (b == nullptr) {
-    std::cout << kMemoriaInsufficiente;
-    return 1;
-  }
-  std::cout << "Inserisci il vettore dei termini noti:\n";
-  for (int i = 0; i < n; ++i) {
-    Voce outcome;
-    do {
-      std::cout << "b(" << i << ") = ";
-      outcome = prendiVoce(&b[i]);
-    } while (outcome == Voce::rifiutata);
-    if (outcome == Voce::finita) return 2;
-  }
-  return 0;
-}
+int prendiMatrice(double* a, int n) { return matrice(a, n); }
+int prendiMatrice(Razionale* a, int n) { return matrice(a, n); }
+int prendiNoti(double* b, int n) { return noti(b, n); }
+int prendiNoti(Razionale* b, int n) { return noti(b, n); }

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+#include "esatto.hpp"
+
 // A line holds at most this many characters; longer ones are refused.
 inline constexpr std::size_t kRigaMassima = 199;
 
@@ -40,10 +42,16 @@ bool prendi(int* value);
 // failure, an over-long line included, returns false, *value unspecified.
 bool prendi(double* value);
 
+// Reads one line and parses it by the exact grammar (an ended input reads as
+// 0). On failure, an over-long line included, returns false.
+bool prendi(Razionale* value);
+
 // Prompts for and reads the n*n coefficients row by row, asking again after a
 // refused line. 0: all stored; 1: `a` absent; 2: input ended before the last.
 int prendiMatrice(double* a, int n);
+int prendiMatrice(Razionale* a, int n);
 
 // Prompts for and reads the n known terms, asking again after a refused line.
 // 0: all stored; 1: `b` absent; 2: input ended before the last.
 int prendiNoti(double* b, int n);
+int prendiNoti(Razionale* b, int n);

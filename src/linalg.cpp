@@ -131,7 +131,7 @@ double detCramer(const double* a, const double* b, Size n, Size k, const double*
 // bytes, all counted at once: memory not yet touched does not show as taken.
 // False when not even one table could be had.
 bool cramer(const double* a, const double* b, double d, double* x, Size n,
-            const double* minors_a, Size available) {
+            const double* minors_a, Size available, double* numerators) {
   Size wanted = n < kOrdineParallelo ? 1 : processori();
   Size fit = available / byteTabella(n - 1);
   std::vector<std::unique_ptr<double[]>> tables;
@@ -144,7 +144,11 @@ bool cramer(const double* a, const double* b, double d, double* x, Size n,
 
   std::atomic<Size> next{0};
   auto work = [&](double* table) {
-    for (Size k; (k = next++) < n;) x[k] = detCramer(a, b, n, k, minors_a, table) / d;
+    for (Size k; (k = next++) < n;) {
+      double numerator = detCramer(a, b, n, k, minors_a, table);
+      if (numerators != nullptr) numerators[k] = numerator;
+      x[k] = numerator / d;
+    }
   };
   std::vector<std::thread> helpers;
   for (Size w = 1; w < tables.size(); ++w) {
@@ -197,10 +201,11 @@ double det(double* a, int n) {
 }
 
 int risolvi(double* a, double* b, double* x, int n) {
-  return risolvi(a, b, x, n, memoriaDisponibile);
+  return risolvi(a, b, x, n, nullptr, memoriaDisponibile);
 }
 
-int risolvi(double* a, double* b, double* x, int n, std::size_t (*disponibile)()) {
+int risolvi(double* a, double* b, double* x, int n, double* determinanti,
+            std::size_t (*disponibile)()) {
   auto size = static_cast<Size>(n);
   // Asking the system costs more than a small system's whole solve.
   auto room = [&](Size bytes) { return bytes < kTabellaGrande ? SIZE_MAX : disponibile(); };
@@ -208,12 +213,14 @@ int risolvi(double* a, double* b, double* x, int n, std::size_t (*disponibile)()
   if (!minors_a) return senzaMemoria();
   tabellaMinori(a, size, minors_a.get());
   double d = minors_a[voci(size) - 1];
+  if (determinanti != nullptr) determinanti[0] = d;
   if (x == nullptr) return senzaMemoria();
   if (isZero(d)) {
     bool finite = allFinite(a, size * size) && allFinite(b, size);
     return finite && inconsistent(a, b, size) ? kNessunaSoluzione : kInfiniteSoluzioni;
   }
-  if (!cramer(a, b, d, x, size, minors_a.get(), room(byteTabella(size)))) {
+  double* numerators = determinanti == nullptr ? nullptr : determinanti + 1;
+  if (!cramer(a, b, d, x, size, minors_a.get(), room(byteTabella(size)), numerators)) {
     return senzaMemoria();
   }
   return kRisolto;

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+#include "platform.hpp"
+
 // Determinant of the n*n row-major matrix `a` (n >= 1), bit for bit the value
 // of the expansion along the first row, columns summed from 0 up. `a` is only
 // read. Not-a-number when its working memory cannot be had.
@@ -20,6 +22,9 @@ inline constexpr int kSenzaMemoria = -1;      // x absent, or no working memory
 // x is written only on 0. a and b are only read. On -1 it has said why.
 int risolvi(double* a, double* b, double* x, int n);
 
-// The same, with `disponibile` telling how many bytes of memory can still be
-// had; the solver takes fewer threads rather than more than that.
-int risolvi(double* a, double* b, double* x, int n, std::size_t (*disponibile)());
+// The same; when `determinanti` is present (n + 1 reals) it receives det(A),
+// then on outcome 0 the n determinants of Cramer's rule, the very reals that
+// were divided. `disponibile` tells how many bytes of memory can still be had:
+// the solver takes fewer threads rather than more than that.
+int risolvi(double* a, double* b, double* x, int n, double* determinanti,
+            std::size_t (*disponibile)() = memoriaDisponibile);

@@ -1,10 +1,30 @@
 // cramer: solves square linear systems A x = b by Cramer's rule, in Italian,
 // one value per console line.
+#include <iostream>
+#include <string>
+
 #include "control.hpp"
+#include "opzioni.hpp"
 #include "platform.hpp"
 
-int main() {
+int main(int argc, char** argv) {
+  Opzioni options;
+  std::string problem;
+  Comando command = leggiOpzioni(argc, argv, &options, &problem);
+  if (command == Comando::errore) {
+    std::cerr << "cramer: " << problem << "\n"
+              << "Usa 'cramer --help' per l'elenco delle opzioni.\n";
+    return 2;
+  }
   Console console;
+  if (command == Comando::aiuto) {
+    std::cout << kAiuto;
+    return 0;
+  }
+  if (command == Comando::versione) {
+    std::cout << "cramer " CRAMER_VERSION "\n";
+    return 0;
+  }
   PiattaformaReale platform;
-  return dialogo(platform);
+  return dialogo(platform, options);
 }

@@ -29,6 +29,8 @@ class Piattaforma {
   virtual ~Piattaforma() = default;
   // Room for `count` reals, or null when it cannot be had.
   virtual std::unique_ptr<double[]> riserva(std::size_t count) = 0;
+  // Whether `bytes` more of memory may be taken, for arrays of other values.
+  virtual bool ammette(std::size_t bytes) = 0;
   virtual void esegui(const char* command) = 0;
 };
 
@@ -37,6 +39,7 @@ class PiattaformaReale : public Piattaforma {
   std::unique_ptr<double[]> riserva(std::size_t count) override {
     return allocaReali(count);
   }
+  bool ammette(std::size_t bytes) override { return bytes <= memoriaDisponibile(); }
   void esegui(const char* command) override { eseguiComando(command); }
 };
 

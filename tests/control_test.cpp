@@ -22,6 +22,7 @@ class PiattaformaFinta : public Piattaforma {
     if (requests_++ == refused_) return nullptr;
     return std::make_unique<double[]>(count);
   }
+  bool ammette(std::size_t) override { return requests_++ != refused_; }
   void esegui(const char* command) override {
     commands.push_back(command);
     output_at_command.push_back(console_.output());

@@ -248,8 +248,8 @@ TEST(PrendiMatrice, WritesIndicesInFull) {
 
 TEST(PrendiMatrice, AbsentArraysReadNothing) {
   ConsoleFinta console("1\n");
-  EXPECT_EQ(1, prendiMatrice(nullptr, 3));
-  EXPECT_EQ(1, prendiNoti(nullptr, 3));
+  EXPECT_EQ(1, prendiMatrice(static_cast<double*>(nullptr), 3));
+  EXPECT_EQ(1, prendiNoti(static_cast<double*>(nullptr), 3));
   EXPECT_EQ(
       "Indirizzo = 0\n"
       "Impossibile continuare l'esecuzione: memoria insufficiente.\n"

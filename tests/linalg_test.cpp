@@ -265,7 +265,7 @@ TEST(Risolvi, TakesOnlyTheMemoryThatIsLeft) {
   asked = 0;
   auto one_worker = +[]() { return asked++ == 0 ? kTabellaA : kTabellaLavoro + 7; };
   std::vector<double> x(n);
-  ASSERT_EQ(kRisolto, risolvi(a.data(), b.data(), x.data(), static_cast<int>(n), one_worker));
+  ASSERT_EQ(kRisolto, risolvi(a.data(), b.data(), x.data(), static_cast<int>(n), nullptr, one_worker));
   EXPECT_EQ(bitsOf(free_x), bitsOf(x));
   EXPECT_EQ(2, asked);
 
@@ -277,7 +277,7 @@ TEST(Risolvi, TakesOnlyTheMemoryThatIsLeft) {
   for (auto limit : limits) {
     asked = 0;
     ConsoleFinta console("");
-    EXPECT_EQ(kSenzaMemoria, risolvi(a.data(), b.data(), x.data(), static_cast<int>(n), limit));
+    EXPECT_EQ(kSenzaMemoria, risolvi(a.data(), b.data(), x.data(), static_cast<int>(n), nullptr, limit));
     EXPECT_EQ("Impossibile continuare l'esecuzione: memoria insufficiente.\n", console.output());
   }
 }

@@ -135,3 +135,78 @@ def solved(name, n, seed, determinant):
           + sol(xs) + P)
 solved('order_9', 9, 9, expansion)
 solved('order_12', 12, 12, remembered)
+
+# The modes of the command line. Exact values are worked out here with
+# Python's own fractions.
+from fractions import Fraction
+def frac(v): return b'%d' % v.numerator if v.denominator == 1 else b'%d/%d' % (v.numerator, v.denominator)
+def steps(d, ds): return b'\nD = ' + d + b'\n' + b''.join(b'D%d = ' % k + v + b'\n' for k, v in enumerate(ds))
+def exact(A, b):
+    """det(A), the determinants of Cramer's rule and the unknowns, by Gaussian
+    elimination over the rationals; None for the last two when det(A) = 0."""
+    n = len(b)
+    def det(m):
+        m = [row[:] for row in m]
+        d = Fraction(1)
+        for c in range(n):
+            p = next((r for r in range(c, n) if m[r][c] != 0), None)
+            if p is None: return Fraction(0)
+            if p != c: m[c], m[p] = m[p], m[c]; d = -d
+            d *= m[c][c]
+            for r in range(c + 1, n):
+                f = m[r][c] / m[c][c]
+                m[r] = [m[r][j] - f * m[c][j] for j in range(n)]
+        return d
+    rows = [A[i * n:(i + 1) * n] for i in range(n)]
+    d = det(rows)
+    if d == 0: return d, None, None
+    ds = [det([[b[i] if j == k else rows[i][j] for j in range(n)] for i in range(n)]) for k in range(n)]
+    return d, ds, [dk / d for dk in ds]
+
+write('passi', b'2\n1\n2\n3\n4\n5\n6\n1\n0\n3\n0\n',
+      P + prompts(2) + bprompts(2) + drawing(2, [b'1', b'2', b'3', b'4'], [b'5', b'6'])
+      + steps(b'-2', [b'8', b'-9']) + sol([b'-4', b'4.5'])
+      + P + prompts(1) + bprompts(1) + drawing(1, [b'0'], [b'3']) + steps(b'0', []) + NONE + P)
+
+# The 6x6 Hilbert matrix typed as fractions, b all ones; then values read as
+# the numbers their text denotes, after three refused lines.
+n = 6
+H = [Fraction(1, i + j + 1) for i in range(n) for j in range(n)]
+d, ds, xs = exact(H, [Fraction(1)] * n)
+assert xs == [-6, 210, -1680, 5040, -6300, 2772]
+text = [b'1/%d' % (i + j + 1) for i in range(n) for j in range(n)]
+out = P + prompts(n) + bprompts(n) + drawing(n, [frac(v) for v in H], [b'1'] * n) + sol([frac(x) for x in xs])
+A2, b2 = [Fraction(1, 10)], [Fraction(1, 4)]
+out += (P + MH + b'a(0,0) = ' + BAD + b'a(0,0) = ' + BAD + b'a(0,0) = ' + BAD + b'a(0,0) = '
+        + bprompts(1) + drawing(1, [b'1/10'], [b'1/4']) + sol([frac(exact(A2, b2)[2][0])]) + P)
+write('esatto', b'6\n' + b'\n'.join(text) + b'\n' + b'1\n' * n
+      + b'1\n1/0\n1e1001\n1/2/3\n0.1\n2,5e-1\n0\n', out)
+
+d, ds, xs = exact([Fraction(v) for v in (1, 2, 3, 4)], [Fraction(5), Fraction(6)])
+write('esatto_passi', b'2\n1\n2\n3\n4\n5\n6\n2\n1\n2\n2\n4\n3\n6\n0\n',
+      P + prompts(2) + bprompts(2) + drawing(2, [b'1', b'2', b'3', b'4'], [b'5', b'6'])
+      + steps(frac(d), [frac(v) for v in ds]) + sol([frac(x) for x in xs])
+      + P + prompts(2) + bprompts(2) + drawing(2, [b'1', b'2', b'2', b'4'], [b'3', b'6'])
+      + steps(b'0', []) + INF + P)
+
+write('aiuto', b'', b"""Uso: cramer [OPZIONI]
+Risolve sistemi lineari quadrati A x = b con la regola di Cramer. Chiede la
+dimensione, poi i coefficienti e i termini noti, un valore per riga; la
+dimensione 0 termina il programma.
+
+  -p, --passi     mostra i determinanti: D, poi D0 ... D(n-1), ciascuno con
+                  la colonna k sostituita dai termini noti
+  -e, --esatto    aritmetica razionale esatta: valori come 0.1, 2,5e-3 o 1/3
+                  (esponenti fino a 1000), risultati come interi o frazioni
+                  ridotte
+  -h, --help      mostra questo aiuto ed esce
+      --version   mostra la versione ed esce
+
+Stato di uscita: 0 se il programma termina normalmente, 1 in caso di errore,
+2 se la riga di comando non \x8a valida.
+""")
+
+# An unknown option: a message on standard error, and nothing read.
+write('opzione_ignota', b'2\n', b'')
+open(D + 'opzione_ignota.err', 'wb').write(
+    b"cramer: opzione non riconosciuta '--tutto'\nUsa 'cramer --help' per l'elenco delle opzioni.\n")

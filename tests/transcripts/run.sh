@@ -1,7 +1,8 @@
 #!/bin/sh
 # Usage: run.sh [--crlf] TRANSCRIPT STATUS COMMAND...
 # Feeds TRANSCRIPT.in to COMMAND and checks that it writes exactly
-# TRANSCRIPT.out, nothing at all on standard error, and exits with STATUS.
+# TRANSCRIPT.out, on standard error exactly TRANSCRIPT.err (nothing at all
+# where there is no such file), and exits with STATUS.
 # With --crlf (a Windows program) every line must end in CR LF, and the
 # output is compared once CR LF is read as LF.
 crlf=false
@@ -26,13 +27,21 @@ if $crlf; then
   fi
   sed "s/$cr\$//" "$actual" >"$actual.lf"
   mv "$actual.lf" "$actual"
+  sed "s/$cr\$//" "$errors" >"$actual.lf"
+  mv "$actual.lf" "$errors"
 fi
 if ! cmp -s "$transcript.out" "$actual"; then
   echo "output differs from $transcript.out (expected, then actual):"
   diff "$transcript.out" "$actual" | cat -A | head -40
   failed=1
 fi
-if [ -s "$errors" ]; then
+if [ -f "$transcript.err" ]; then
+  if ! cmp -s "$transcript.err" "$errors"; then
+    echo "standard error differs from $transcript.err (expected, then actual):"
+    diff "$transcript.err" "$errors" | cat -A | head -20
+    failed=1
+  fi
+elif [ -s "$errors" ]; then
   echo "standard error is not empty:"
   head -20 "$errors"
   failed=1

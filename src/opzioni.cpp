@@ -1,0 +1,101 @@
+#include "opzioni.hpp"
+
+#include <cstring>
+#include <string_view>
+
+const char* const kAiuto =
+    "Uso: cramer [OPZIONI]\n"
+    "Risolve sistemi lineari quadrati A x = b con la regola di Cramer. Chiede la\n"
+    "dimensione, poi i coefficienti e i termini noti, un valore per riga; la\n"
+    "dimensione 0 termina il programma.\n"
+    "\n"
+    "  -p, --passi     mostra i determinanti: D, poi D0 ... D(n-1), ciascuno con\n"
+    "                  la colonna k sostituita dai termini noti\n"
+    "  -e, --esatto    aritmetica razionale esatta: valori come 0.1, 2,5e-3 o 1/3\n"
+    "                  (esponenti fino a 1000), risultati come interi o frazioni\n"
+    "                  ridotte\n"
+    "  -h, --help      mostra questo aiuto ed esce\n"
+    "      --version   mostra la versione ed esce\n"
+    "\n"
+    "Stato di uscita: 0 se il programma termina normalmente, 1 in caso di errore,\n"
+    "2 se la riga di comando non \x8A valida.\n";
+
+namespace {
+
+struct Lunga {
+  std::string_view name;
+  bool Opzioni::*flag;  // null for the informative options
+  Comando command;
+};
+
+constexpr Lunga kLunghe[] = {
+    {"passi", &Opzioni::passi, Comando::dialogo},
+    {"esatto", &Opzioni::esatto, Comando::dialogo},
+    {"help", nullptr, Comando::aiuto},
+    {"version", nullptr, Comando::versione},
+};
+
+}  // namespace
+
+Comando leggiOpzioni(int argc, const char* const* argv, Opzioni* options, std::string* problem) {
+  bool help = false;
+  bool version = false;
+  bool options_over = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    if (options_over || arg.size() < 2 || arg[0] != '-') {
+      *problem = "argomento inatteso '" + std::string(arg) + "'";
+      return Comando::errore;
+    }
+    if (arg == "--") {
+      options_over = true;
+      continue;
+    }
+    if (arg[1] == '-') {
+      std::string_view name = arg.substr(2);
+      if (name.find('=') != std::string_view::npos) {
+        *problem = "l'opzione '" + std::string(arg.substr(0, arg.find('='))) +
+                   "' non vuole argomenti";
+        return Comando::errore;
+      }
+      // An exact name, or a prefix of exactly one.
+      const Lunga* found = nullptr;
+      int matches = 0;
+      for (const Lunga& option : kLunghe) {
+        if (option.name == name) {
+          found = &option;
+          matches = 1;
+          break;
+        }
+        if (option.name.substr(0, name.size()) == name) {
+          found = &option;
+          ++matches;
+        }
+      }
+      if (matches != 1) {
+        *problem = std::string(matches == 0 ? "opzione non riconosciuta" : "opzione ambigua") +
+                   " '" + std::string(arg) + "'";
+        return Comando::errore;
+      }
+      if (found->flag != nullptr) options->*(found->flag) = true;
+      help = help || found->command == Comando::aiuto;
+      version = version || found->command == Comando::versione;
+      continue;
+    }
+    for (char c : arg.substr(1)) {
+      if (c == 'p') {
+        options->passi = true;
+      } else if (c == 'e') {
+        options->esatto = true;
+      } else if (c == 'h') {
+        help = true;
+      } else {
+        *problem = std::string("opzione non valida -- '") + c + "'";
+        return Comando::errore;
+      }
+    }
+  }
+  if (help) return Comando::aiuto;
+  if (version) return Comando::versione;
+  return Comando::dialogo;
+}

@@ -1,0 +1,212 @@
+#include "esatto.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "console_fixture.hpp"
+#include "linalg.hpp"
+
+namespace {
+
+struct CasoEsatto {
+  const char* line;
+  const char* value;  // null: refused
+};
+
+Razionale valore(const char* text) {
+  Razionale value = 12345;
+  EXPECT_TRUE(interpretaEsatto(text, &value)) << text;
+  return value;
+}
+
+TEST(InterpretaEsatto, Grammar) {
+  const CasoEsatto cases[] = {
+      {"", "0"},
+      {" \t ", "0"},
+      {"42", "42"},
+      {"  -42  ", "-42"},
+      {"- 7", "-7"},
+      {"0.1", "1/10"},
+      {"3,25", "13/4"},
+      {".5", "1/2"},
+      {"5.", "5"},
+      {".", "0"},
+      {"-0", "0"},
+      {"2e3", "2000"},
+      {"2E+3", "2000"},
+      {"-2e-3", "-1/500"},
+      {"2 e - 3 ", "1/500"},
+      {"2,5e-1", "1/4"},
+      {"1e", "1"},
+      {"e5", "0"},
+      {"0.1234567891", "1234567891/10000000000"},
+      {"1e1000", nullptr},  // filled in below
+      {"1e-1000", nullptr},
+      {"1e0000000000000000000000001", "10"},
+      {"1/3", "1/3"},
+      {" 1 / 3 ", "1/3"},
+      {"-1/-3", "1/3"},
+      {"6/4", "3/2"},
+      {"0.5/0,25", "2"},
+      {"1e2/1e3", "1/10"},
+      {"/5", "0"},
+      {"007/014", "1/2"},
+  };
+  for (const auto& c : cases) {
+    if (c.value == nullptr) continue;
+    EXPECT_EQ(c.value, testoEsatto(valore(c.line))) << '"' << c.line << '"';
+  }
+  Razionale big = boost::multiprecision::pow(boost::multiprecision::cpp_int(10), 1000);
+  EXPECT_EQ(big, valore("1e1000"));
+  EXPECT_EQ(1 / big, valore("1e-1000"));
+}
+
+TEST(InterpretaEsatto, Refusals) {
+  const char* refused[] = {
+      "1/0",   "5/",     "1/0.0",  "0/0",    "1/2/3",  "1e1001", "1e-1001",
+      "1e999999999", "1e99999999999999999999", "1.5.2", "1 2",   "1. 5",  "--1",
+      "1-",    "5x",     "0x10",   "2e3 4",  "2e3.5",  "2e--3",  "2ee3",  "1\r",
+      "1/2\r", "1//2",   "1/2e.5", "\xB3",   "1/ 2 3", "1 /2/",
+  };
+  for (const char* line : refused) {
+    Razionale value = 7;
+    EXPECT_FALSE(interpretaEsatto(line, &value)) << '"' << line << '"';
+    EXPECT_EQ(7, value) << "written on refusal: \"" << line << '"';
+  }
+  // The refusal is not slow: the exponent stops at its bound.
+  Razionale value;
+  EXPECT_FALSE(interpretaEsatto(("1e" + std::string(190, '9')).c_str(), &value));
+}
+
+TEST(TestoEsatto, IntegersAndReducedFractions) {
+  EXPECT_EQ("0", testoEsatto(Razionale(0)));
+  EXPECT_EQ("-4", testoEsatto(Razionale(-4)));
+  EXPECT_EQ("9/2", testoEsatto(Razionale(18, 4)));
+  EXPECT_EQ("-9/2", testoEsatto(Razionale(9) / Razionale(-2)));
+  EXPECT_EQ("-1/3", testoEsatto(Razionale(-2, 6)));
+  EXPECT_EQ("123456789012345678901234567890",
+            testoEsatto(Razionale(boost::multiprecision::cpp_int("123456789012345678901234567890"))));
+}
+
+int solve(std::vector<Razionale> a, std::vector<Razionale> b, std::vector<Razionale>& x,
+          std::vector<Razionale>& d) {
+  auto n = static_cast<int>(b.size());
+  x.assign(b.size(), Razionale(777));
+  d.assign(b.size() + 1, Razionale(777));
+  return risolvi(a.data(), b.data(), x.data(), n, d.data());
+}
+
+TEST(RisolviEsatto, Outcomes) {
+  ConsoleFinta console("");
+  std::vector<Razionale> x, d;
+  ASSERT_EQ(kRisolto, solve({1, 2, 3, 4}, {5, 6}, x, d));
+  EXPECT_EQ((std::vector<Razionale>{-4, Razionale(9, 2)}), x);
+  EXPECT_EQ((std::vector<Razionale>{-2, 8, -9}), d);
+
+  // A zero on the diagonal needs a row exchange, which flips the sign.
+  ASSERT_EQ(kRisolto, solve({0, 1, 1, 0}, {2, 3}, x, d));
+  EXPECT_EQ((std::vector<Razionale>{3, 2}), x);
+  EXPECT_EQ(-1, d[0]);
+
+  // Singular: told apart exactly by the ranks of A and of A with b.
+  EXPECT_EQ(kNessunaSoluzione, solve({1, 1, 1, 1}, {1, 2}, x, d));
+  EXPECT_EQ(0, d[0]);
+  EXPECT_EQ(kInfiniteSoluzioni, solve({1, 1, 1, 1}, {2, 2}, x, d));
+  EXPECT_EQ(kInfiniteSoluzioni, solve({0, 0, 0, 0}, {0, 0}, x, d));
+  EXPECT_EQ(kNessunaSoluzione, solve({0, 0, 0, 0}, {0, 1}, x, d));
+  EXPECT_EQ(kNessunaSoluzione, solve({1, 2, 3, 2, 4, 6, 1, 0, 1}, {1, 1, 1}, x, d));
+  EXPECT_EQ(kInfiniteSoluzioni, solve({1, 2, 3, 2, 4, 6, 1, 0, 1}, {1, 2, 1}, x, d));
+  // Where floating point sees a zero determinant, exact arithmetic may not.
+  Razionale tiny = Razionale(1, boost::multiprecision::pow(boost::multiprecision::cpp_int(10), 400));
+  ASSERT_EQ(kRisolto, solve({tiny, 0, 0, 1}, {tiny, 1}, x, d));
+  EXPECT_EQ((std::vector<Razionale>{1, 1}), x);
+  EXPECT_EQ("", console.output());
+
+  std::vector<Razionale> a{1, 1, 1, 1}, b{1, 2};
+  EXPECT_EQ(kSenzaMemoria, risolvi(a.data(), b.data(), nullptr, 2, nullptr));
+  EXPECT_EQ("Impossibile continuare l'esecuzione: memoria insufficiente.\n", console.output());
+}
+
+TEST(RisolviEsatto, HilbertMatrix) {
+  const int n = 6;
+  std::vector<Razionale> a, b(n, Razionale(1)), x(n), d(n + 1);
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) a.emplace_back(1, i + j + 1);
+  }
+  ASSERT_EQ(kRisolto, risolvi(a.data(), b.data(), x.data(), n, d.data()));
+  EXPECT_EQ((std::vector<Razionale>{-6, 210, -1680, 5040, -6300, 2772}), x);
+  EXPECT_EQ(Razionale(1, boost::multiprecision::cpp_int("186313420339200000")), d[0]);
+}
+
+// Random systems, rational and integer, small and large.
+class Generatore {
+ public:
+  explicit Generatore(std::uint64_t seed) : random_(seed) {}
+  int intero(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+  Razionale valore(bool fractions) {
+    return fractions ? Razionale(intero(-20, 20), intero(1, 12)) : Razionale(intero(-9, 9));
+  }
+
+ private:
+  std::mt19937_64 random_;
+};
+
+TEST(RisolviEsatto, SolutionsSatisfyTheSystemExactly) {
+  Generatore generate(3);
+  for (int trial = 0; trial < 200; ++trial) {
+    int n = generate.intero(1, 9);
+    bool fractions = trial % 2 == 1;
+    auto size = static_cast<std::size_t>(n);
+    std::vector<Razionale> a(size * size), b(size), x(size), d(size + 1);
+    for (auto& v : a) v = generate.valore(fractions);
+    for (auto& v : b) v = generate.valore(fractions);
+    // Now and then two equal rows, to reach the singular paths too.
+    if (trial % 7 == 0 && n > 1) {
+      for (std::size_t j = 0; j < size; ++j) a[size + j] = a[j];
+    }
+    std::vector<Razionale> a0 = a, b0 = b;
+    int outcome = risolvi(a.data(), b.data(), x.data(), n, d.data());
+    EXPECT_EQ(a0, a);
+    EXPECT_EQ(b0, b);
+    if (outcome != kRisolto) {
+      EXPECT_EQ(0, d[0]);
+      continue;
+    }
+    for (std::size_t i = 0; i < size; ++i) {
+      Razionale sum = 0;
+      for (std::size_t j = 0; j < size; ++j) sum += a[i * size + j] * x[j];
+      ASSERT_EQ(b[i], sum) << "trial " << trial << " row " << i;
+    }
+    for (std::size_t k = 0; k < size; ++k) EXPECT_EQ(x[k] * d[0], d[k + 1]);
+  }
+}
+
+TEST(RisolviEsatto, FloatingDeterminantOfSmallIntegersIsTheExactOne) {
+  // Entries up to 9 in magnitude keep every term of the expansion exact in
+  // binary64 up to order 7; the floating solver's D must then be the exact D.
+  Generatore generate(4);
+  for (int trial = 0; trial < 300; ++trial) {
+    int n = generate.intero(1, 7);
+    auto size = static_cast<std::size_t>(n);
+    std::vector<double> a(size * size), b(size), x(size), d(size + 1);
+    std::vector<Razionale> ra(size * size), rb(size), rx(size), rd(size + 1);
+    for (std::size_t i = 0; i < a.size(); ++i) a[i] = static_cast<double>(generate.intero(-9, 9));
+    for (std::size_t i = 0; i < b.size(); ++i) b[i] = static_cast<double>(generate.intero(-9, 9));
+    for (std::size_t i = 0; i < a.size(); ++i) ra[i] = static_cast<int>(a[i]);
+    for (std::size_t i = 0; i < b.size(); ++i) rb[i] = static_cast<int>(b[i]);
+    int outcome = risolvi(a.data(), b.data(), x.data(), n, d.data());
+    int exact_outcome = risolvi(ra.data(), rb.data(), rx.data(), n, rd.data());
+    ASSERT_EQ(Razionale(static_cast<long long>(d[0])), rd[0]) << "trial " << trial;
+    EXPECT_EQ(exact_outcome == kRisolto, outcome == kRisolto);
+    if (outcome != kRisolto) continue;
+    for (std::size_t k = 0; k < size; ++k) {
+      EXPECT_EQ(Razionale(static_cast<long long>(d[k + 1])), rd[k + 1]) << "trial " << trial;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include "opzioni.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CasoOpzioni {
+  std::vector<const char*> arguments;
+  Comando command;
+  bool passi, esatto;
+  std::string problem;
+};
+
+TEST(LeggiOpzioni, ShortLongCombinedAndRefused) {
+  const CasoOpzioni cases[] = {
+      {{}, Comando::dialogo, false, false, ""},
+      {{"-p"}, Comando::dialogo, true, false, ""},
+      {{"--passi"}, Comando::dialogo, true, false, ""},
+      {{"-e"}, Comando::dialogo, false, true, ""},
+      {{"--esatto", "-p"}, Comando::dialogo, true, true, ""},
+      {{"-pe"}, Comando::dialogo, true, true, ""},
+      {{"-ep", "--"}, Comando::dialogo, true, true, ""},
+      {{"--es"}, Comando::dialogo, false, true, ""},  // an unambiguous prefix
+      {{"-h"}, Comando::aiuto, false, false, ""},
+      {{"-p", "--help"}, Comando::aiuto, true, false, ""},
+      {{"--version"}, Comando::versione, false, false, ""},
+      {{"--vers"}, Comando::versione, false, false, ""},
+      {{"--tutto"}, Comando::errore, false, false, "opzione non riconosciuta '--tutto'"},
+      {{"-x"}, Comando::errore, false, false, "opzione non valida -- 'x'"},
+      {{"-px"}, Comando::errore, true, false, "opzione non valida -- 'x'"},
+      {{"--passi=1"}, Comando::errore, false, false, "l'opzione '--passi' non vuole argomenti"},
+      {{"sistema.txt"}, Comando::errore, false, false, "argomento inatteso 'sistema.txt'"},
+      {{"-"}, Comando::errore, false, false, "argomento inatteso '-'"},
+      {{"--", "-p"}, Comando::errore, false, false, "argomento inatteso '-p'"},
+      {{"--help", "extra"}, Comando::errore, false, false, "argomento inatteso 'extra'"},
+      // --e could be --esatto only; --h could be --help only: both fine. "--"
+      // followed by nothing more ends the options quietly.
+      {{"--h"}, Comando::aiuto, false, false, ""},
+      {{"--"}, Comando::dialogo, false, false, ""},
+  };
+  for (const auto& c : cases) {
+    std::vector<const char*> argv{"cramer"};
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    Opzioni options;
+    std::string problem;
+    std::string shown = c.arguments.empty() ? "(none)" : c.arguments[0];
+    EXPECT_EQ(c.command,
+              leggiOpzioni(static_cast<int>(argv.size()), argv.data(), &options, &problem))
+        << shown;
+    EXPECT_EQ(c.problem, problem) << shown;
+    if (c.command == Comando::errore) continue;
+    EXPECT_EQ(c.passi, options.passi) << shown;
+    EXPECT_EQ(c.esatto, options.esatto) << shown;
+  }
+}
+
+}  // namespace
