@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "minori.hpp"
 #include "platform.hpp"
 
 // The expansion along the first row computes the same minors over and over:
@@ -38,17 +39,31 @@ constexpr Size kTabellaGrande = Size{1} << 20;
 // Systems this small are solved before a helper thread would have started.
 constexpr Size kOrdineParallelo = 10;
 
+// From this order on, the tables are filled by a vector kernel.
+constexpr Size kOrdineVettoriale = 12;
+
+// How the tables are filled: a vector kernel, or (null) the scalar loops.
+using minori::Nucleo;
+
+Nucleo nucleoPer(Nucleo preferred, Size n) { return n >= kOrdineVettoriale ? preferred : nullptr; }
+
+// The fastest kernel this processor runs, found once.
+Nucleo migliore() {
+  static const Nucleo best = minori::varianti().back().riempi;
+  return best;
+}
+
 // The determinant is zero only when it compares equal to zero: no tolerance.
 bool isZero(double value) { return std::fpclassify(value) == FP_ZERO; }
 
 // Entries in a table of all column sets of n columns.
-Size voci(Size n) { return Size{1} << n; }
+Size insiemi(Size n) { return Size{1} << n; }
 
 // Bytes of a table of all column sets of n columns; SIZE_MAX when that does
 // not fit in a size_t.
 Size byteTabella(Size n) {
   if (n >= static_cast<Size>(std::numeric_limits<Size>::digits) - 3) return SIZE_MAX;
-  return voci(n) * sizeof(double);
+  return insiemi(n) * sizeof(double);
 }
 
 // A table of all column sets of n columns, or null when it cannot be had
@@ -56,7 +71,7 @@ Size byteTabella(Size n) {
 std::unique_ptr<double[]> tabella(Size n, Size available = SIZE_MAX) {
   Size bytes = byteTabella(n);
   if (bytes == SIZE_MAX || bytes > available) return nullptr;
-  return allocaReali(voci(n));
+  return allocaReali(insiemi(n));
 }
 
 // Adds the terms of the columns in `rest` to `sum`, in ascending column order,
@@ -130,8 +145,8 @@ double detCramer(const double* a, const double* b, Size n, Size k, const double*
 // among as many threads as there are cores and as tables fit in `available`
 // bytes, all counted at once: memory not yet touched does not show as taken.
 // False when not even one table could be had.
-bool cramer(const double* a, const double* b, double d, double* x, Size n,
-            const double* minors_a, Size available, double* numerators) {
+bool cramer(Nucleo nucleo, const double* a, const double* b, double d, double* x, Size n,
+            const double* minors_a, const double* entries, Size available, double* numerators) {
   Size wanted = n < kOrdineParallelo ? 1 : processori();
   Size fit = available / byteTabella(n - 1);
   std::vector<std::unique_ptr<double[]>> tables;
@@ -145,7 +160,13 @@ bool cramer(const double* a, const double* b, double d, double* x, Size n,
   std::atomic<Size> next{0};
   auto work = [&](double* table) {
     for (Size k; (k = next++) < n;) {
-      double numerator = detCramer(a, b, n, k, minors_a, table);
+      double numerator;
+      if (nucleo != nullptr) {
+        nucleo({a, b, n, k, minors_a, entries, table});
+        numerator = table[insiemi(n - 1) - 1];
+      } else {
+        numerator = detCramer(a, b, n, k, minors_a, table);
+      }
       if (numerators != nullptr) numerators[k] = numerator;
       x[k] = numerator / d;
     }
@@ -190,29 +211,87 @@ bool allFinite(const double* values, Size count) {
   return true;
 }
 
+
+// Fills A's table with the vector kernel, on two threads from the order where
+// that pays: the upper half of the blocks follows the lower one closely, and
+// each thread also takes the first touch of its half's fresh pages.
+void riempiA(Nucleo nucleo, const double* a, const double* b, Size n, const double* entries,
+             double* table) {
+  minori::Lavoro whole{a, b, n, minori::kNessuna, nullptr, entries, table};
+  if (n < kOrdineParallelo || processori() < 2) return nucleo(whole);
+  std::atomic<std::uint64_t> progress{0};
+  minori::Lavoro lower = whole, upper = whole;
+  std::uint64_t half = std::uint64_t{1} << (n - minori::kBitCorsie - 1);
+  lower.last = upper.first = half;
+  lower.progress = upper.progress = &progress;
+  lower.publishes = true;
+  std::thread helper;
+  try {
+    helper = std::thread(nucleo, upper);
+  } catch (const std::system_error&) {
+    return nucleo(whole);  // one thread, same results
+  }
+  nucleo(lower);
+  helper.join();
+}
+
 }  // namespace
 
-double det(double* a, int n) {
-  auto size = static_cast<Size>(n);
-  auto table = tabella(size);
+namespace minori {
+
+std::vector<double> voci(const double* a, const double* b, std::size_t n) {
+  std::vector<double> entries((n + 1) * (n + 1) * kCorsie, 0.0);
+  for (std::size_t count = 0; count <= n; ++count) {
+    for (std::size_t c = 0; c <= n; ++c) {
+      for (std::size_t h = 0; h < kCorsie; ++h) {
+        std::size_t order = count + static_cast<std::size_t>(std::popcount(h));
+        if (order == 0 || order > n) continue;  // no minor of that order
+        std::size_t r = n - order;
+        double entry = c < n ? a[r * n + c] : b == nullptr ? 0.0 : b[r];
+        entries[(count * (n + 1) + c) * kCorsie + h] = entry;
+      }
+    }
+  }
+  return entries;
+}
+
+std::vector<Variante> varianti() {
+  std::vector<Variante> found{{"SSE2", riempiSse2}};
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx2")) found.push_back({"AVX2", riempiAvx2});
+  if (__builtin_cpu_supports("avx512f")) found.push_back({"AVX-512", riempiAvx512});
+  return found;
+}
+
+double detCon(Nucleo nucleo, const double* a, std::size_t n) {
+  auto table = tabella(n);
   if (!table) return std::numeric_limits<double>::quiet_NaN();
-  tabellaMinori(a, size, table.get());
-  return table[voci(size) - 1];
+  nucleo = nucleoPer(nucleo, n);
+  if (nucleo == nullptr) {
+    tabellaMinori(a, n, table.get());
+  } else {
+    std::vector<double> entries = voci(a, nullptr, n);
+    riempiA(nucleo, a, nullptr, n, entries.data(), table.get());
+  }
+  return table[insiemi(n) - 1];
 }
 
-int risolvi(double* a, double* b, double* x, int n) {
-  return risolvi(a, b, x, n, nullptr, memoriaDisponibile);
-}
-
-int risolvi(double* a, double* b, double* x, int n, double* determinanti,
-            std::size_t (*disponibile)()) {
+int risolviCon(Nucleo nucleo, double* a, double* b, double* x, int n, double* determinanti,
+               std::size_t (*disponibile)()) {
   auto size = static_cast<Size>(n);
+  nucleo = nucleoPer(nucleo, size);
   // Asking the system costs more than a small system's whole solve.
   auto room = [&](Size bytes) { return bytes < kTabellaGrande ? SIZE_MAX : disponibile(); };
   auto minors_a = tabella(size, room(byteTabella(size)));
   if (!minors_a) return senzaMemoria();
-  tabellaMinori(a, size, minors_a.get());
-  double d = minors_a[voci(size) - 1];
+  std::vector<double> entries;
+  if (nucleo == nullptr) {
+    tabellaMinori(a, size, minors_a.get());
+  } else {
+    entries = voci(a, b, size);
+    riempiA(nucleo, a, b, size, entries.data(), minors_a.get());
+  }
+  double d = minors_a[insiemi(size) - 1];
   if (determinanti != nullptr) determinanti[0] = d;
   if (x == nullptr) return senzaMemoria();
   if (isZero(d)) {
@@ -220,8 +299,22 @@ int risolvi(double* a, double* b, double* x, int n, double* determinanti,
     return finite && inconsistent(a, b, size) ? kNessunaSoluzione : kInfiniteSoluzioni;
   }
   double* numerators = determinanti == nullptr ? nullptr : determinanti + 1;
-  if (!cramer(a, b, d, x, size, minors_a.get(), room(byteTabella(size)), numerators)) {
+  if (!cramer(nucleo, a, b, d, x, size, minors_a.get(), entries.data(), room(byteTabella(size)),
+              numerators)) {
     return senzaMemoria();
   }
   return kRisolto;
+}
+
+}  // namespace minori
+
+double det(double* a, int n) { return minori::detCon(migliore(), a, static_cast<Size>(n)); }
+
+int risolvi(double* a, double* b, double* x, int n) {
+  return risolvi(a, b, x, n, nullptr, memoriaDisponibile);
+}
+
+int risolvi(double* a, double* b, double* x, int n, double* determinanti,
+            std::size_t (*disponibile)()) {
+  return minori::risolviCon(migliore(), a, b, x, n, determinanti, disponibile);
 }

@@ -1,4 +1,5 @@
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -24,6 +25,18 @@ namespace {
 // Smaller requests are granted without asking the system how much is left:
 // they cannot matter, and asking costs more than they do.
 constexpr std::size_t kRichiestaGrande = std::size_t{1} << 20;
+
+// A fresh page costs a fault each time it is first touched; for the large
+// tables of the solver, pages of 2 MiB cost one fault where 4 KiB ones cost 512.
+constexpr std::size_t kPaginaGrande = std::size_t{2} << 20;
+
+// Asks for large pages over the whole 2 MiB pages inside [p, p + bytes).
+void paginaGrande(void* p, std::size_t bytes) {
+  auto begin = reinterpret_cast<std::uintptr_t>(p);
+  std::uintptr_t first = (begin + kPaginaGrande - 1) & ~(kPaginaGrande - 1);
+  std::uintptr_t last = (begin + bytes) & ~(kPaginaGrande - 1);
+  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
 
 std::size_t daKiB(std::uintmax_t kib) {
   return kib > SIZE_MAX / 1024 ? SIZE_MAX : static_cast<std::size_t>(kib * 1024);
@@ -174,7 +187,9 @@ std::unique_ptr<double[]> allocaReali(std::size_t count) {
   if (count > SIZE_MAX / sizeof(double)) return nullptr;
   std::size_t bytes = count * sizeof(double);
   if (bytes >= kRichiestaGrande && bytes > memoriaDisponibile()) return nullptr;
-  return std::unique_ptr<double[]>(new (std::nothrow) double[count]);
+  std::unique_ptr<double[]> reals(new (std::nothrow) double[count]);
+  if (reals && bytes >= 2 * kPaginaGrande) paginaGrande(reals.get(), bytes);
+  return reals;
 }
 
 void eseguiComando(const char* command) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console_fixture.hpp"
+#include "minori.hpp"
 #include "reference_det.hpp"
 
 namespace {
@@ -279,6 +280,42 @@ TEST(Risolvi, TakesOnlyTheMemoryThatIsLeft) {
     ConsoleFinta console("");
     EXPECT_EQ(kSenzaMemoria, risolvi(a.data(), b.data(), x.data(), static_cast<int>(n), nullptr, limit));
     EXPECT_EQ("Impossibile continuare l'esecuzione: memoria insufficiente.\n", console.output());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The vector kernels against the scalar tables, which the tests above hold to
+// the expansion itself: the same bits for det(A) and every determinant of
+// Cramer's rule, on every instruction set this processor runs, with column k
+// below the lanes and among them, A's table filled by one thread or two.
+TEST(Minori, EveryKernelGivesTheScalarTablesBits) {
+  Generatore generate(24);
+  for (const minori::Variante& variant : minori::varianti()) {
+    for (std::size_t n : {std::size_t{12}, std::size_t{13}, std::size_t{15}}) {
+      for (int kind = 0; kind < 5; ++kind) {
+        std::vector<double> a = generate.matrix(n, kind);
+        std::vector<double> b = generate.matrix(n, kind);
+        b.resize(n);
+        auto order = static_cast<int>(n);
+        auto unlimited = +[]() { return SIZE_MAX; };
+        std::vector<double> x_scalar(n), d_scalar(n + 1, 777.0), x(n), d(n + 1, 777.0);
+        int outcome_scalar = minori::risolviCon(nullptr, a.data(), b.data(), x_scalar.data(),
+                                                order, d_scalar.data(), unlimited);
+        int outcome = minori::risolviCon(variant.riempi, a.data(), b.data(), x.data(), order,
+                                         d.data(), unlimited);
+        ASSERT_EQ(outcome_scalar, outcome) << variant.name << " n=" << n << " kind=" << kind;
+        for (std::size_t k = 0; k <= n; ++k) {
+          ASSERT_TRUE(sameReal(d_scalar[k], d[k]))
+              << variant.name << " n=" << n << " kind=" << kind << " determinant " << k << ": "
+              << d_scalar[k] << " vs " << d[k];
+        }
+        ASSERT_TRUE(sameReal(minori::detCon(nullptr, a.data(), n),
+                             minori::detCon(variant.riempi, a.data(), n)));
+      }
+    }
   }
 }
 

@@ -1,0 +1,74 @@
+// The vector kernels of the determinant: tables of minors in a layout where
+// the minors that differ only in the top kBitCorsie columns lie side by side,
+// so that their terms for the lower columns run as vector operations, each
+// minor keeping the very operations, in the very order, of the expansion.
+// Used by linalg.cpp and by the tests; one kernel per instruction set.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace minori {
+
+inline constexpr std::size_t kBitCorsie = 4;
+inline constexpr std::size_t kCorsie = std::size_t{1} << kBitCorsie;
+inline constexpr std::size_t kNessuna = SIZE_MAX;  // no column replaced
+
+// One table to fill. For A itself (k == kNessuna) the table holds the minor
+// of every set of A's n columns; for Cramer matrix k, those of the sets that
+// hold column k, indexed with bit k squeezed out (n - 1 bits), the others
+// being A's own, read from `minors_a`.
+struct Lavoro {
+  const double* a;         // n x n, row-major
+  const double* b;         // the known terms, for k != kNessuna
+  std::size_t n;           // at least kBitCorsie + 2
+  std::size_t k;
+  const double* minors_a;  // A's table, for k != kNessuna
+  const double* entries;   // voci(): the entries by lane
+  double* table;           // 2^n, or 2^(n-1) entries
+  // The blocks of kCorsie lanes to fill, [first, last), in ascending order. A
+  // filling of A's table may be shared by two threads: the lower half of the
+  // blocks publishes how far it has come in `progress`, and the upper half,
+  // whose every block reads one block of the lower, waits for it there.
+  std::uint64_t first = 0;
+  std::uint64_t last = UINT64_MAX;
+  std::atomic<std::uint64_t>* progress = nullptr;
+  bool publishes = false;
+};
+
+// Index in a table of m-bit column sets: the top kBitCorsie bits vary fastest.
+inline std::size_t indice(std::uint64_t set, std::size_t m) {
+  std::size_t low = m - kBitCorsie;
+  return static_cast<std::size_t>(((set & ((std::uint64_t{1} << low) - 1)) << kBitCorsie) |
+                                  (set >> low));
+}
+
+// For lane h of a block whose sets hold `count` lower columns: the entries of
+// column c (c == n: b) in the row of the minor, laid out as
+// [count][c][h], (n + 1) x (n + 1) x kCorsie reals.
+std::vector<double> voci(const double* a, const double* b, std::size_t n);
+
+using Nucleo = void (*)(const Lavoro&);
+
+// The kernels, each compiled for its own instruction set.
+void riempiSse2(const Lavoro& work);
+void riempiAvx2(const Lavoro& work);
+void riempiAvx512(const Lavoro& work);
+
+struct Variante {
+  const char* name;
+  Nucleo riempi;
+};
+
+// The kernels this processor can run, the fastest last.
+std::vector<Variante> varianti();
+
+// det and risolvi with the tables filled by `nucleo` from order 12 on, or
+// (null) by the scalar loops at every order.
+double detCon(Nucleo nucleo, const double* a, std::size_t n);
+int risolviCon(Nucleo nucleo, double* a, double* b, double* x, int n, double* determinanti,
+               std::size_t (*disponibile)());
+
+}  // namespace minori
