@@ -35,7 +35,7 @@ windows: deps
 bench: deps
 	@cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DCRAMER_BENCH=ON >&2
 	@cmake --build build/bench -j $(JOBS) >&2
-	@sh bench/run.sh build/bench
+	@sh bench/run.sh build/bench $(OLD)
 
 fuzz: deps
 	@cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \

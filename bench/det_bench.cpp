@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "linalg.hpp"
+#include "minori.hpp"
 #include "reference_det.hpp"
 
 namespace {
@@ -48,6 +49,33 @@ void BM_Risolvi(benchmark::State& state) {
 }
 BENCHMARK(BM_Risolvi)->Arg(12)->Arg(16)->Arg(20)->Arg(24)->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// One table of minors filled by each vector kernel: at n = 16 it stays in the
+// core's cache, so this is the kernel's own peak rate, the solver's floor.
+void BM_Nucleo(benchmark::State& state) {
+  auto variants = minori::varianti();
+  auto which = static_cast<std::size_t>(state.range(0));
+  if (which >= variants.size()) {
+    state.SkipWithError("not on this processor");
+    return;
+  }
+  auto n = static_cast<std::size_t>(state.range(1));
+  std::vector<double> a = randomMatrix(n, n);
+  std::vector<double> b = randomMatrix(n, 1);
+  std::vector<double> entries = minori::voci(a.data(), b.data(), n);
+  std::vector<double> table(std::size_t{1} << n);
+  minori::Lavoro work{a.data(), b.data(), n, minori::kNessuna, nullptr, entries.data(),
+                      table.data()};
+  for (auto _ : state) {
+    variants[which].riempi(work);
+    benchmark::DoNotOptimize(table.data());
+  }
+  state.SetLabel(variants[which].name);
+  state.counters["madd/s"] = benchmark::Counter(
+      static_cast<double>(n) * static_cast<double>(std::size_t{1} << (n - 1)),
+      benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_Nucleo)->ArgsProduct({{0, 1, 2}, {16}})->Unit(benchmark::kMillisecond);
 
 // The best this core does at the determinant's step, minor * t + sum, with
 // enough independent sums to hide latency and all operands in cache.

@@ -1,23 +1,27 @@
 #!/bin/sh
-# Usage: run.sh BUILD_DIR
+# Usage: run.sh BUILD_DIR [OLD_CRAMER]
 # Runs the determinant benchmarks, times the whole program on a batch of
 # 100,000 3x3 systems read from a file, the exact mode on a 40x40 system,
-# then the floating mode on systems of order 12, 16, 20 and 24, and sets the wall time beside the floor: the multiply-adds the
-# solver must do at this machine's measured rate on every core.
+# then the floating mode on systems of order 12 to 28, and sets each wall
+# time beside the floor: the multiply-adds the solver must do at the peak
+# rate of its fastest kernel on every core. With OLD_CRAMER (an earlier build
+# of the program) the floating timings run side by side with it, and the
+# outputs must agree.
 set -eu
 build=$1
+old=${2:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 "$build/bench/cramer_bench" | tee "$work/bench.txt"
 
-# madd/s of the best-case loop, in multiply-adds per second.
-rate=$(awk '/^BM_MultiplyAddRate/ {
+# The floor's rate: the fastest kernel filling a table that stays in cache.
+rate=$(awk '/^BM_Nucleo/ {
   for (i = 1; i <= NF; ++i) if ($i ~ /^madd\/s=/) {
     v = $i; sub(/madd\/s=/, "", v); sub(/\/s$/, "", v)
     m = 1; if (v ~ /G$/) m = 1e9; else if (v ~ /M$/) m = 1e6; else if (v ~ /k$/) m = 1e3
-    sub(/[GMk]$/, "", v); print v * m
-  } }' "$work/bench.txt")
+    sub(/[GMk]$/, "", v); if (v * m > best) best = v * m
+  } } END { print best }' "$work/bench.txt")
 cores=$(nproc)
 
 # A batch of small systems: the cost of reading, drawing and writing.
@@ -42,23 +46,50 @@ awk 'BEGIN { srand(40); print 40
 read -r wall kib <"$work/exact.time"
 echo "Exact mode, 40x40 integer system: $wall s, peak memory $((kib / 1024)) MiB"
 
+# best_run BINARY FILE RUNS: the best wall time and its peak memory.
+best_run() {
+  best_wall=""
+  best_kib=0
+  for run in $(seq "$3"); do
+    /usr/bin/time -f "%e %M" "$1" <"$2" >"$work/out.txt" 2>"$work/time.txt"
+    read -r wall kib <"$work/time.txt"
+    if [ -z "$best_wall" ] || awk -v a="$wall" -v b="$best_wall" 'BEGIN { exit !(a < b) }'; then
+      best_wall=$wall
+      best_kib=$kib
+    fi
+  done
+}
+
 echo
-echo "Whole program from a file ($cores cores, multiply-add rate $rate/s per core):"
-echo "| n | wall time | peak memory | multiply-adds | floor at that rate |"
-echo "|---|---|---|---|---|"
-for n in 12 16 20 24; do
+echo "Whole program from a file, best of 3 (of 1 at n = 28); $cores cores," \
+  "kernel peak $rate multiply-adds/s per core${old:+; before: $old}:"
+echo "| n | wall time | peak memory | multiply-adds | floor | wall / floor |${old:+ before | speed-up |}"
+echo "|---|---|---|---|---|---|${old:+---|---|}"
+for n in 12 16 20 24 26 28; do
   # A system of small integers, one value per line, then the dimension 0.
   awk -v n="$n" 'BEGIN { srand(n); print n
     for (i = 0; i < n * n + n; ++i) print int(rand() * 19) - 9
     print 0 }' >"$work/system$n.txt"
-  /usr/bin/time -v "$build/cramer" <"$work/system$n.txt" >/dev/null 2>"$work/time$n.txt"
-  awk -v n="$n" -v rate="$rate" -v cores="$cores" '
-    /Elapsed \(wall clock\)/ { split($NF, t, ":"); wall = t[1] * 60 + t[2] }
-    /Maximum resident set size/ { kib = $NF }
-    END {
+  runs=3
+  [ "$n" -ge 28 ] && runs=1
+  best_run "$build/cramer" "$work/system$n.txt" "$runs"
+  cp "$work/out.txt" "$work/new$n.txt"
+  new_wall=$best_wall
+  new_kib=$best_kib
+  before=""
+  if [ -n "$old" ]; then
+    best_run "$old" "$work/system$n.txt" "$runs"
+    cmp -s "$work/out.txt" "$work/new$n.txt" || echo "(n = $n: the output differs from before!)"
+    before=$best_wall
+  fi
+  awk -v n="$n" -v wall="$new_wall" -v kib="$new_kib" -v rate="$rate" -v cores="$cores" -v before="$before" '
+    BEGIN {
       # det(A): n*2^(n-1); each Cramer determinant rebuilds only the minors
       # that keep its column: (n+1)*2^(n-2).
       madds = n * 2 ^ (n - 1) + n * (n + 1) * 2 ^ (n - 2)
-      printf "| %d | %.2f s | %.0f MiB | %.3g | %.3f s |\n", n, wall, kib / 1024, madds, madds / (rate * cores)
-    }' "$work/time$n.txt"
+      floor = madds / (rate * cores)
+      printf "| %d | %.2f s | %.0f MiB | %.3g | %.3f s | %.1f |", n, wall, kib / 1024, madds, floor, wall / floor
+      if (before != "") printf " %.2f s | %.1fx |", before, before / (wall > 0 ? wall : 0.005)
+      printf "\n"
+    }'
 done

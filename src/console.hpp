@@ -79,3 +79,27 @@ class ScambioBuffer {
   std::ios& stream_;
   std::streambuf* previous_;
 };
+
+// Reads at most `size` bytes of standard input; returns how many (0 at the end
+// of the input), or minus the system's error code when the read failed.
+using Lettura = std::function<long long(char* buffer, std::size_t size)>;
+
+// Standard input and output on the console for the object's lifetime: output
+// in blocks through `write` (line by line on a terminal), input through `read`
+// in text mode. When `input_waits` (a terminal or a pipe, where somebody may
+// be waiting for the prompt) the output is written out before every read; a
+// failed read writes it out, then ends the program through `fail`.
+class FlussiConsole {
+ public:
+  FlussiConsole(Destinazione write, bool terminal, Lettura read, bool input_waits,
+                void (*fail)(const char* what, long long error));
+  ~FlussiConsole();
+  FlussiConsole(const FlussiConsole&) = delete;
+  FlussiConsole& operator=(const FlussiConsole&) = delete;
+
+ private:
+  UscitaConsole output_;
+  IngressoTesto input_;
+  ScambioBuffer cout_guard_;
+  ScambioBuffer cin_guard_;
+};

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <vector>
 
 #include "display.hpp"
@@ -67,8 +68,17 @@ int passo(Piattaforma& platform, int n, bool steps) {
   if (prendiNoti(arrays.b.get(), n) != 0) return uscitaErrore(platform, "prendiNoti");
   stampa(arrays.a.get(), arrays.b.get(), n);
   std::vector<Numero> determinants(steps ? static_cast<std::size_t>(n) + 1 : 0);
-  int outcome = risolvi(arrays.a.get(), arrays.b.get(), arrays.x.get(), n,
-                        steps ? determinants.data() : nullptr);
+  Numero* wanted = steps ? determinants.data() : nullptr;
+  int outcome;
+  if constexpr (std::is_same_v<Numero, double>) {
+    // A long solve shows how far it has come, on standard error.
+    Avanzamento progress;
+    MostraAvanzamento shown(progress);
+    outcome = risolvi(arrays.a.get(), arrays.b.get(), arrays.x.get(), n, wanted,
+                      memoriaDisponibile, &progress);
+  } else {
+    outcome = risolvi(arrays.a.get(), arrays.b.get(), arrays.x.get(), n, wanted);
+  }
   if (steps && outcome != kSenzaMemoria) {
     stampaDeterminanti(determinants.data(), outcome == kRisolto ? n : 0);
   }

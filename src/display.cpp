@@ -2,7 +2,12 @@
 
 #include <charconv>
 #include <cstddef>
+#include <cstring>
 #include <iostream>
+#include <string>
+#include <system_error>
+
+#include "platform.hpp"
 
 namespace {
 
@@ -73,3 +78,43 @@ void stampa(double* x, int n) { soluzione(x, n); }
 void stampa(Razionale* x, int n) { soluzione(x, n); }
 void stampaDeterminanti(double* d, int count) { determinanti(d, count); }
 void stampaDeterminanti(Razionale* d, int count) { determinanti(d, count); }
+
+namespace {
+
+constexpr const char* kAvanzamento = "Calcolo dei determinanti: ";
+
+}  // namespace
+
+MostraAvanzamento::MostraAvanzamento(const Avanzamento& progress,
+                                     std::chrono::milliseconds ritardo)
+    : progress_(progress) {
+  if (!erroreSuTerminale()) return;
+  try {
+    watcher_ = std::thread(&MostraAvanzamento::segui, this, ritardo);
+  } catch (const std::system_error&) {
+    // No progress line: the solve goes on all the same.
+  }
+}
+
+MostraAvanzamento::~MostraAvanzamento() {
+  if (!watcher_.joinable()) return;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    finished_ = true;
+  }
+  done_.notify_all();
+  watcher_.join();
+  if (shown_) std::cerr << '\r' << std::string(std::strlen(kAvanzamento) + 4, ' ') << '\r' << std::flush;
+}
+
+void MostraAvanzamento::segui(std::chrono::milliseconds ritardo) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  if (done_.wait_for(lock, ritardo, [this] { return finished_; })) return;
+  do {
+    std::uint64_t total = progress_.totale.load();
+    std::uint64_t done = progress_.fatto.load();
+    int percent = total == 0 ? 0 : static_cast<int>(done * 100 / total);
+    std::cerr << '\r' << kAvanzamento << (percent > 99 ? 99 : percent) << '%' << std::flush;
+    shown_ = true;
+  } while (!done_.wait_for(lock, std::chrono::milliseconds(200), [this] { return finished_; }));
+}

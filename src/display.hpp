@@ -2,7 +2,13 @@
 // step-by-step mode, and the list of unknowns. Text is written in code page 850.
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include "esatto.hpp"
+#include "linalg.hpp"
 
 // Draws A x = b (n >= 1) on standard output; ends with a line feed, unflushed.
 void stampa(double* a, double* b, int n);
@@ -16,3 +22,26 @@ void stampa(Razionale* x, int n);
 // d[k + 1] for each of the `count` determinants of Cramer's rule that follow.
 void stampaDeterminanti(double* d, int count);
 void stampaDeterminanti(Razionale* d, int count);
+
+// While it lives, and once a solve has run for `ritardo`, shows on standard
+// error how far `progress` has come, redrawn in place; erases it on the way
+// out, before the results are written. Nothing at all when standard error is
+// not a terminal.
+class MostraAvanzamento {
+ public:
+  explicit MostraAvanzamento(const Avanzamento& progress,
+                             std::chrono::milliseconds ritardo = std::chrono::seconds(1));
+  ~MostraAvanzamento();
+  MostraAvanzamento(const MostraAvanzamento&) = delete;
+  MostraAvanzamento& operator=(const MostraAvanzamento&) = delete;
+
+ private:
+  void segui(std::chrono::milliseconds ritardo);
+
+  const Avanzamento& progress_;
+  std::mutex mutex_;
+  std::condition_variable done_;
+  bool finished_ = false;
+  bool shown_ = false;
+  std::thread watcher_;
+};

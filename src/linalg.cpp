@@ -146,7 +146,8 @@ double detCramer(const double* a, const double* b, Size n, Size k, const double*
 // bytes, all counted at once: memory not yet touched does not show as taken.
 // False when not even one table could be had.
 bool cramer(Nucleo nucleo, const double* a, const double* b, double d, double* x, Size n,
-            const double* minors_a, const double* entries, Size available, double* numerators) {
+            const double* minors_a, const double* entries, Size available, double* numerators,
+            Avanzamento* progress) {
   Size wanted = n < kOrdineParallelo ? 1 : processori();
   Size fit = available / byteTabella(n - 1);
   std::vector<std::unique_ptr<double[]>> tables;
@@ -169,6 +170,8 @@ bool cramer(Nucleo nucleo, const double* a, const double* b, double d, double* x
       }
       if (numerators != nullptr) numerators[k] = numerator;
       x[k] = numerator / d;
+      // Each determinant of Cramer's rule: (n + 1) * 2^(n - 2) multiply-adds.
+      if (progress != nullptr) progress->fatto += (n + 1) << (n - 2);
     }
   };
   std::vector<std::thread> helpers;
@@ -277,8 +280,14 @@ double detCon(Nucleo nucleo, const double* a, std::size_t n) {
 }
 
 int risolviCon(Nucleo nucleo, double* a, double* b, double* x, int n, double* determinanti,
-               std::size_t (*disponibile)()) {
+               std::size_t (*disponibile)(), Avanzamento* avanzamento) {
   auto size = static_cast<Size>(n);
+  // A's table, n * 2^(n - 1) multiply-adds, then n determinants of Cramer's
+  // rule; counted only where the counts fit.
+  Avanzamento* progress = size >= 2 && size < 40 ? avanzamento : nullptr;
+  if (progress != nullptr) {
+    progress->totale = (std::uint64_t{size} << (size - 1)) + size * ((size + 1) << (size - 2));
+  }
   nucleo = nucleoPer(nucleo, size);
   // Asking the system costs more than a small system's whole solve.
   auto room = [&](Size bytes) { return bytes < kTabellaGrande ? SIZE_MAX : disponibile(); };
@@ -292,6 +301,7 @@ int risolviCon(Nucleo nucleo, double* a, double* b, double* x, int n, double* de
     riempiA(nucleo, a, b, size, entries.data(), minors_a.get());
   }
   double d = minors_a[insiemi(size) - 1];
+  if (progress != nullptr) progress->fatto += std::uint64_t{size} << (size - 1);
   if (determinanti != nullptr) determinanti[0] = d;
   if (x == nullptr) return senzaMemoria();
   if (isZero(d)) {
@@ -300,7 +310,7 @@ int risolviCon(Nucleo nucleo, double* a, double* b, double* x, int n, double* de
   }
   double* numerators = determinanti == nullptr ? nullptr : determinanti + 1;
   if (!cramer(nucleo, a, b, d, x, size, minors_a.get(), entries.data(), room(byteTabella(size)),
-              numerators)) {
+              numerators, progress)) {
     return senzaMemoria();
   }
   return kRisolto;
@@ -315,6 +325,6 @@ int risolvi(double* a, double* b, double* x, int n) {
 }
 
 int risolvi(double* a, double* b, double* x, int n, double* determinanti,
-            std::size_t (*disponibile)()) {
-  return minori::risolviCon(migliore(), a, b, x, n, determinanti, disponibile);
+            std::size_t (*disponibile)(), Avanzamento* avanzamento) {
+  return minori::risolviCon(migliore(), a, b, x, n, determinanti, disponibile, avanzamento);
 }

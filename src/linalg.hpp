@@ -2,7 +2,9 @@
 // and the solution of A x = b by Cramer's rule.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 
 #include "platform.hpp"
 
@@ -22,9 +24,18 @@ inline constexpr int kSenzaMemoria = -1;      // x absent, or no working memory
 // x is written only on 0. a and b are only read. On -1 it has said why.
 int risolvi(double* a, double* b, double* x, int n);
 
+// How far a solve has come: `fatto` of `totale` multiply-adds, both written
+// by the solver while it runs, for whoever shows it.
+struct Avanzamento {
+  std::atomic<std::uint64_t> fatto{0};
+  std::atomic<std::uint64_t> totale{0};
+};
+
 // The same; when `determinanti` is present (n + 1 reals) it receives det(A),
 // then on outcome 0 the n determinants of Cramer's rule, the very reals that
 // were divided. `disponibile` tells how many bytes of memory can still be had:
-// the solver takes fewer threads rather than more than that.
+// the solver takes fewer threads rather than more than that. `avanzamento`,
+// when present, follows the work.
 int risolvi(double* a, double* b, double* x, int n, double* determinanti,
-            std::size_t (*disponibile)() = memoriaDisponibile);
+            std::size_t (*disponibile)() = memoriaDisponibile,
+            Avanzamento* avanzamento = nullptr);

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "linalg.hpp"
+
 namespace minori {
 
 inline constexpr std::size_t kBitCorsie = 4;
@@ -69,6 +71,6 @@ std::vector<Variante> varianti();
 // (null) by the scalar loops at every order.
 double detCon(Nucleo nucleo, const double* a, std::size_t n);
 int risolviCon(Nucleo nucleo, double* a, double* b, double* x, int n, double* determinanti,
-               std::size_t (*disponibile)());
+               std::size_t (*disponibile)(), Avanzamento* avanzamento = nullptr);
 
 }  // namespace minori

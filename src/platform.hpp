@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <memory>
 
+#include "console.hpp"
+
 // Bytes of memory the process can still take without being killed for it: the
 // machine's available memory, and no more than a memory limit set on the
 // process (a control group, a job) leaves.
@@ -22,6 +24,9 @@ void eseguiComando(const char* command);
 
 // The number of threads worth running at once.
 unsigned processori();
+
+// Whether standard error is a terminal (a console), where a person watches.
+bool erroreSuTerminale();
 
 // What the main loop needs from the system, behind a seam that tests replace.
 class Piattaforma {
@@ -57,6 +62,5 @@ class Console {
   Console& operator=(const Console&) = delete;
 
  private:
-  struct Stato;
-  std::unique_ptr<Stato> stato_;
+  std::unique_ptr<FlussiConsole> streams_;
 };

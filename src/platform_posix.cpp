@@ -112,8 +112,9 @@ std::size_t memoriaMacchina() {
 
 // Reports a failed read or write of the console and ends the program; what
 // is still buffered cannot be trusted to the stream that failed.
-[[noreturn]] void fallisci(const char* what, int error) {
-  std::string message = std::string("cramer: ") + what + ": " + std::strerror(error) + "\n";
+[[noreturn]] void fallisci(const char* what, long long error) {
+  std::string message =
+      std::string("cramer: ") + what + ": " + std::strerror(static_cast<int>(error)) + "\n";
   ssize_t ignored = write(STDERR_FILENO, message.data(), message.size());
   static_cast<void>(ignored);
   std::_Exit(1);
@@ -200,40 +201,7 @@ void eseguiComando(const char* command) {
 
 unsigned processori() { return std::max(1u, std::thread::hardware_concurrency()); }
 
-struct Console::Stato {
-  Stato(bool terminal, bool input_waits)
-      : output([terminal](const char* bytes, std::size_t size) {
-                 if (!terminal) return scriviTutto(bytes, size);
-                 // A Linux terminal shows UTF-8, not the DOS console's code page.
-                 std::string text;
-                 appendUtf8(bytes, size, text);
-                 scriviTutto(text.data(), text.size());
-               },
-               terminal),
-        input([this, input_waits](char* buffer, std::size_t size) {
-          // Whoever feeds a terminal or a pipe may be waiting for the prompt.
-          if (input_waits) output.svuota();
-          for (;;) {
-            ssize_t got = read(STDIN_FILENO, buffer, size);
-            if (got >= 0) return static_cast<std::size_t>(got);
-            if (errno == EINTR) continue;
-            if (errno == EAGAIN || errno == EWOULDBLOCK) {
-              attendiPronto(STDIN_FILENO, POLLIN);
-              continue;
-            }
-            int error = errno;
-            output.svuota();
-            fallisci("impossibile leggere lo standard input", error);
-          }
-        }),
-        cout_guard(std::cout, &output),
-        cin_guard(std::cin, &input) {}
-
-  UscitaConsole output;
-  IngressoTesto input;
-  ScambioBuffer cout_guard;
-  ScambioBuffer cin_guard;
-};
+bool erroreSuTerminale() { return isatty(STDERR_FILENO) != 0; }
 
 namespace {
 
@@ -243,11 +211,31 @@ bool ingressoPuoAttendere() {
   return fstat(STDIN_FILENO, &info) != 0 || !S_ISREG(info.st_mode);
 }
 
+long long leggi(char* buffer, std::size_t size) {
+  for (;;) {
+    ssize_t got = read(STDIN_FILENO, buffer, size);
+    if (got >= 0) return got;
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) return -errno;
+    attendiPronto(STDIN_FILENO, POLLIN);
+  }
+}
+
+void scrivi(bool terminal, const char* bytes, std::size_t size) {
+  if (!terminal) return scriviTutto(bytes, size);
+  // A Linux terminal shows UTF-8, not the DOS console's code page.
+  std::string text;
+  appendUtf8(bytes, size, text);
+  scriviTutto(text.data(), text.size());
+}
+
 }  // namespace
 
-Console::Console()
-    : stato_(std::make_unique<Stato>(isatty(STDOUT_FILENO) != 0, ingressoPuoAttendere())) {}
-
-Console::~Console() {
-  stato_->output.svuota();
+Console::Console() {
+  bool terminal = isatty(STDOUT_FILENO) != 0;
+  streams_ = std::make_unique<FlussiConsole>(
+      [terminal](const char* bytes, std::size_t size) { scrivi(terminal, bytes, size); }, terminal,
+      leggi, ingressoPuoAttendere(), fallisci);
 }
+
+Console::~Console() = default;

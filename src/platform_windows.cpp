@@ -31,8 +31,9 @@ std::string testoErrore(DWORD error) {
 
 // Reports a failed read or write of the console and ends the program; what
 // is still buffered cannot be trusted to the stream that failed.
-[[noreturn]] void fallisci(const char* what, DWORD error) {
-  std::string message = std::string("cramer: ") + what + ": " + testoErrore(error) + "\r\n";
+[[noreturn]] void fallisci(const char* what, long long error) {
+  std::string message =
+      std::string("cramer: ") + what + ": " + testoErrore(static_cast<DWORD>(error)) + "\r\n";
   DWORD written;
   WriteFile(GetStdHandle(STD_ERROR_HANDLE), message.data(), static_cast<DWORD>(message.size()),
             &written, nullptr);
@@ -160,40 +161,35 @@ void eseguiComando(const char* command) {
 
 unsigned processori() { return std::max(1u, std::thread::hardware_concurrency()); }
 
-struct Console::Stato {
-  Stato(HANDLE in, HANDLE out, bool input_waits)
-      : output(
-            [out, window = eConsole(out)](const char* bytes, std::size_t size) {
-              if (window) return scriviConsole(out, bytes, size);
-              scriviFile(out, bytes, size);
-            },
-            eConsole(out)),
-        input([this, in, input_waits](char* buffer, std::size_t size) -> std::size_t {
-          // Whoever feeds a console or a pipe may be waiting for the prompt.
-          if (input_waits) output.svuota();
-          DWORD got = 0;
-          auto want = static_cast<DWORD>(std::min<std::size_t>(size, 1 << 30));
-          if (ReadFile(in, buffer, want, &got, nullptr)) return got;
-          DWORD error = GetLastError();
-          // A pipe whose writer has gone has simply ended.
-          if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) return 0;
-          output.svuota();
-          fallisci("impossibile leggere lo standard input", error);
-        }),
-        cout_guard(std::cout, &output),
-        cin_guard(std::cin, &input) {}
+bool erroreSuTerminale() { return eConsole(GetStdHandle(STD_ERROR_HANDLE)); }
 
-  UscitaConsole output;
-  IngressoTesto input;
-  ScambioBuffer cout_guard;
-  ScambioBuffer cin_guard;
-};
+namespace {
+
+long long leggi(HANDLE in, char* buffer, std::size_t size) {
+  DWORD got = 0;
+  auto want = static_cast<DWORD>(std::min<std::size_t>(size, 1 << 30));
+  if (ReadFile(in, buffer, want, &got, nullptr)) return got;
+  DWORD error = GetLastError();
+  // A pipe whose writer has gone has simply ended.
+  if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) return 0;
+  return -static_cast<long long>(error);
+}
+
+}  // namespace
 
 Console::Console() {
   HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
+  HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+  bool window = eConsole(out);
   // A file on disk never waits for a prompt; a console or a pipe may.
   bool input_waits = GetFileType(in) != FILE_TYPE_DISK;
-  stato_ = std::make_unique<Stato>(in, GetStdHandle(STD_OUTPUT_HANDLE), input_waits);
+  streams_ = std::make_unique<FlussiConsole>(
+      [out, window](const char* bytes, std::size_t size) {
+        if (window) return scriviConsole(out, bytes, size);
+        scriviFile(out, bytes, size);
+      },
+      window, [in](char* buffer, std::size_t size) { return leggi(in, buffer, size); },
+      input_waits, fallisci);
 }
 
-Console::~Console() { stato_->output.svuota(); }
+Console::~Console() = default;

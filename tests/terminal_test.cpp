@@ -178,6 +178,27 @@ TEST(Terminale, ErrorExitInAPipeDoesNotWait) {
   EXPECT_NE(std::string::npos, program.seen().find("verr\x85 terminato.\n"));
 }
 
+TEST(Terminale, ALongSolveShowsHowFarItHasCome) {
+  // 24 unknowns: well over a second in this build. The progress line goes to
+  // standard error (the terminal too) and is gone before the unknowns come.
+  Programma program = Programma::suTerminale();
+  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(program.waitFor(kPrompt));
+  std::string system = "24\n";
+  for (int i = 0; i < 24 * 25; ++i) system += std::to_string((i * 7) % 19 - 9) + "\n";
+  program.type(system);
+  ASSERT_TRUE(program.waitFor("x23 = ")) << program.seen().substr(program.seen().size() - 300);
+  const std::string& seen = program.seen();
+  std::size_t shown = seen.find("\rCalcolo dei determinanti: ");
+  ASSERT_NE(std::string::npos, shown) << "no progress line";
+  std::size_t erased = seen.find("\r" + std::string(30, ' ') + "\r", shown);
+  ASSERT_NE(std::string::npos, erased) << "the progress line was not erased";
+  EXPECT_LT(erased, seen.find("x0 = "));
+  EXPECT_GT(shown, seen.find("x23 \u2502"));  // after the drawing
+  program.type("0\n");
+  EXPECT_EQ(0, program.exitStatus());
+}
+
 TEST(Terminale, InAPipeEachPromptArrivesBeforeTheNextLineIsAwaited) {
   Programma program = Programma::inPipe();
   ASSERT_TRUE(program.started());
