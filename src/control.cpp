@@ -18,6 +18,10 @@ namespace {
 // Goes on to the next dimension, rather than ending with a status.
 constexpr int kProssimo = -1;
 
+// Below this order no solve takes long enough to show how far it has come,
+// and a batch of small systems should not even ask whether anyone watches.
+constexpr int kOrdineLungo = 20;
+
 // Announces the failure of `stage` and ends the program once the user has
 // seen it.
 int uscitaErrore(Piattaforma& platform, const char* stage) {
@@ -71,11 +75,15 @@ int passo(Piattaforma& platform, int n, bool steps) {
   Numero* wanted = steps ? determinants.data() : nullptr;
   int outcome;
   if constexpr (std::is_same_v<Numero, double>) {
-    // A long solve shows how far it has come, on standard error.
-    Avanzamento progress;
-    MostraAvanzamento shown(progress);
-    outcome = risolvi(arrays.a.get(), arrays.b.get(), arrays.x.get(), n, wanted,
-                      memoriaDisponibile, &progress);
+    if (n >= kOrdineLungo) {
+      // A long solve shows how far it has come, on standard error.
+      Avanzamento progress;
+      MostraAvanzamento shown(progress);
+      outcome = risolvi(arrays.a.get(), arrays.b.get(), arrays.x.get(), n, wanted,
+                        memoriaDisponibile, &progress);
+    } else {
+      outcome = risolvi(arrays.a.get(), arrays.b.get(), arrays.x.get(), n, wanted);
+    }
   } else {
     outcome = risolvi(arrays.a.get(), arrays.b.get(), arrays.x.get(), n, wanted);
   }
