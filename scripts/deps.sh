@@ -4,7 +4,12 @@
 # program's own output stays clean under `make run`.
 # Usage: deps.sh [extra packages...]
 packages="cmake make g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev time \
-libeigen3-dev libboost-dev valgrind g++-mingw-w64-x86-64-posix wine64 tmux $*"
+libeigen3-dev libboost-dev valgrind tmux lintian mandoc dpkg-dev fakeroot zip unzip $*"
+# On x86-64 the Windows build (MinGW-w64, Wine) and the ARM build (the aarch64
+# cross compiler, qemu-user) are built and tested too; elsewhere they do not exist.
+if [ "$(dpkg --print-architecture 2>/dev/null)" = amd64 ]; then
+  packages="$packages g++-mingw-w64-x86-64-posix wine64 g++-aarch64-linux-gnu qemu-user"
+fi
 missing=""
 for package in $packages; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
