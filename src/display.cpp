@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "esatto.hpp"
 #include "platform.hpp"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <mutex>
 #include <thread>
 
-#include "esatto.hpp"
-#include "linalg.hpp"
+#include "avanzamento.hpp"
+#include "razionale.hpp"
 
 // Draws A x = b (n >= 1) on standard output; ends with a line feed, unflushed.
 void stampa(double* a, double* b, int n);

@@ -5,68 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "input.hpp"
 #include "linalg.hpp"
 
 namespace {
-
-using Intero = boost::multiprecision::cpp_int;
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-const char* skipSpace(const char* p) {
-  while (isSpace(*p)) ++p;
-  return p;
-}
-
-// One number of the real grammar from `p`, with the blanks around it. Returns
-// where it stopped (the end, or what follows the number), or null when the
-// text cannot be such a number.
-const char* numero(const char* p, Razionale* value) {
-  p = skipSpace(p);
-  bool negative = *p == '-';
-  if (*p == '-' || *p == '+') p = skipSpace(p + 1);
-
-  Intero mantissa = 0;
-  long scale = 0;  // digits after the separator
-  bool separator = false;
-  for (;; ++p) {
-    if (isDigit(*p)) {
-      mantissa = mantissa * 10 + (*p - '0');
-      if (separator) ++scale;
-    } else if (*p == '.' || *p == ',') {
-      if (separator) return nullptr;
-      separator = true;
-    } else {
-      break;
-    }
-  }
-  p = skipSpace(p);
-
-  long exponent = 0;
-  if (*p == 'e' || *p == 'E') {
-    p = skipSpace(p + 1);
-    bool negative_exponent = *p == '-';
-    if (*p == '-' || *p == '+') p = skipSpace(p + 1);
-    bool space_seen = false;
-    for (; isDigit(*p) || isSpace(*p); ++p) {
-      if (isSpace(*p)) {
-        space_seen = true;
-        continue;
-      }
-      if (space_seen) return nullptr;
-      exponent = exponent * 10 + (*p - '0');
-      if (exponent > kEsponenteEsatto) return nullptr;
-    }
-    if (negative_exponent) exponent = -exponent;
-  }
-
-  long power = exponent - scale;
-  Intero ten = boost::multiprecision::pow(Intero(10), static_cast<unsigned>(power < 0 ? -power : power));
-  *value = power < 0 ? Razionale(mantissa, ten) : Razionale(mantissa * ten);
-  if (negative) *value = -*value;
-  return p;
-}
 
 // Fraction-free (Bareiss) elimination of the n x (n + 1) integer matrix m in
 // place, pivoting on the first non-zero entry of each column. Every entry
@@ -100,22 +41,6 @@ std::size_t elimina(std::vector<Intero>& m, std::size_t n, int* sign) {
 
 }  // namespace
 
-bool interpretaEsatto(const char* line, Razionale* value) {
-  Razionale p;
-  const char* rest = numero(line, &p);
-  if (rest == nullptr) return false;
-  if (*rest == '\0') {
-    *value = p;
-    return true;
-  }
-  if (*rest != '/') return false;
-  Razionale q;
-  rest = numero(rest + 1, &q);
-  if (rest == nullptr || *rest != '\0' || q == 0) return false;
-  *value = p / q;
-  return true;
-}
-
 std::string testoEsatto(const Razionale& value) {
   std::string text = boost::multiprecision::numerator(value).str();
   const Intero& denominator = boost::multiprecision::denominator(value);
@@ -123,24 +48,45 @@ std::string testoEsatto(const Razionale& value) {
   return text;
 }
 
-int risolvi(Razionale* a, Razionale* b, Razionale* x, int n, Razionale* determinanti) {
-  auto size = static_cast<std::size_t>(n);
-  // Each row times the least common multiple of its denominators: integers,
-  // the same solutions, and det(A) times the product of the multipliers.
-  std::vector<Intero> m(size * (size + 1));
+namespace {
+
+// Each row of the n x n matrix a and of b (null: zeros) times the least
+// common multiple of its denominators, into the n x (n + 1) integer matrix m:
+// the same solutions, and det(A) times the returned product of the multipliers.
+Razionale interi(const Razionale* a, const Razionale* b, std::size_t size, std::vector<Intero>& m) {
+  m.assign(size * (size + 1), Intero(0));
   Razionale scale = 1;
   for (std::size_t i = 0; i < size; ++i) {
-    Intero multiple = boost::multiprecision::denominator(b[i]);
+    Intero multiple = b == nullptr ? Intero(1) : boost::multiprecision::denominator(b[i]);
     for (std::size_t j = 0; j < size; ++j) {
       multiple = boost::multiprecision::lcm(multiple, boost::multiprecision::denominator(a[i * size + j]));
     }
     scale *= multiple;
     for (std::size_t j = 0; j <= size; ++j) {
+      if (j == size && b == nullptr) continue;
       const Razionale& entry = j < size ? a[i * size + j] : b[i];
       m[i * (size + 1) + j] = boost::multiprecision::numerator(entry) *
                               (multiple / boost::multiprecision::denominator(entry));
     }
   }
+  return scale;
+}
+
+}  // namespace
+
+Razionale determinante(const Razionale* a, int n) {
+  auto size = static_cast<std::size_t>(n);
+  std::vector<Intero> m;
+  Razionale scale = interi(a, nullptr, size, m);
+  int sign;
+  if (elimina(m, size, &sign) < size) return 0;
+  return Razionale(sign * m[size * (size + 1) - 2]) / scale;
+}
+
+int risolvi(Razionale* a, Razionale* b, Razionale* x, int n, Razionale* determinanti) {
+  auto size = static_cast<std::size_t>(n);
+  std::vector<Intero> m;
+  Razionale scale = interi(a, b, size, m);
   int sign;
   std::size_t rank = elimina(m, size, &sign);
   auto at = [&](std::size_t i, std::size_t j) -> const Intero& { return m[i * (size + 1) + j]; };

@@ -28,6 +28,54 @@ const char* skipSign(const char* p, bool* negative) {
   return skipSpace(p);
 }
 
+// One number of the real grammar from `p`, with the blanks around it. Returns
+// where it stopped (the end, or what follows the number), or null when the
+// text cannot be such a number.
+const char* numero(const char* p, Razionale* value) {
+  bool negative;
+  p = skipSign(skipSpace(p), &negative);
+
+  Intero mantissa = 0;
+  long scale = 0;  // digits after the separator
+  bool separator = false;
+  for (;; ++p) {
+    if (isDigit(*p)) {
+      mantissa = mantissa * 10 + (*p - '0');
+      if (separator) ++scale;
+    } else if (*p == '.' || *p == ',') {
+      if (separator) return nullptr;
+      separator = true;
+    } else {
+      break;
+    }
+  }
+  p = skipSpace(p);
+
+  long exponent = 0;
+  if (*p == 'e' || *p == 'E') {
+    p = skipSpace(p + 1);
+    bool negative_exponent;
+    p = skipSign(p, &negative_exponent);
+    bool space_seen = false;
+    for (; isDigit(*p) || isSpace(*p); ++p) {
+      if (isSpace(*p)) {
+        space_seen = true;
+        continue;
+      }
+      if (space_seen) return nullptr;
+      exponent = exponent * 10 + (*p - '0');
+      if (exponent > kEsponenteEsatto) return nullptr;
+    }
+    if (negative_exponent) exponent = -exponent;
+  }
+
+  long power = exponent - scale;
+  Intero ten = boost::multiprecision::pow(Intero(10), static_cast<unsigned>(power < 0 ? -power : power));
+  *value = power < 0 ? Razionale(mantissa, ten) : Razionale(mantissa * ten);
+  if (negative) *value = -*value;
+  return p;
+}
+
 enum class Voce { accettata, rifiutata, finita };
 
 // One attempt at an entry, with the complaint that goes with its outcome.
@@ -189,6 +237,22 @@ bool interpretaReale(const char* line, double* value) {
   }
   running = potenzaDieci(exponent_sign * exponent) * running;
   *value = sign * running;
+  return true;
+}
+
+bool interpretaEsatto(const char* line, Razionale* value) {
+  Razionale p;
+  const char* rest = numero(line, &p);
+  if (rest == nullptr) return false;
+  if (*rest == '\0') {
+    *value = p;
+    return true;
+  }
+  if (*rest != '/') return false;
+  Razionale q;
+  rest = numero(rest + 1, &q);
+  if (rest == nullptr || *rest != '\0' || q == 0) return false;
+  *value = p / q;
   return true;
 }
 

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "esatto.hpp"
+#include "razionale.hpp"
 
 // A line holds at most this many characters; longer ones are refused.
 inline constexpr std::size_t kRigaMassima = 199;
@@ -33,6 +33,12 @@ double potenzaDieci(int e);
 // Parses a whole NUL-terminated line by the real grammar. On success stores the
 // value and returns true; on failure returns false, *value unspecified.
 bool interpretaReale(const char* line, double* value);
+
+// Parses a whole NUL-terminated line exactly: a number of the real grammar,
+// or two of them as p/q. On success stores the very value the text denotes
+// and returns true; false for q = 0, an exponent beyond kEsponenteEsatto, or
+// a line outside the grammar (*value unchanged).
+bool interpretaEsatto(const char* line, Razionale* value);
 
 // Reads one line and parses it as an integer (an ended input reads as 0).
 // On failure, an over-long line included, stores -1 and returns false.

@@ -2,10 +2,9 @@
 // and the solution of A x = b by Cramer's rule.
 #pragma once
 
-#include <atomic>
 #include <cstddef>
-#include <cstdint>
 
+#include "avanzamento.hpp"
 #include "platform.hpp"
 
 // Determinant of the n*n row-major matrix `a` (n >= 1), bit for bit the value
@@ -23,13 +22,6 @@ inline constexpr int kSenzaMemoria = -1;      // x absent, or no working memory
 // determinant gives 2 when the finite system is inconsistent, 1 otherwise;
 // x is written only on 0. a and b are only read. On -1 it has said why.
 int risolvi(double* a, double* b, double* x, int n);
-
-// How far a solve has come: `fatto` of `totale` multiply-adds, both written
-// by the solver while it runs, for whoever shows it.
-struct Avanzamento {
-  std::atomic<std::uint64_t> fatto{0};
-  std::atomic<std::uint64_t> totale{0};
-};
 
 // The same; when `determinanti` is present (n + 1 reals) it receives det(A),
 // then on outcome 0 the n determinants of Cramer's rule, the very reals that

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "linalg.hpp"
+#include "avanzamento.hpp"
 
 namespace minori {
 

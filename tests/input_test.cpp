@@ -7,6 +7,7 @@
 #include <string>
 
 #include "console_fixture.hpp"
+#include "esatto.hpp"
 
 namespace {
 
@@ -280,6 +281,76 @@ TEST(PrendiMatrice, EndOfInputStopsTheEntry) {
     EXPECT_EQ(std::string("Inserisci il vettore dei termini noti:\nb(0) = b(1) = ") + kEnded,
               console.output());
   }
+}
+
+struct CasoEsatto {
+  const char* line;
+  const char* value;  // null: refused
+};
+
+Razionale valore(const char* text) {
+  Razionale value = 12345;
+  EXPECT_TRUE(interpretaEsatto(text, &value)) << text;
+  return value;
+}
+
+TEST(InterpretaEsatto, Grammar) {
+  const CasoEsatto cases[] = {
+      {"", "0"},
+      {" \t ", "0"},
+      {"42", "42"},
+      {"  -42  ", "-42"},
+      {"- 7", "-7"},
+      {"0.1", "1/10"},
+      {"3,25", "13/4"},
+      {".5", "1/2"},
+      {"5.", "5"},
+      {".", "0"},
+      {"-0", "0"},
+      {"2e3", "2000"},
+      {"2E+3", "2000"},
+      {"-2e-3", "-1/500"},
+      {"2 e - 3 ", "1/500"},
+      {"2,5e-1", "1/4"},
+      {"1e", "1"},
+      {"e5", "0"},
+      {"0.1234567891", "1234567891/10000000000"},
+      {"1e1000", nullptr},  // filled in below
+      {"1e-1000", nullptr},
+      {"1e0000000000000000000000001", "10"},
+      {"1/3", "1/3"},
+      {" 1 / 3 ", "1/3"},
+      {"-1/-3", "1/3"},
+      {"6/4", "3/2"},
+      {"0.5/0,25", "2"},
+      {"1e2/1e3", "1/10"},
+      {"/5", "0"},
+      {"007/014", "1/2"},
+  };
+  for (const auto& c : cases) {
+    if (c.value == nullptr) continue;
+    EXPECT_EQ(c.value, testoEsatto(valore(c.line))) << '"' << c.line << '"';
+  }
+  Razionale big = boost::multiprecision::pow(boost::multiprecision::cpp_int(10), 1000);
+  EXPECT_EQ(big, valore("1e1000"));
+  EXPECT_EQ(1 / big, valore("1e-1000"));
+}
+
+TEST(InterpretaEsatto, Refusals) {
+  const char* refused[] = {
+      "1/0",   "5/",     "1/0.0",  "0/0",    "1/2/3",  "1e1001", "1e-1001",
+      "1e999999999", "1e99999999999999999999", "1.5.2", "1 2",   "1. 5",  "--1",
+      "1-",    "5x",     "0x10",   "2e3 4",  "2e3.5",  "2e--3",  "2ee3",  "1\r",
+      "1/2\r", "1//2",   "1/2e.5", "\xB3",   "1/ 2 3", "1 /2/",
+  };
+  for (const char* line : refused) {
+    Razionale value = 7;
+    EXPECT_FALSE(interpretaEsatto(line, &value)) << '"' << line << '"';
+    EXPECT_EQ(7, value) << "written on refusal: \"" << line << '"';
+  }
+  // The refusal is not slow: the exponent stops at its bound.
+  Razionale value;
+  EXPECT_FALSE(interpretaEsatto(("1e" + std::string(190, '9')).c_str(), &value));
 }
 
 }  // namespace
