@@ -1,6 +1,7 @@
 #include "display.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <iostream>
@@ -13,8 +14,15 @@
 namespace {
 
 // A real as the stream writes it by default (six significant digits, %g), by
-// the quickest route the library has: the same digits, no locale.
+// the quickest route the library has: the same digits, no locale. Every
+// not-a-number is "-nan": which sign an invalid operation gives it, and
+// whether a negation reaches it, is the processor's and the compiler's
+// affair, and the output must be the same bytes on every machine.
 void scrivi(std::ostream& out, double value) {
+  if (std::isnan(value)) {
+    out << "-nan";
+    return;
+  }
   char text[32];
   auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
   out.write(text, result.ptr - text);

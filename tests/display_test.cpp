@@ -121,10 +121,10 @@ TEST(Stampa, RealsAsTheStreamWritesThemByDefault) {
     ConsoleFinta console("");
     stampa(x, 1);
     std::string output = console.output();
-    // The sign of a not-a-number is the C library's business: glibc shows it,
-    // MinGW's does not; the program shows it on every build.
+    // A not-a-number's sign bit depends on the processor that made it; the
+    // program writes every one alike, as x86-64 makes them.
     if (std::isnan(value)) {
-      EXPECT_EQ(std::signbit(value) ? "\nx0 = -nan\n\n" : "\nx0 = nan\n\n", output);
+      EXPECT_EQ("\nx0 = -nan\n\n", output) << "sign bit " << std::signbit(value);
       continue;
     }
     EXPECT_EQ(expected.str(), output);

@@ -79,6 +79,12 @@ write('huge_exponent', b'1\n1e99999999999\n-1e-99999999999\n1\n0e99999999999\n5\
       P + prompts(1) + bprompts(1) + drawing(1, [b'inf'], [b'-0']) + sol([b'-0'])
       + P + prompts(1) + bprompts(1) + drawing(1, [b'-nan'], [b'5']) + sol([b'-nan']) + P)
 
+# Every not-a-number is written -nan, whatever sign bit the processor left on
+# it: here x1 passes through a negation of b(0)'s.
+write('nan_sign', b'2\n1\n2\n3\n4\n0e999\n1\n0\n',
+      P + prompts(2) + bprompts(2) + drawing(2, [b'1', b'2', b'3', b'4'], [b'-nan', b'1'])
+      + sol([b'-nan', b'-nan']) + P)
+
 # A singular system: no solution, or infinitely many.
 write('singular', b'2\n1\n1\n1\n1\n1\n2\n2\n1\n1\n1\n1\n2\n2\n1\n0\n3\n0\n',
       P + prompts(2) + bprompts(2) + drawing(2, [b'1'] * 4, [b'1', b'2']) + NONE
