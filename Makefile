@@ -5,8 +5,12 @@
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 WINDOWS_CONFIGURE = cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
   -DCMAKE_BUILD_TYPE=Release -DCRAMER_TESTS=ON
+ARM64_CONFIGURE = cmake -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DCMAKE_BUILD_TYPE=Release -S .
+# The Windows and ARM cross builds are made and tested from x86-64 machines;
+# on any other (an ARM one) the native build is the whole test.
+CROSS := $(filter x86_64 amd64,$(shell uname -m))
 
-.PHONY: run test windows bench fuzz deps clean
+.PHONY: run test windows arm64 bench fuzz deps clean
 
 deps:
 	@sh scripts/deps.sh
@@ -16,21 +20,35 @@ run: deps
 	@cmake --build build/release -j $(JOBS) >&2
 	@./build/release/cramer
 
-# Every suite: the Linux build (sanitized), then the Windows build under Wine.
+# Every suite: the Linux build (sanitized), then the Windows build under Wine
+# and the ARM build under qemu-user.
 test: deps
 	@cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_COMPILER=clang++ -DCRAMER_TESTS=ON -DCRAMER_FUZZ=ON >&2
 	@cmake --build build/test -j $(JOBS) >&2
 	@cd build/test && ctest --output-on-failure -j $(JOBS)
+ifeq ($(CROSS),)
+	@echo "Windows and ARM cross suites skipped: they are built and run from x86-64 machines only (MinGW-w64, Wine and qemu-user are x86-64 tools here)."
+else
 	@$(WINDOWS_CONFIGURE) >&2
 	@cmake --build build/windows -j $(JOBS) >&2
 	@cd build/windows && ctest --output-on-failure -j $(JOBS)
+	@$(ARM64_CONFIGURE) -B build/arm64-test -DCRAMER_TESTS=ON >&2
+	@cmake --build build/arm64-test -j $(JOBS) >&2
+	@cd build/arm64-test && ctest --output-on-failure -j $(JOBS)
+endif
 
 # build/windows/cramer.exe, cross-compiled and statically linked.
 windows: deps
 	@$(WINDOWS_CONFIGURE) >&2
 	@cmake --build build/windows -j $(JOBS) --target cramer >&2
 	@echo build/windows/cramer.exe
+
+# build/arm64/cramer, cross-compiled for 64-bit ARM Linux.
+arm64: deps
+	@$(ARM64_CONFIGURE) -B build/arm64 >&2
+	@cmake --build build/arm64 -j $(JOBS) --target cramer >&2
+	@echo build/arm64/cramer
 
 bench: deps
 	@cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DCRAMER_BENCH=ON >&2

@@ -258,14 +258,6 @@ std::vector<double> voci(const double* a, const double* b, std::size_t n) {
   return entries;
 }
 
-std::vector<Variante> varianti() {
-  std::vector<Variante> found{{"SSE2", riempiSse2}};
-  __builtin_cpu_init();
-  if (__builtin_cpu_supports("avx2")) found.push_back({"AVX2", riempiAvx2});
-  if (__builtin_cpu_supports("avx512f")) found.push_back({"AVX-512", riempiAvx512});
-  return found;
-}
-
 double detCon(Nucleo nucleo, const double* a, std::size_t n) {
   auto table = tabella(n);
   if (!table) return std::numeric_limits<double>::quiet_NaN();

@@ -2,7 +2,8 @@
 // the minors that differ only in the top kBitCorsie columns lie side by side,
 // so that their terms for the lower columns run as vector operations, each
 // minor keeping the very operations, in the very order, of the expansion.
-// Used by linalg.cpp and by the tests; one kernel per instruction set.
+// Used by linalg.cpp and by the tests; one kernel per instruction set, and
+// a portable one for every other processor.
 #pragma once
 
 #include <atomic>
@@ -54,17 +55,13 @@ std::vector<double> voci(const double* a, const double* b, std::size_t n);
 
 using Nucleo = void (*)(const Lavoro&);
 
-// The kernels, each compiled for its own instruction set.
-void riempiSse2(const Lavoro& work);
-void riempiAvx2(const Lavoro& work);
-void riempiAvx512(const Lavoro& work);
-
 struct Variante {
   const char* name;
   Nucleo riempi;
 };
 
-// The kernels this processor can run, the fastest last.
+// The kernels this processor can run, the fastest last; the portable one is
+// always there. Defined by the kernel files of the processor family built for.
 std::vector<Variante> varianti();
 
 // det and risolvi with the tables filled by `nucleo` from order 12 on, or

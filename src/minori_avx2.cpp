@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "minori.hpp"
+#include "minori_x86.hpp"
 
 namespace minori {
 namespace avx2 {

@@ -30,6 +30,7 @@ constexpr std::size_t kRichiestaGrande = std::size_t{1} << 20;
 // tables of the solver, pages of 2 MiB cost one fault where 4 KiB ones cost 512.
 constexpr std::size_t kPaginaGrande = std::size_t{2} << 20;
 
+#ifdef MADV_HUGEPAGE
 // Asks for large pages over the whole 2 MiB pages inside [p, p + bytes).
 void paginaGrande(void* p, std::size_t bytes) {
   auto begin = reinterpret_cast<std::uintptr_t>(p);
@@ -37,6 +38,10 @@ void paginaGrande(void* p, std::size_t bytes) {
   std::uintptr_t last = (begin + bytes) & ~(kPaginaGrande - 1);
   if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
 }
+#else
+// Large pages on request are Linux's; elsewhere the pages stay as they come.
+void paginaGrande(void*, std::size_t) {}
+#endif
 
 std::size_t daKiB(std::uintmax_t kib) {
   return kib > SIZE_MAX / 1024 ? SIZE_MAX : static_cast<std::size_t>(kib * 1024);
