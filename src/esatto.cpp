@@ -1,6 +1,9 @@
 #include "esatto.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <iostream>
 #include <utility>
 #include <vector>
@@ -50,66 +53,287 @@ std::string testoEsatto(const Razionale& value) {
 
 namespace {
 
-// Each row of the n x n matrix a and of b (null: zeros) times the least
-// common multiple of its denominators, into the n x (n + 1) integer matrix m:
-// the same solutions, and det(A) times the returned product of the multipliers.
-Razionale interi(const Razionale* a, const Razionale* b, std::size_t size, std::vector<Intero>& m) {
-  m.assign(size * (size + 1), Intero(0));
-  Razionale scale = 1;
-  for (std::size_t i = 0; i < size; ++i) {
-    Intero multiple = b == nullptr ? Intero(1) : boost::multiprecision::denominator(b[i]);
-    for (std::size_t j = 0; j < size; ++j) {
-      multiple = boost::multiprecision::lcm(multiple, boost::multiprecision::denominator(a[i * size + j]));
-    }
-    scale *= multiple;
-    for (std::size_t j = 0; j <= size; ++j) {
-      if (j == size && b == nullptr) continue;
-      const Razionale& entry = j < size ? a[i * size + j] : b[i];
-      m[i * (size + 1) + j] = boost::multiprecision::numerator(entry) *
-                              (multiple / boost::multiprecision::denominator(entry));
+using Primo = std::uint64_t;
+
+// The greatest common divisor by Euclid's remainders, never negative: much
+// faster than the library's own when one number is far longer than the other.
+Intero mcd(Intero a, Intero b) {
+  a = boost::multiprecision::abs(a);
+  b = boost::multiprecision::abs(b);
+  while (b != 0) {
+    a %= b;
+    std::swap(a, b);
+  }
+  return a;
+}
+
+// num / den reduced (den not zero). The library would reduce it again, at a
+// cost that grows with the longer number even where nothing is left to take
+// out, so a whole number is made as one.
+Razionale frazione(Intero num, Intero den) {
+  Intero g = mcd(num, den);
+  if (den < 0) g = -g;
+  if (g != 1) {
+    num /= g;
+    den /= g;
+  }
+  if (den == 1) return Razionale(num);
+  return Razionale(num, den);
+}
+
+// The system as integers: M = diag(rho) A diag(sigma), with b' = diag(rho) b
+// as its column n, so that M y = b' gives x = diag(sigma) y and
+// det(A) = det(M) / (prod rho * prod sigma). Each column is cleared of its
+// denominators and each row of b's, then rows and columns are divided by
+// their common content: what the entries share never grows the arithmetic.
+// The factors stay unreduced integer fractions until the results.
+struct Interi {
+  std::size_t n;
+  std::vector<Intero> m;  // n x (n + 1), row-major
+  std::vector<Intero> sigma_num, sigma_den;
+  Intero scale_num = 1, scale_den = 1;  // prod rho * prod sigma
+};
+
+Interi interi(const Razionale* a, const Razionale* b, std::size_t n) {
+  using boost::multiprecision::denominator;
+  using boost::multiprecision::numerator;
+  const std::size_t width = n + 1;
+  Interi s{n, std::vector<Intero>(n * width), std::vector<Intero>(n, Intero(1)),
+           std::vector<Intero>(n, Intero(1))};
+  std::vector<Intero>& columns = s.sigma_num;
+  for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t j = 0; j < n; ++j) {
+      const Intero& d = denominator(a[i * n + j]);
+      if (d != 1) columns[j] = columns[j] / mcd(columns[j], d) * d;
     }
   }
-  return scale;
+  for (std::size_t i = 0; i < n; ++i) {
+    Intero row = b == nullptr ? Intero(1) : denominator(b[i]);
+    Intero content = 0;
+    for (std::size_t j = 0; j <= n; ++j) {
+      Intero& entry = s.m[i * width + j];
+      if (j < n) {
+        entry = numerator(a[i * n + j]) * (columns[j] / denominator(a[i * n + j])) * row;
+      } else if (b != nullptr) {
+        entry = numerator(b[i]);
+      }
+      if (content != 1) content = mcd(content, entry);
+    }
+    if (content > 1) {
+      for (std::size_t j = 0; j <= n; ++j) s.m[i * width + j] /= content;
+      s.scale_den *= content;
+    }
+    s.scale_num *= row;
+  }
+  for (std::size_t j = 0; j < n; ++j) {
+    Intero content = 0;
+    for (std::size_t i = 0; i < n && content != 1; ++i) content = mcd(content, s.m[i * width + j]);
+    if (content > 1) {
+      for (std::size_t i = 0; i < n; ++i) s.m[i * width + j] /= content;
+      s.sigma_den[j] = content;
+    }
+    s.scale_num *= s.sigma_num[j];
+    s.scale_den *= s.sigma_den[j];
+  }
+  return s;
+}
+
+Primo moltiplica(Primo a, Primo b, Primo p) {
+  return static_cast<Primo>(static_cast<unsigned __int128>(a) * b % p);
+}
+
+Primo potenza(Primo base, Primo e, Primo p) {
+  Primo result = 1;
+  for (; e != 0; e >>= 1) {
+    if (e & 1) result = moltiplica(result, base, p);
+    base = moltiplica(base, base, p);
+  }
+  return result;
+}
+
+// Deterministic for every 64-bit number (Miller-Rabin with these bases).
+bool primo(Primo n) {
+  for (Primo q : {2u, 3u, 5u, 7u, 11u, 13u, 17u, 19u, 23u, 29u, 31u, 37u}) {
+    if (n % q == 0) return n == q;
+  }
+  Primo d = n - 1;
+  int r = 0;
+  for (; (d & 1) == 0; d >>= 1) ++r;
+  for (Primo base : {2u, 325u, 9375u, 28178u, 450775u, 9780504u, 1795265022u}) {
+    Primo x = potenza(base % n, d, n);
+    if (x == 0 || x == 1 || x == n - 1) continue;
+    bool composite = true;
+    for (int i = 1; i < r && composite; ++i) {
+      x = moltiplica(x, x, n);
+      composite = x != n - 1;
+    }
+    if (composite) return false;
+  }
+  return true;
+}
+
+// The primes below 2^62, from the top down, one per call.
+class Primi {
+ public:
+  Primo prossimo() {
+    do next_ -= 2;
+    while (!primo(next_));
+    return next_;
+  }
+
+ private:
+  Primo next_ = (Primo{1} << 62) + 1;
+};
+
+Primo residuo(const Intero& value, Primo p) {
+  auto r = static_cast<Primo>(boost::multiprecision::abs(value) % p);
+  return value < 0 && r != 0 ? p - r : r;
+}
+
+// An integer rebuilt from its residues modulo growing products of primes
+// (Garner's scheme), read in the range (-P/2, P/2].
+class Cinese {
+ public:
+  void aggiungi(Primo r, Primo p) {
+    Primo held = residuo(value_, p);
+    Primo inverse = potenza(residuo(product_, p), p - 2, p);
+    Primo t = moltiplica(r >= held ? r - held : r + (p - held), inverse, p);
+    value_ += product_ * t;
+    product_ *= p;
+  }
+  Intero valore() const { return value_ > product_ / 2 ? Intero(value_ - product_) : value_; }
+
+ private:
+  Intero value_ = 0;
+  Intero product_ = 1;
+};
+
+// Gaussian elimination of [M | b'] modulo p: det(M), and, when that is not
+// zero, y * det(M) modulo p (each one det(M_k), M with column k replaced),
+// in cramer. When `cramer` is null only the determinant is wanted.
+Primo eliminaModulo(const Interi& s, Primo p, std::vector<Primo>& work, std::vector<Primo>* cramer) {
+  const std::size_t n = s.n, width = n + 1;
+  work.resize(n * width);
+  for (std::size_t i = 0; i < work.size(); ++i) work[i] = residuo(s.m[i], p);
+  auto at = [&](std::size_t i, std::size_t j) -> Primo& { return work[i * width + j]; };
+  Primo det = 1;
+  for (std::size_t c = 0; c < n; ++c) {
+    std::size_t pivot = c;
+    while (pivot < n && at(pivot, c) == 0) ++pivot;
+    if (pivot == n) return 0;
+    if (pivot != c) {
+      for (std::size_t j = c; j < width; ++j) std::swap(at(pivot, j), at(c, j));
+      det = p - det;
+    }
+    det = moltiplica(det, at(c, c), p);
+    Primo inverse = potenza(at(c, c), p - 2, p);
+    for (std::size_t i = c + 1; i < n; ++i) {
+      Primo factor = moltiplica(at(i, c), inverse, p);
+      if (factor == 0) continue;
+      for (std::size_t j = c + 1; j < width; ++j) {
+        Primo t = moltiplica(factor, at(c, j), p);
+        at(i, j) = at(i, j) >= t ? at(i, j) - t : at(i, j) + (p - t);
+      }
+    }
+  }
+  if (cramer == nullptr) return det;
+  cramer->resize(n);
+  for (std::size_t i = n; i-- > 0;) {
+    Primo sum = at(i, n);
+    for (std::size_t j = i + 1; j < n; ++j) {
+      Primo t = moltiplica(at(i, j), (*cramer)[j], p);
+      sum = sum >= t ? sum - t : sum + (p - t);
+    }
+    (*cramer)[i] = moltiplica(sum, potenza(at(i, i), p - 2, p), p);
+  }
+  for (Primo& y : *cramer) y = moltiplica(y, det, p);
+  return det;
+}
+
+// Bits enough for the residues to fix det(M) and every det(M_k), whose
+// magnitudes Hadamard's inequality bounds by the product of the rows' norms
+// (b' included), with the sign.
+double bitNecessari(const Interi& s) {
+  const std::size_t n = s.n, width = n + 1;
+  double bits = 2;
+  for (std::size_t i = 0; i < n; ++i) {
+    std::size_t widest = 0;
+    for (std::size_t j = 0; j < width; ++j) {
+      const Intero& entry = s.m[i * width + j];
+      if (entry == 0) continue;
+      std::size_t length = boost::multiprecision::msb(boost::multiprecision::abs(entry)) + 1;
+      widest = std::max(widest, length);
+    }
+    bits += static_cast<double>(widest) + 0.5 * std::log2(static_cast<double>(width));
+  }
+  return bits;
+}
+
+// det(M) and, with `cramer`, every det(M_k), exactly: their residues modulo
+// as many primes as the bound asks, rebuilt. det(M) takes every prime; the
+// det(M_k) take those where det(M) is not zero, which only finitely many
+// primes divide. A zero det(M) leaves `cramer` alone.
+Intero determinantiModulari(const Interi& s, std::vector<Intero>* cramer, Avanzamento* progress) {
+  const double needed = bitNecessari(s);
+  if (progress != nullptr) progress->totale = static_cast<std::uint64_t>(needed / 61) + 1;
+  Primi primes;
+  Cinese d;
+  std::vector<Cinese> numerators(cramer == nullptr ? 0 : s.n);
+  std::vector<Primo> work, residues;
+  double all = 0, useful = 0;
+  while (all < needed || (cramer != nullptr && useful < needed)) {
+    Primo p = primes.prossimo();
+    Primo det = eliminaModulo(s, p, work, cramer == nullptr ? nullptr : &residues);
+    d.aggiungi(det, p);
+    all += std::log2(static_cast<double>(p)) - 1e-9;
+    if (progress != nullptr) ++progress->fatto;
+    if (all >= needed && d.valore() == 0) return 0;
+    if (cramer == nullptr || det == 0) continue;
+    for (std::size_t k = 0; k < s.n; ++k) numerators[k].aggiungi(residues[k], p);
+    useful += std::log2(static_cast<double>(p)) - 1e-9;
+  }
+  if (cramer != nullptr) {
+    cramer->resize(s.n);
+    for (std::size_t k = 0; k < s.n; ++k) (*cramer)[k] = numerators[k].valore();
+  }
+  return d.valore();
 }
 
 }  // namespace
 
 Razionale determinante(const Razionale* a, int n) {
-  auto size = static_cast<std::size_t>(n);
-  std::vector<Intero> m;
-  Razionale scale = interi(a, nullptr, size, m);
-  int sign;
-  if (elimina(m, size, &sign) < size) return 0;
-  return Razionale(sign * m[size * (size + 1) - 2]) / scale;
+  Interi s = interi(a, nullptr, static_cast<std::size_t>(n));
+  return frazione(determinantiModulari(s, nullptr, nullptr) * s.scale_den, s.scale_num);
 }
 
-int risolvi(Razionale* a, Razionale* b, Razionale* x, int n, Razionale* determinanti) {
-  auto size = static_cast<std::size_t>(n);
-  std::vector<Intero> m;
-  Razionale scale = interi(a, b, size, m);
-  int sign;
-  std::size_t rank = elimina(m, size, &sign);
-  auto at = [&](std::size_t i, std::size_t j) -> const Intero& { return m[i * (size + 1) + j]; };
-  Razionale d = rank < size ? Razionale(0) : Razionale(sign * at(size - 1, size - 1)) / scale;
-  if (determinanti != nullptr) determinanti[0] = d;
+int risolvi(Razionale* a, Razionale* b, Razionale* x, int n, Razionale* determinanti,
+            Avanzamento* avanzamento) {
+  const auto size = static_cast<std::size_t>(n);
+  Interi s = interi(a, b, size);
+  std::vector<Intero> numerators;
+  Intero det_m = determinantiModulari(s, x == nullptr ? nullptr : &numerators, avanzamento);
+  if (determinanti != nullptr) determinanti[0] = frazione(det_m * s.scale_den, s.scale_num);
   if (x == nullptr) {
     std::cout << "Impossibile continuare l'esecuzione: memoria insufficiente.\n";
     return kSenzaMemoria;
   }
-  if (rank < size) {
-    // The rows past the rank are zero in A; b decides whether they hold.
+  if (det_m == 0) {
+    // The ranks of A and of A with b, by fraction-free elimination: the rows
+    // past the rank are zero in A, and b decides whether they hold.
+    int sign;
+    std::size_t rank = elimina(s.m, size, &sign);
     for (std::size_t i = rank; i < size; ++i) {
-      if (at(i, size) != 0) return kNessunaSoluzione;
+      if (s.m[i * (size + 1) + size] != 0) return kNessunaSoluzione;
     }
     return kInfiniteSoluzioni;
   }
-  for (std::size_t i = size; i-- > 0;) {
-    Razionale sum = at(i, size);
-    for (std::size_t j = i + 1; j < size; ++j) sum -= at(i, j) * x[j];
-    x[i] = sum / at(i, i);
-  }
-  if (determinanti != nullptr) {
-    for (std::size_t k = 0; k < size; ++k) determinanti[k + 1] = x[k] * d;
+  for (std::size_t k = 0; k < size; ++k) {
+    // x_k = sigma_k det(M_k) / det(M), and det(A_k) = x_k det(A).
+    x[k] = frazione(s.sigma_num[k] * numerators[k], s.sigma_den[k] * det_m);
+    if (determinanti != nullptr) {
+      determinanti[k + 1] = frazione(numerators[k] * s.sigma_num[k] * s.scale_den,
+                                     s.sigma_den[k] * s.scale_num);
+    }
   }
   return kRisolto;
 }

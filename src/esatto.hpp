@@ -1,9 +1,11 @@
-// Exact rational arithmetic for the exact mode: systems solved by
-// fraction-free elimination, results written as integers or reduced fractions.
+// Exact rational arithmetic for the exact mode: systems solved from their
+// residues modulo many primes, results written as integers or reduced
+// fractions.
 #pragma once
 
 #include <string>
 
+#include "avanzamento.hpp"
 #include "razionale.hpp"
 
 // "7", "-4", "9/2": the reduced fraction, its sign on the numerator.
@@ -13,7 +15,9 @@ std::string testoEsatto(const Razionale& value);
 // floating solver: 0 solved, 1 infinitely many solutions, 2 none, -1 x absent
 // (said on standard output). When `determinanti` is present (n + 1 entries)
 // it receives det(A), then on outcome 0 the n determinants of Cramer's rule.
-int risolvi(Razionale* a, Razionale* b, Razionale* x, int n, Razionale* determinanti);
+// `avanzamento`, when present, follows the work.
+int risolvi(Razionale* a, Razionale* b, Razionale* x, int n, Razionale* determinanti,
+            Avanzamento* avanzamento = nullptr);
 
 // The determinant of the n x n row-major matrix `a` (n >= 1), exactly.
 Razionale determinante(const Razionale* a, int n);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -137,6 +138,105 @@ TEST(RisolviEsatto, FloatingDeterminantOfSmallIntegersIsTheExactOne) {
       EXPECT_EQ(Razionale(static_cast<long long>(d[k + 1])), rd[k + 1]) << "trial " << trial;
     }
   }
+}
+
+// The plain way, as on paper: Gaussian elimination over the rationals, for
+// the determinant and, when it is not zero, the unknowns.
+Razionale eliminazioneSemplice(std::vector<Razionale> a, std::vector<Razionale> b,
+                               std::vector<Razionale>* x) {
+  const std::size_t n = b.size();
+  Razionale det = 1;
+  for (std::size_t c = 0; c < n; ++c) {
+    std::size_t pivot = c;
+    while (pivot < n && a[pivot * n + c] == 0) ++pivot;
+    if (pivot == n) return 0;
+    if (pivot != c) {
+      for (std::size_t j = 0; j < n; ++j) std::swap(a[pivot * n + j], a[c * n + j]);
+      std::swap(b[pivot], b[c]);
+      det = -det;
+    }
+    det *= a[c * n + c];
+    for (std::size_t i = c + 1; i < n; ++i) {
+      Razionale factor = a[i * n + c] / a[c * n + c];
+      for (std::size_t j = c; j < n; ++j) a[i * n + j] -= factor * a[c * n + j];
+      b[i] -= factor * b[c];
+    }
+  }
+  x->assign(n, 0);
+  for (std::size_t i = n; i-- > 0;) {
+    Razionale sum = b[i];
+    for (std::size_t j = i + 1; j < n; ++j) sum -= a[i * n + j] * (*x)[j];
+    (*x)[i] = sum / a[i * n + i];
+  }
+  return det;
+}
+
+Intero potenzaDi10(unsigned e) { return boost::multiprecision::pow(Intero(10), e); }
+
+// Systems whose entries share huge factors or carry huge denominators, where
+// the answers are small: each checked against the plain elimination.
+TEST(RisolviEsatto, HostileInputsAgreeWithPlainElimination) {
+  Generatore generate(14);
+  const Intero big = potenzaDi10(999);
+  const Intero near = potenzaDi10(30);
+  struct Tipo {
+    const char* name;
+    std::function<Razionale(std::size_t row, std::size_t column)> value;
+  };
+  std::vector<Intero> q;  // a different 95-digit denominator per column
+  for (int j = 0; j < 9; ++j) q.push_back(potenzaDi10(94) * (j + 2) + generate.intero(1, 1000));
+  const Tipo kinds[] = {
+      {"k e999", [&](std::size_t, std::size_t) { return Razionale(big * generate.intero(-99, 99)); }},
+      {"k e999 / 7",
+       [&](std::size_t, std::size_t) { return Razionale(big * generate.intero(-99, 99), 7); }},
+      {"c / Q_j", [&](std::size_t, std::size_t j) { return Razionale(generate.intero(-99, 99), q[j]); }},
+      {"(1e30 + c) e970",
+       [&](std::size_t, std::size_t) {
+         return Razionale((near + generate.intero(-99, 99)) * potenzaDi10(970));
+       }},
+      {"20 digits",
+       [&](std::size_t, std::size_t) {
+         return Razionale(potenzaDi10(19) * generate.intero(-9, 9) + generate.intero(-999, 999));
+       }},
+      {"rows of one value e999 / row",
+       [&](std::size_t i, std::size_t) { return Razionale(big, static_cast<int>(i) + 1); }},
+  };
+  for (const Tipo& kind : kinds) {
+    for (std::size_t n : {std::size_t{1}, std::size_t{2}, std::size_t{5}, std::size_t{8}}) {
+      std::vector<Razionale> a(n * n), b(n), x(n), d(n + 1), expected_x;
+      for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = 0; j < n; ++j) a[i * n + j] = kind.value(i, j);
+        b[i] = kind.value(i, n);
+      }
+      Razionale expected_d = eliminazioneSemplice(a, b, &expected_x);
+      int outcome = risolvi(a.data(), b.data(), x.data(), static_cast<int>(n), d.data());
+      EXPECT_EQ(expected_d, d[0]) << kind.name << " n=" << n;
+      EXPECT_EQ(expected_d, determinante(a.data(), static_cast<int>(n))) << kind.name << " n=" << n;
+      if (expected_d == 0) {
+        EXPECT_NE(kRisolto, outcome) << kind.name << " n=" << n;
+        continue;
+      }
+      ASSERT_EQ(kRisolto, outcome) << kind.name << " n=" << n;
+      EXPECT_EQ(expected_x, x) << kind.name << " n=" << n;
+      for (std::size_t k = 0; k < n; ++k) EXPECT_EQ(expected_x[k] * expected_d, d[k + 1]);
+    }
+  }
+}
+
+// The residues are taken modulo primes just below 2^62, from the top. A
+// determinant that the first of them divide is zero modulo those primes: the
+// solution must come from the others, and the determinant from all.
+TEST(RisolviEsatto, DeterminantsThatTheFirstPrimesDivide) {
+  const Intero p0("4611686018427387847"), p1("4611686018427387817"), p2("4611686018427387787");
+  std::vector<Razionale> x, d;
+  ASSERT_EQ(kRisolto, solve({Razionale(p0 * p1 * p2), 1, 0, 1}, {1, 1}, x, d));
+  EXPECT_EQ(Razionale(p0 * p1 * p2), d[0]);
+  EXPECT_EQ((std::vector<Razionale>{0, 1}), x);
+  ASSERT_EQ(kRisolto, solve({Razionale(p0), 3, 5, Razionale(p1)}, {2, 7}, x, d));
+  std::vector<Razionale> expected_x;
+  EXPECT_EQ(eliminazioneSemplice({Razionale(p0), 3, 5, Razionale(p1)}, {2, 7}, &expected_x), d[0]);
+  EXPECT_EQ(expected_x, x);
+  EXPECT_EQ(Razionale(p0 * p1), determinante(std::vector<Razionale>{Razionale(p0), 0, 0, Razionale(p1)}.data(), 2));
 }
 
 }  // namespace
