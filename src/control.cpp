@@ -5,7 +5,6 @@
 #include <iostream>
 #include <memory>
 #include <new>
-#include <type_traits>
 #include <vector>
 
 #include "display.hpp"
@@ -18,9 +17,13 @@ namespace {
 // Goes on to the next dimension, rather than ending with a status.
 constexpr int kProssimo = -1;
 
-// Below this order no solve takes long enough to show how far it has come,
+// Below these orders no solve takes long enough to show how far it has come,
 // and a batch of small systems should not even ask whether anyone watches.
 constexpr int kOrdineLungo = 20;
+constexpr int kOrdineLungoEsatto = 10;
+
+constexpr const char* kMemoriaInsufficiente =
+    "Impossibile continuare l'esecuzione: memoria insufficiente.\n";
 
 // Announces the failure of `stage` and ends the program once the user has
 // seen it.
@@ -63,30 +66,35 @@ Arrays<Numero> riservaArrays(Piattaforma& platform, int n) {
   return arrays;
 }
 
-// One pass of dimension n: entry, drawing, solution. Returns kProssimo, or the
-// exit status after a stage failed.
+// Solves the pass's system, showing how far it has come when it may take long.
+int risolviPasso(double* a, double* b, double* x, int n, double* determinants) {
+  if (n < kOrdineLungo) return risolvi(a, b, x, n, determinants);
+  Avanzamento progress;
+  MostraAvanzamento shown(progress);
+  return risolvi(a, b, x, n, determinants, memoriaDisponibile, &progress);
+}
+
+int risolviPasso(Razionale* a, Razionale* b, Razionale* x, int n, Razionale* determinants) {
+  if (n < kOrdineLungoEsatto) return risolvi(a, b, x, n, determinants);
+  Avanzamento progress;
+  MostraAvanzamento shown(progress);
+  return risolvi(a, b, x, n, determinants, &progress);
+}
+
+// The pass itself; `stage` follows the stage that is running.
 template <typename Numero>
-int passo(Piattaforma& platform, int n, bool steps) {
+int passoProtetto(Piattaforma& platform, int n, bool steps, const char** stage) {
   Arrays<Numero> arrays = riservaArrays<Numero>(platform, n);
   if (prendiMatrice(arrays.a.get(), n) != 0) return uscitaErrore(platform, "prendiMatrice");
+  *stage = "prendiNoti";
   if (prendiNoti(arrays.b.get(), n) != 0) return uscitaErrore(platform, "prendiNoti");
+  *stage = "stampa";
   stampa(arrays.a.get(), arrays.b.get(), n);
+  *stage = "risolvi";
   std::vector<Numero> determinants(steps ? static_cast<std::size_t>(n) + 1 : 0);
   Numero* wanted = steps ? determinants.data() : nullptr;
-  int outcome;
-  if constexpr (std::is_same_v<Numero, double>) {
-    if (n >= kOrdineLungo) {
-      // A long solve shows how far it has come, on standard error.
-      Avanzamento progress;
-      MostraAvanzamento shown(progress);
-      outcome = risolvi(arrays.a.get(), arrays.b.get(), arrays.x.get(), n, wanted,
-                        memoriaDisponibile, &progress);
-    } else {
-      outcome = risolvi(arrays.a.get(), arrays.b.get(), arrays.x.get(), n, wanted);
-    }
-  } else {
-    outcome = risolvi(arrays.a.get(), arrays.b.get(), arrays.x.get(), n, wanted);
-  }
+  int outcome = risolviPasso(arrays.a.get(), arrays.b.get(), arrays.x.get(), n, wanted);
+  *stage = "stampa";
   if (steps && outcome != kSenzaMemoria) {
     stampaDeterminanti(determinants.data(), outcome == kRisolto ? n : 0);
   }
@@ -102,6 +110,20 @@ int passo(Piattaforma& platform, int n, bool steps) {
       return kProssimo;
     default:
       return uscitaErrore(platform, "risolvi");
+  }
+}
+
+// One pass of dimension n: entry, drawing, solution. Returns kProssimo, or the
+// exit status after a stage failed. Memory that runs out anywhere in the pass,
+// big numbers' included, ends it as the solver's own shortage does.
+template <typename Numero>
+int passo(Piattaforma& platform, int n, bool steps) {
+  const char* stage = "prendiMatrice";
+  try {
+    return passoProtetto<Numero>(platform, n, steps, &stage);
+  } catch (const std::bad_alloc&) {
+    std::cout << '\n' << kMemoriaInsufficiente;
+    return uscitaErrore(platform, stage);
   }
 }
 

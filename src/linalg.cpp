@@ -33,9 +33,6 @@ using Mask = std::uint64_t;
 constexpr const char* kMemoriaInsufficiente =
     "Impossibile continuare l'esecuzione: memoria insufficiente.\n";
 
-// Tables smaller than this are taken without asking how much memory is left.
-constexpr Size kTabellaGrande = Size{1} << 20;
-
 // Systems this small are solved before a helper thread would have started.
 constexpr Size kOrdineParallelo = 10;
 
@@ -282,7 +279,7 @@ int risolviCon(Nucleo nucleo, double* a, double* b, double* x, int n, double* de
   }
   nucleo = nucleoPer(nucleo, size);
   // Asking the system costs more than a small system's whole solve.
-  auto room = [&](Size bytes) { return bytes < kTabellaGrande ? SIZE_MAX : disponibile(); };
+  auto room = [&](Size bytes) { return bytes < kRichiestaGrande ? SIZE_MAX : disponibile(); };
   auto minors_a = tabella(size, room(byteTabella(size)));
   if (!minors_a) return senzaMemoria();
   std::vector<double> entries;

@@ -8,6 +8,10 @@
 
 #include "console.hpp"
 
+// Requests smaller than this are granted without asking the system how much
+// memory is left: they cannot matter, and asking costs more than they do.
+inline constexpr std::size_t kRichiestaGrande = std::size_t{1} << 20;
+
 // Bytes of memory the process can still take without being killed for it: the
 // machine's available memory, and no more than a memory limit set on the
 // process (a control group, a job) leaves.
@@ -44,7 +48,9 @@ class PiattaformaReale : public Piattaforma {
   std::unique_ptr<double[]> riserva(std::size_t count) override {
     return allocaReali(count);
   }
-  bool ammette(std::size_t bytes) override { return bytes <= memoriaDisponibile(); }
+  bool ammette(std::size_t bytes) override {
+    return bytes < kRichiestaGrande || bytes <= memoriaDisponibile();
+  }
   void esegui(const char* command) override { eseguiComando(command); }
 };
 

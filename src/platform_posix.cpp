@@ -22,10 +22,6 @@
 
 namespace {
 
-// Smaller requests are granted without asking the system how much is left:
-// they cannot matter, and asking costs more than they do.
-constexpr std::size_t kRichiestaGrande = std::size_t{1} << 20;
-
 // A fresh page costs a fault each time it is first touched; for the large
 // tables of the solver, pages of 2 MiB cost one fault where 4 KiB ones cost 512.
 constexpr std::size_t kPaginaGrande = std::size_t{2} << 20;

@@ -14,9 +14,6 @@
 
 namespace {
 
-// Smaller requests are granted without asking the system how much is left.
-constexpr std::size_t kRichiestaGrande = std::size_t{1} << 20;
-
 // Windows' own text for an error, in the user's language.
 std::string testoErrore(DWORD error) {
   char* text = nullptr;
