@@ -67,12 +67,21 @@ Intero mcd(Intero a, Intero b) {
   return a;
 }
 
-// num / den reduced (den not zero). The library would reduce it again, at a
-// cost that grows with the longer number even where nothing is left to take
-// out, so a whole number is made as one.
+// num / den reduced (den not zero). The library reduces every fraction it
+// makes by a binary gcd, whose cost grows with the longer number even where
+// nothing is left to take out: a whole number is made as one, and where one
+// number is far longer than the other Euclid's remainders reduce it first.
+// Two long numbers of like length are left to the library alone.
 Razionale frazione(Intero num, Intero den) {
+  if (den < 0) {
+    num = -num;
+    den = -den;
+  }
+  std::size_t shorter = num == 0 ? 0 : boost::multiprecision::msb(boost::multiprecision::abs(num));
+  std::size_t longer = boost::multiprecision::msb(den);
+  if (shorter > longer) std::swap(shorter, longer);
+  if (shorter > 4096 && longer < 2 * shorter) return Razionale(num, den);
   Intero g = mcd(num, den);
-  if (den < 0) g = -g;
   if (g != 1) {
     num /= g;
     den /= g;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -23,10 +24,10 @@ constexpr auto kPatience = std::chrono::seconds(20);
 class Programma {
  public:
   // On a terminal: standard input and output are both the pty.
-  static Programma suTerminale() {
+  static Programma suTerminale(const char* option = nullptr) {
     Programma p;
     p.pid_ = forkpty(&p.fd_, nullptr, nullptr, nullptr);
-    if (p.pid_ == 0) esegui();
+    if (p.pid_ == 0) esegui(option);
     return p;
   }
 
@@ -102,8 +103,8 @@ class Programma {
  private:
   Programma() = default;
 
-  [[noreturn]] static void esegui() {
-    execl(CRAMER_BINARY, CRAMER_BINARY, static_cast<char*>(nullptr));
+  [[noreturn]] static void esegui(const char* option = nullptr) {
+    execl(CRAMER_BINARY, CRAMER_BINARY, option, static_cast<char*>(nullptr));
     _exit(127);
   }
 
@@ -178,25 +179,43 @@ TEST(Terminale, ErrorExitInAPipeDoesNotWait) {
   EXPECT_NE(std::string::npos, program.seen().find("verr\x85 terminato.\n"));
 }
 
-TEST(Terminale, ALongSolveShowsHowFarItHasCome) {
-  // 24 unknowns: well over a second in this build. The progress line goes to
-  // standard error (the terminal too) and is gone before the unknowns come.
-  Programma program = Programma::suTerminale();
+// Types a system of n unknowns whose values come from `value`, and checks
+// that the progress line comes after the drawing and is gone before the
+// unknowns.
+void progressoVisibile(const char* option, int n, const std::function<std::string(int)>& value) {
+  Programma program = Programma::suTerminale(option);
   ASSERT_TRUE(program.started());
   ASSERT_TRUE(program.waitFor(kPrompt));
-  std::string system = "24\n";
-  for (int i = 0; i < 24 * 25; ++i) system += std::to_string((i * 7) % 19 - 9) + "\n";
+  std::string system = std::to_string(n) + "\n";
+  for (int i = 0; i < n * (n + 1); ++i) system += value(i) + "\n";
   program.type(system);
-  ASSERT_TRUE(program.waitFor("x23 = ")) << program.seen().substr(program.seen().size() - 300);
+  std::string last = "x" + std::to_string(n - 1);
+  ASSERT_TRUE(program.waitFor(last + " = ")) << program.seen().substr(program.seen().size() - 300);
   const std::string& seen = program.seen();
   std::size_t shown = seen.find("\rCalcolo dei determinanti: ");
   ASSERT_NE(std::string::npos, shown) << "no progress line";
   std::size_t erased = seen.find("\r" + std::string(30, ' ') + "\r", shown);
   ASSERT_NE(std::string::npos, erased) << "the progress line was not erased";
   EXPECT_LT(erased, seen.find("x0 = "));
-  EXPECT_GT(shown, seen.find("x23 \u2502"));  // after the drawing
+  EXPECT_GT(shown, seen.find(last + " \u2502"));  // after the drawing
   program.type("0\n");
   EXPECT_EQ(0, program.exitStatus());
+}
+
+TEST(Terminale, ALongSolveShowsHowFarItHasCome) {
+  // 24 unknowns: well over a second in this build. The progress line goes to
+  // standard error (the terminal too) and is gone before the unknowns come.
+  progressoVisibile(nullptr, 24, [](int i) { return std::to_string((i * 7) % 19 - 9); });
+}
+
+TEST(Terminale, ALongExactSolveShowsHowFarItHasCome) {
+  // 12 unknowns, each a power of ten up to 10^999 that shares little with
+  // the others: answers thousands of digits long, seconds in this build.
+  std::uint64_t state = 1;
+  progressoVisibile("-e", 12, [&state](int) {
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    return "1e" + std::to_string((state >> 33) % 1000);
+  });
 }
 
 TEST(Terminale, InAPipeEachPromptArrivesBeforeTheNextLineIsAwaited) {
