@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <iostream>
+#include <iterator>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -60,6 +62,9 @@ using Primo = std::uint64_t;
 Intero mcd(Intero a, Intero b) {
   a = boost::multiprecision::abs(a);
   b = boost::multiprecision::abs(b);
+  if (a <= UINT64_MAX && b <= UINT64_MAX) {
+    return std::gcd(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b));
+  }
   while (b != 0) {
     a %= b;
     std::swap(a, b);
@@ -160,6 +165,23 @@ Primo potenza(Primo base, Primo e, Primo p) {
   return result;
 }
 
+// a^-1 modulo p (a not zero), by the extended Euclid: every quotient and
+// coefficient fits in 64 bits, and no 128-bit division is needed.
+Primo inverso(Primo a, Primo p) {
+  std::int64_t t = 0, next_t = 1;
+  Primo r = p, next_r = a;
+  while (next_r != 0) {
+    Primo q = r / next_r;
+    std::int64_t step = t - static_cast<std::int64_t>(q) * next_t;
+    t = next_t;
+    next_t = step;
+    Primo rest = r - q * next_r;
+    r = next_r;
+    next_r = rest;
+  }
+  return t < 0 ? static_cast<Primo>(t + static_cast<std::int64_t>(p)) : static_cast<Primo>(t);
+}
+
 // Deterministic for every 64-bit number (Miller-Rabin with these bases).
 bool primo(Primo n) {
   for (Primo q : {2u, 3u, 5u, 7u, 11u, 13u, 17u, 19u, 23u, 29u, 31u, 37u}) {
@@ -181,17 +203,25 @@ bool primo(Primo n) {
   return true;
 }
 
-// The primes below 2^62, from the top down, one per call.
+// The primes below 2^62, from the top down, one per call. The first ones,
+// which every system needs, come from a table: a small system would spend
+// more on finding its prime than on solving.
 class Primi {
  public:
   Primo prossimo() {
+    if (count_ < std::size(kPrimi)) return next_ = (Primo{1} << 62) - kPrimi[count_++];
     do next_ -= 2;
     while (!primo(next_));
     return next_;
   }
 
  private:
-  Primo next_ = (Primo{1} << 62) + 1;
+  // 2^62 less these are the 32 largest primes below it.
+  static constexpr std::uint16_t kPrimi[] = {
+      57,  87,  117, 143, 153, 167, 171, 195, 203, 273, 287, 317, 443, 483, 495, 575,
+      581, 603, 633, 663, 765, 773, 777, 791, 813, 831, 923, 981, 993, 1001, 1007, 1017};
+  std::size_t count_ = 0;
+  Primo next_ = 0;
 };
 
 Primo residuo(const Intero& value, Primo p) {
@@ -205,7 +235,7 @@ class Cinese {
  public:
   void aggiungi(Primo r, Primo p) {
     Primo held = residuo(value_, p);
-    Primo inverse = potenza(residuo(product_, p), p - 2, p);
+    Primo inverse = inverso(residuo(product_, p), p);
     Primo t = moltiplica(r >= held ? r - held : r + (p - held), inverse, p);
     value_ += product_ * t;
     product_ *= p;
@@ -235,7 +265,7 @@ Primo eliminaModulo(const Interi& s, Primo p, std::vector<Primo>& work, std::vec
       det = p - det;
     }
     det = moltiplica(det, at(c, c), p);
-    Primo inverse = potenza(at(c, c), p - 2, p);
+    Primo inverse = inverso(at(c, c), p);
     for (std::size_t i = c + 1; i < n; ++i) {
       Primo factor = moltiplica(at(i, c), inverse, p);
       if (factor == 0) continue;
@@ -253,7 +283,7 @@ Primo eliminaModulo(const Interi& s, Primo p, std::vector<Primo>& work, std::vec
       Primo t = moltiplica(at(i, j), (*cramer)[j], p);
       sum = sum >= t ? sum - t : sum + (p - t);
     }
-    (*cramer)[i] = moltiplica(sum, potenza(at(i, i), p - 2, p), p);
+    (*cramer)[i] = moltiplica(sum, inverso(at(i, i), p), p);
   }
   for (Primo& y : *cramer) y = moltiplica(y, det, p);
   return det;
@@ -309,6 +339,13 @@ Intero determinantiModulari(const Interi& s, std::vector<Intero>* cramer, Avanza
 }
 
 }  // namespace
+
+std::uint64_t primoModulare(std::size_t i) {
+  Primi primes;
+  Primo p = 0;
+  for (std::size_t k = 0; k <= i; ++k) p = primes.prossimo();
+  return p;
+}
 
 Razionale determinante(const Razionale* a, int n) {
   Interi s = interi(a, nullptr, static_cast<std::size_t>(n));

@@ -3,6 +3,8 @@
 // fractions.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "avanzamento.hpp"
@@ -18,6 +20,9 @@ std::string testoEsatto(const Razionale& value);
 // `avanzamento`, when present, follows the work.
 int risolvi(Razionale* a, Razionale* b, Razionale* x, int n, Razionale* determinanti,
             Avanzamento* avanzamento = nullptr);
+
+// The moduli of the exact solver: the i-th prime below 2^62, from the top.
+std::uint64_t primoModulare(std::size_t i);
 
 // The determinant of the n x n row-major matrix `a` (n >= 1), exactly.
 Razionale determinante(const Razionale* a, int n);

@@ -239,4 +239,39 @@ TEST(RisolviEsatto, DeterminantsThatTheFirstPrimesDivide) {
   EXPECT_EQ(Razionale(p0 * p1), determinante(std::vector<Razionale>{Razionale(p0), 0, 0, Razionale(p1)}.data(), 2));
 }
 
+// A plain, slow primality test of its own: trial division by 6k +- 1 would
+// take too long at 2^62, so Fermat's test in many bases, then a check that
+// no small prime divides.
+bool primoDiProva(std::uint64_t n) {
+  for (std::uint64_t q = 2; q < 2000; ++q) {
+    if (n % q == 0) return false;
+  }
+  auto power = [n](std::uint64_t base, std::uint64_t e) {
+    unsigned __int128 result = 1, b = base % n;
+    for (; e != 0; e >>= 1, b = b * b % n) {
+      if (e & 1) result = result * b % n;
+    }
+    return static_cast<std::uint64_t>(result);
+  };
+  for (std::uint64_t base = 2; base < 60; ++base) {
+    if (power(base, n - 1) != 1) return false;
+  }
+  return true;
+}
+
+// The moduli are the primes below 2^62 from the top, none skipped, both
+// where they come from a table and past it.
+TEST(PrimoModulare, ThePrimesBelowTwoToTheSixtyTwoInOrder) {
+  std::uint64_t above = std::uint64_t{1} << 62;
+  for (std::size_t i = 0; i < 40; ++i) {
+    std::uint64_t p = primoModulare(i);
+    ASSERT_LT(p, above) << i;
+    EXPECT_TRUE(primoDiProva(p)) << i << ": " << p;
+    for (std::uint64_t between = p + 1; between < above; ++between) {
+      ASSERT_FALSE(primoDiProva(between)) << "skipped " << between << " before " << i;
+    }
+    above = p;
+  }
+}
+
 }  // namespace
