@@ -1,8 +1,8 @@
 #!/bin/sh
 # Usage: run.sh BUILD_DIR [OLD_CRAMER]
 # Runs the determinant benchmarks, times the whole program on a batch of
-# 100,000 3x3 systems read from a file, the exact mode on a 40x40 system,
-# then the floating mode on systems of order 12 to 28, and sets each wall
+# 100,000 3x3 systems read from a file, the exact mode on a batch of 20,000
+# 3x3 systems and on 40x40 systems of hostile values, then the floating mode on systems of order 12 to 28, and sets each wall
 # time beside the floor: the multiply-adds the solver must do at the peak
 # rate of its fastest kernel on every core. With OLD_CRAMER (an earlier build
 # of the program) the floating timings run side by side with it, and the
@@ -38,13 +38,45 @@ echo
 echo "Batch of 100,000 3x3 systems ($(wc -c <"$work/batch.txt") bytes in, $(wc -c <"$work/batch.out") out):" \
   "best of 3: $best s, peak memory $((kib / 1024)) MiB"
 
-# The exact mode on a 40x40 integer system.
-awk 'BEGIN { srand(40); print 40
-  for (i = 0; i < 40 * 41; ++i) print int(rand() * 199) - 99
-  print 0 }' >"$work/exact40.txt"
-/usr/bin/time -f "%e %M" "$build/cramer" -e <"$work/exact40.txt" >/dev/null 2>"$work/exact.time"
+# The exact mode: a batch of 20,000 3x3 systems against the floating mode,
+# then 40x40 systems of small integers and of values that share huge factors
+# or carry huge denominators, whose answers are small.
+awk 'BEGIN { srand(3); for (s = 0; s < 20000; ++s) { print 3
+  for (i = 0; i < 12; ++i) printf "%.3f\n", rand() * 20 - 10 }
+  print 0 }' >"$work/batch3.txt"
+for mode in "" -e; do
+  best=""
+  for run in 1 2 3; do
+    /usr/bin/time -f "%e" "$build/cramer" $mode <"$work/batch3.txt" >/dev/null 2>"$work/t"
+    best=$(echo "$best $(cat "$work/t")" | awk '{ m = $1; for (i = 2; i <= NF; ++i) if ($i < m) m = $i; print m }')
+  done
+  echo "Batch of 20,000 3x3 systems${mode:+, exact mode}: best of 3: $best s"
+done
+exact_system() {  # KIND N: one system of that kind, then the dimension 0
+  awk -v kind="$1" -v n="$2" 'BEGIN { srand(n); print n
+    for (j = 0; j <= n; ++j) q[j] = sprintf("%d%094d", j + 1, int(rand() * 1e9))
+    for (i = 0; i < n * n + n; ++i) {
+      k = int(rand() * 199) - 99; j = i < n * n ? i % n : n
+      if (kind == "small") print k
+      else if (kind == "e999") print k "e999"
+      else if (kind == "e999/7") print k "e999/7"
+      else if (kind == "c/Q_j") print k "/" q[j]
+      else if (kind == "(1e30+c)e970") printf "1%027d%02de970\n", 0, k < 0 ? -k : k
+    }
+    print 0 }'
+}
+for kind in small e999 e999/7 c/Q_j "(1e30+c)e970"; do
+  exact_system "$kind" 40 >"$work/exact.txt"
+  /usr/bin/time -f "%e %M" "$build/cramer" -e <"$work/exact.txt" >/dev/null 2>"$work/exact.time"
+  read -r wall kib <"$work/exact.time"
+  echo "Exact mode, 40x40, values $kind: $wall s, peak memory $((kib / 1024)) MiB"
+done
+awk 'BEGIN { srand(100); print 100
+  for (i = 0; i < 100 * 101; ++i) printf "%d%019d\n", int(rand() * 9) + 1, int(rand() * 1e9)
+  print 0 }' >"$work/exact.txt"
+/usr/bin/time -f "%e %M" "$build/cramer" -e <"$work/exact.txt" >/dev/null 2>"$work/exact.time"
 read -r wall kib <"$work/exact.time"
-echo "Exact mode, 40x40 integer system: $wall s, peak memory $((kib / 1024)) MiB"
+echo "Exact mode, 100x100, 20-digit values: $wall s, peak memory $((kib / 1024)) MiB"
 
 # best_run BINARY FILE RUNS: the best wall time and its peak memory.
 best_run() {
