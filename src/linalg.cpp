@@ -192,7 +192,15 @@ bool inconsistent(const double* a, const double* b, Size n) {
   Eigen::Map<const Matrix> coefficients(a, count, count);
   Matrix augmented(count, count + 1);
   augmented.leftCols(count) = coefficients;
-  augmented.col(count) = Eigen::Map<const Eigen::VectorXd>(b, count);
+  // b brought to A's magnitude by a power of two, so that the rank's
+  // tolerance, which follows the largest entry, does not take all of A, or
+  // all of b, for rounding noise.
+  double largest_a = coefficients.cwiseAbs().maxCoeff();
+  double largest_b = Eigen::Map<const Eigen::VectorXd>(b, count).cwiseAbs().maxCoeff();
+  int shift = largest_a == 0 || largest_b == 0 ? 0 : std::ilogb(largest_a) - std::ilogb(largest_b);
+  for (Eigen::Index i = 0; i < count; ++i) {
+    augmented(i, count) = std::ldexp(b[static_cast<Size>(i)], shift);
+  }
   Eigen::FullPivLU<Matrix> lu_a(coefficients);
   Eigen::FullPivLU<Matrix> lu_ab(augmented);
   return lu_ab.rank() > lu_a.rank();
@@ -313,7 +321,67 @@ int risolvi(double* a, double* b, double* x, int n) {
   return risolvi(a, b, x, n, nullptr, memoriaDisponibile);
 }
 
+
+namespace {
+
+// Whether the determinants of a system with finite entries fell out of the
+// range of a real: D zero (perhaps an underflow) or D or a D_k infinite or
+// not-a-number (an overflow). `d` holds D, then the D_k on outcome 0.
+bool fuoriScala(const double* a, const double* b, Size n, int outcome, const double* d) {
+  if (outcome != kRisolto && outcome != kInfiniteSoluzioni && outcome != kNessunaSoluzione) {
+    return false;
+  }
+  if (!allFinite(a, n * n) || !allFinite(b, n)) return false;
+  if (outcome != kRisolto) return true;  // D is zero
+  return !allFinite(d, n + 1);
+}
+
+// Each row of A and b times the power of two that brings the row's largest
+// coefficient into [1, 2): exact for every entry within 2^1074 of it, and
+// every D_k / D stays as it was. Returns the sum of the exponents taken out:
+// each determinant of the scaled system times 2^sum is the original one.
+int scalaRighe(const double* a, const double* b, Size n, double* scaled_a, double* scaled_b) {
+  int total = 0;
+  for (Size i = 0; i < n; ++i) {
+    double largest = 0;
+    for (Size j = 0; j < n; ++j) largest = std::max(largest, std::fabs(a[i * n + j]));
+    int e = largest == 0 ? 0 : std::ilogb(largest);
+    for (Size j = 0; j < n; ++j) scaled_a[i * n + j] = std::ldexp(a[i * n + j], -e);
+    scaled_b[i] = std::ldexp(b[i], -e);
+    total += e;
+  }
+  return total;
+}
+
+}  // namespace
+
 int risolvi(double* a, double* b, double* x, int n, double* determinanti,
-            std::size_t (*disponibile)(), Avanzamento* avanzamento) {
-  return minori::risolviCon(migliore(), a, b, x, n, determinanti, disponibile, avanzamento);
+            std::size_t (*disponibile)(), Avanzamento* avanzamento, int* scala) {
+  auto size = static_cast<Size>(n);
+  if (scala != nullptr) *scala = 0;
+  std::vector<double> own;
+  if (determinanti == nullptr && x != nullptr) {
+    own.resize(size + 1);
+    determinanti = own.data();
+  }
+  int outcome =
+      minori::risolviCon(migliore(), a, b, x, n, determinanti, disponibile, avanzamento);
+  if (x == nullptr || !fuoriScala(a, b, size, outcome, determinanti)) return outcome;
+  // The expansion left the range of a real on the way: solve again with the
+  // rows scaled by powers of two, which moves every determinant by the same
+  // factor and no quotient. A zero that stays zero was no underflow.
+  std::vector<double> scaled_a(size * size), scaled_b(size), scaled_x(size), scaled_d(size + 1);
+  int total = scalaRighe(a, b, size, scaled_a.data(), scaled_b.data());
+  int scaled = minori::risolviCon(migliore(), scaled_a.data(), scaled_b.data(), scaled_x.data(), n,
+                                  scaled_d.data(), disponibile, nullptr);
+  if (scaled == kSenzaMemoria) return outcome;
+  std::copy(scaled_d.begin(), scaled_d.end(), determinanti);
+  if (scala != nullptr) *scala = total;
+  if (scaled == kRisolto) {
+    std::copy(scaled_x.begin(), scaled_x.end(), x);
+    return kRisolto;
+  }
+  // Singular: the ranks of the system as typed, whose known terms cannot
+  // have left the range with the scaling.
+  return inconsistent(a, b, size) ? kNessunaSoluzione : kInfiniteSoluzioni;
 }

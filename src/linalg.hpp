@@ -27,7 +27,11 @@ int risolvi(double* a, double* b, double* x, int n);
 // then on outcome 0 the n determinants of Cramer's rule, the very reals that
 // were divided. `disponibile` tells how many bytes of memory can still be had:
 // the solver takes fewer threads rather than more than that. `avanzamento`,
-// when present, follows the work.
+// when present, follows the work. When the entries are finite but D or a D_k
+// under- or overflows, the system is solved again with its rows scaled by
+// powers of two: the unknowns come from the scaled determinants, which
+// `determinanti` then holds, and `scala` (when present; else 0) receives
+// the power of two that gives the true ones, D = determinanti[0] * 2^scala.
 int risolvi(double* a, double* b, double* x, int n, double* determinanti,
             std::size_t (*disponibile)() = memoriaDisponibile,
-            Avanzamento* avanzamento = nullptr);
+            Avanzamento* avanzamento = nullptr, int* scala = nullptr);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -108,6 +109,56 @@ TEST(Risolvi, Outcomes) {
   EXPECT_EQ("", console.output());
 }
 
+// Finite systems whose determinants leave the range of a real on the way
+// (1e-200 squared underflows, 1e200 squared overflows): the unknowns are
+// still the true ones, taken from rows scaled by powers of two, and D times
+// 2^scala is the true determinant. A real singular system stays singular.
+TEST(Risolvi, DeterminantsOutOfRangeStillGiveTheTrueUnknowns) {
+  struct Caso {
+    const char* name;
+    std::vector<double> a, b, x;
+    double log10_d;  // of the true determinant
+  } cases[] = {
+      {"underflow", {1e-200, 0, 0, 1e-200}, {1, 1}, {1e200, 1e200}, -400},
+      {"overflow", {1e200, 0, 0, 1e200}, {1, 1}, {1e-200, 1e-200}, 400},
+      {"overflow, other terms", {1e200, 0, 0, 1e200}, {3, -7}, {3e-200, -7e-200}, 400},
+      {"D in range, D_k over", {1e150, 0, 0, 1e150}, {1e160, 1e160}, {1e10, 1e10}, 300},
+      {"full, underflow", {3e-170, 1e-170, 1e-170, 2e-170}, {4e-170, 3e-170}, {1, 1}, -339.3010},
+  };
+  for (const Caso& c : cases) {
+    auto n = static_cast<int>(c.b.size());
+    std::vector<double> a = c.a, b = c.b, x(c.b.size()), d(c.b.size() + 1);
+    int scala = 0;
+    ASSERT_EQ(kRisolto, risolvi(a.data(), b.data(), x.data(), n, d.data(), memoriaDisponibile,
+                                nullptr, &scala))
+        << c.name;
+    for (std::size_t k = 0; k < x.size(); ++k) {
+      EXPECT_NEAR(1.0, x[k] / c.x[k], 1e-15) << c.name << " x" << k << " = " << x[k];
+    }
+    double log10_d = std::log10(std::fabs(d[0])) + scala * std::log10(2.0);
+    EXPECT_NEAR(c.log10_d, log10_d, 1e-4) << c.name;
+    EXPECT_EQ(bitsOf(c.a), bitsOf(a)) << c.name;
+    // Without the determinants asked for, the same unknowns.
+    std::vector<double> plain_x(x.size());
+    EXPECT_EQ(kRisolto, risolvi(a.data(), b.data(), plain_x.data(), n)) << c.name;
+    EXPECT_EQ(bitsOf(x), bitsOf(plain_x)) << c.name;
+  }
+  std::vector<double> x;
+  EXPECT_EQ(kNessunaSoluzione, solve({1e-200, 1e-200, 1e-200, 1e-200}, {1, 2}, x));
+  EXPECT_EQ(kInfiniteSoluzioni, solve({1e200, 1e200, 1e200, 1e200}, {1, 1}, x));
+  // Known terms far from the coefficients' magnitude are no rounding noise.
+  EXPECT_EQ(kNessunaSoluzione, solve({1e300, 1e300, 1e300, 1e300}, {1e-300, 2e-300}, x));
+  EXPECT_EQ(kNessunaSoluzione, solve({1e-300, 1e-300, 1e-300, 1e-300}, {1e300, 2e300}, x));
+  // In range: no scaling, the same bits as ever.
+  std::vector<double> a{2, 1, 1, 3}, b{3, 5}, d(3);
+  int scala = 99;
+  x.assign(2, 0);
+  ASSERT_EQ(kRisolto, risolvi(a.data(), b.data(), x.data(), 2, d.data(), memoriaDisponibile,
+                              nullptr, &scala));
+  EXPECT_EQ(0, scala);
+  EXPECT_EQ(bitsOf({5.0, 4.0, 7.0}), bitsOf(d));
+}
+
 TEST(Risolvi, AbsentSolutionVector) {
   ConsoleFinta console("");
   double a[] = {1, 1, 1, 1};  // singular: the absent vector still wins
@@ -197,11 +248,19 @@ TEST(Risolvi, SameBitsAsCramerByTheDirectExpansion) {
       b.resize(n);
       std::vector<double> x(n);
       if (risolvi(a.data(), b.data(), x.data(), static_cast<int>(n)) != kRisolto) continue;
-      double d = espansioneDiretta(a.data(), n);
+      std::vector<double> d{espansioneDiretta(a.data(), n)};
       for (std::size_t k = 0; k < n; ++k) {
         std::vector<double> ak = cramerMatrix(a, b, k);
-        ASSERT_TRUE(sameReal(espansioneDiretta(ak.data(), n) / d, x[k]))
-            << "n=" << n << " kind=" << kind << " k=" << k;
+        d.push_back(espansioneDiretta(ak.data(), n));
+      }
+      // Finite entries whose determinants leave the range are solved from
+      // scaled rows instead (the test above).
+      auto finite = [](const std::vector<double>& v) {
+        return std::all_of(v.begin(), v.end(), [](double e) { return std::isfinite(e); });
+      };
+      if (finite(a) && finite(b) && !finite(d)) continue;
+      for (std::size_t k = 0; k < n; ++k) {
+        ASSERT_TRUE(sameReal(d[k + 1] / d[0], x[k])) << "n=" << n << " kind=" << kind << " k=" << k;
       }
     }
   }
