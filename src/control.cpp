@@ -22,6 +22,10 @@ constexpr int kProssimo = -1;
 constexpr int kOrdineLungo = 20;
 constexpr int kOrdineLungoEsatto = 10;
 
+constexpr const char* kFuoriIntervalloTesto =
+    "\nI determinanti del sistema escono dall'intervallo dei numeri reali: "
+    "il risultato esatto si ottiene con l'opzione -e.\n\n";
+
 constexpr const char* kMemoriaInsufficiente =
     "Impossibile continuare l'esecuzione: memoria insufficiente.\n";
 
@@ -107,6 +111,9 @@ int passoProtetto(Piattaforma& platform, int n, bool steps, const char** stage) 
       return kProssimo;
     case kNessunaSoluzione:
       std::cout << "\nIl sistema non ha soluzioni.\n\n";
+      return kProssimo;
+    case kFuoriIntervallo:
+      std::cout << kFuoriIntervalloTesto;
       return kProssimo;
     default:
       return uscitaErrore(platform, "risolvi");

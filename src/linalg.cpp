@@ -353,6 +353,17 @@ int scalaRighe(const double* a, const double* b, Size n, double* scaled_a, doubl
   return total;
 }
 
+// Whether a zero determinant of the row-scaled matrix is a true zero: every
+// entry came through the scaling whole, and none is so small that a product
+// of n of them could underflow.
+bool zeroSicuro(const double* a, const double* scaled_a, Size n) {
+  const double smallest = std::ldexp(1.0, -1022 / static_cast<int>(n));
+  for (Size i = 0; i < n * n; ++i) {
+    if (scaled_a[i] == 0 ? a[i] != 0 : std::fabs(scaled_a[i]) < smallest) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int risolvi(double* a, double* b, double* x, int n, double* determinanti,
@@ -377,9 +388,15 @@ int risolvi(double* a, double* b, double* x, int n, double* determinanti,
   if (scaled == kSenzaMemoria) return outcome;
   std::copy(scaled_d.begin(), scaled_d.end(), determinanti);
   if (scala != nullptr) *scala = total;
-  if (scaled == kRisolto) {
+  if (scaled == kRisolto && allFinite(scaled_d.data(), size + 1)) {
     std::copy(scaled_x.begin(), scaled_x.end(), x);
     return kRisolto;
+  }
+  // Still out of range (b far larger than A, entries of very different
+  // magnitudes in one row), or a zero that may be an underflow of its own:
+  // reals cannot tell, and the program says so rather than guess.
+  if (scaled == kRisolto || (outcome == kRisolto && !zeroSicuro(a, scaled_a.data(), size))) {
+    return kFuoriIntervallo;
   }
   // Singular: the ranks of the system as typed, whose known terms cannot
   // have left the range with the scaling.

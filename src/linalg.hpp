@@ -16,6 +16,7 @@ double det(double* a, int n);
 inline constexpr int kRisolto = 0;         // x holds the solution
 inline constexpr int kInfiniteSoluzioni = 1;  // det(A) is zero
 inline constexpr int kNessunaSoluzione = 2;   // det(A) is zero, b out of range
+inline constexpr int kFuoriIntervallo = 3;    // determinants out of range even so
 inline constexpr int kSenzaMemoria = -1;      // x absent, or no working memory
 
 // Solves A x = b (n >= 1; a and b present) by Cramer's rule into x. A zero
@@ -32,6 +33,8 @@ int risolvi(double* a, double* b, double* x, int n);
 // powers of two: the unknowns come from the scaled determinants, which
 // `determinanti` then holds, and `scala` (when present; else 0) receives
 // the power of two that gives the true ones, D = determinanti[0] * 2^scala.
+// When even those leave the range, or D was no zero before and is after,
+// the outcome is 3: reals cannot tell.
 int risolvi(double* a, double* b, double* x, int n, double* determinanti,
             std::size_t (*disponibile)() = memoriaDisponibile,
             Avanzamento* avanzamento = nullptr, int* scala = nullptr);

@@ -149,6 +149,8 @@ TEST(Risolvi, DeterminantsOutOfRangeStillGiveTheTrueUnknowns) {
   // Known terms far from the coefficients' magnitude are no rounding noise.
   EXPECT_EQ(kNessunaSoluzione, solve({1e300, 1e300, 1e300, 1e300}, {1e-300, 2e-300}, x));
   EXPECT_EQ(kNessunaSoluzione, solve({1e-300, 1e-300, 1e-300, 1e-300}, {1e300, 2e300}, x));
+  // x0 = 1e600: no real holds it nor its Cramer determinant.
+  EXPECT_EQ(kFuoriIntervallo, solve({1e-300, 0, 0, 1e-300}, {1e300, 1}, x));
   // In range: no scaling, the same bits as ever.
   std::vector<double> a{2, 1, 1, 3}, b{3, 5}, d(3);
   int scala = 99;

@@ -79,6 +79,19 @@ write('huge_exponent', b'1\n1e99999999999\n-1e-99999999999\n1\n0e99999999999\n5\
       P + prompts(1) + bprompts(1) + drawing(1, [b'inf'], [b'-0']) + sol([b'-0'])
       + P + prompts(1) + bprompts(1) + drawing(1, [b'-nan'], [b'5']) + sol([b'-nan']) + P)
 
+# Determinants beyond the range of a real: 1e-200 squared underflows and
+# 1e200 squared overflows, yet each system has one solution; the third one's
+# x0 = 1e600 is beyond the reals themselves.
+OUT = b"\nI determinanti del sistema escono dall'intervallo dei numeri reali: il risultato esatto si ottiene con l'opzione -e.\n\n"
+write('fuori_scala', b'2\n1e-200\n0\n0\n1e-200\n1\n1\n2\n1e200\n0\n0\n1e200\n3\n-7\n'
+      b'2\n1e-300\n0\n0\n1e-300\n1e300\n1\n0\n',
+      P + prompts(2) + bprompts(2) + drawing(2, [b'1e-200', b'0', b'0', b'1e-200'], [b'1', b'1'])
+      + sol([b'1e+200', b'1e+200'])
+      + P + prompts(2) + bprompts(2) + drawing(2, [b'1e+200', b'0', b'0', b'1e+200'], [b'3', b'-7'])
+      + sol([b'3e-200', b'-7e-200'])
+      + P + prompts(2) + bprompts(2) + drawing(2, [b'1e-300', b'0', b'0', b'1e-300'], [b'1e+300', b'1'])
+      + OUT + P)
+
 # Every not-a-number is written -nan, whatever sign bit the processor left on
 # it: here x1 passes through a negation of b(0)'s.
 write('nan_sign', b'2\n1\n2\n3\n4\n0e999\n1\n0\n',
