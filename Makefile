@@ -3,14 +3,15 @@
 # what the program writes.
 
 JOBS := $(shell nproc 2>/dev/null || echo 2)
+PACKAGES := $(CURDIR)/build/package
 WINDOWS_CONFIGURE = cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-  -DCMAKE_BUILD_TYPE=Release -DCRAMER_TESTS=ON
+  -DCMAKE_BUILD_TYPE=Release -DCRAMER_TESTS=ON -DCRAMER_PACKAGE_DIR=$(PACKAGES)
 ARM64_CONFIGURE = cmake -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DCMAKE_BUILD_TYPE=Release -S .
 # The Windows and ARM cross builds are made and tested from x86-64 machines;
 # on any other (an ARM one) the native build is the whole test.
 CROSS := $(filter x86_64 amd64,$(shell uname -m))
 
-.PHONY: run test windows arm64 bench fuzz deps clean
+.PHONY: run test windows arm64 package bench fuzz deps clean
 
 deps:
 	@sh scripts/deps.sh
@@ -21,16 +22,17 @@ run: deps
 	@./build/release/cramer
 
 # Every suite: the Linux build (sanitized), then the Windows build under Wine
-# and the ARM build under qemu-user.
-test: deps
+# and the ARM build under qemu-user; the first two also test the packages.
+test: deps package
 	@cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DCMAKE_CXX_COMPILER=clang++ -DCRAMER_TESTS=ON -DCRAMER_FUZZ=ON >&2
+	  -DCMAKE_CXX_COMPILER=clang++ -DCRAMER_TESTS=ON -DCRAMER_FUZZ=ON \
+	  -DCRAMER_PACKAGE_DIR=$(PACKAGES) -DCRAMER_PACKAGE_TESTS=ON >&2
 	@cmake --build build/test -j $(JOBS) >&2
 	@cd build/test && ctest --output-on-failure -j $(JOBS)
 ifeq ($(CROSS),)
 	@echo "Windows and ARM cross suites skipped: they are built and run from x86-64 machines only (MinGW-w64, Wine and qemu-user are x86-64 tools here)."
 else
-	@$(WINDOWS_CONFIGURE) >&2
+	@$(WINDOWS_CONFIGURE) -DCRAMER_PACKAGE_TESTS=ON >&2
 	@cmake --build build/windows -j $(JOBS) >&2
 	@cd build/windows && ctest --output-on-failure -j $(JOBS)
 	@$(ARM64_CONFIGURE) -B build/arm64-test -DCRAMER_TESTS=ON >&2
@@ -49,6 +51,21 @@ arm64: deps
 	@$(ARM64_CONFIGURE) -B build/arm64 >&2
 	@cmake --build build/arm64 -j $(JOBS) --target cramer >&2
 	@echo build/arm64/cramer
+
+# What a user installs, in build/package: the Debian package of this machine
+# (from the release build) and, from x86-64 machines, the Windows zip.
+package: deps
+	@rm -rf $(PACKAGES)
+	@cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DCRAMER_PACKAGE_DIR=$(PACKAGES) >&2
+	@cmake --build build/release -j $(JOBS) --target deb >&2
+ifeq ($(CROSS),)
+	@echo "The Windows zip is made from x86-64 machines only." >&2
+else
+	@$(WINDOWS_CONFIGURE) >&2
+	@cmake --build build/windows -j $(JOBS) --target zip >&2
+endif
+	@echo "The arm64 Debian package is not built from the ARM build yet." >&2
+	@ls -1 $(PACKAGES)/*
 
 bench: deps
 	@cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DCRAMER_BENCH=ON >&2
