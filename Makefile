@@ -53,18 +53,20 @@ arm64: deps
 	@echo build/arm64/cramer
 
 # What a user installs, in build/package: the Debian package of this machine
-# (from the release build) and, from x86-64 machines, the Windows zip.
+# (from the release build) and, from x86-64 machines, the Windows zip and the
+# arm64 Debian package (from the ARM build).
 package: deps
 	@rm -rf $(PACKAGES)
 	@cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DCRAMER_PACKAGE_DIR=$(PACKAGES) >&2
 	@cmake --build build/release -j $(JOBS) --target deb >&2
 ifeq ($(CROSS),)
-	@echo "The Windows zip is made from x86-64 machines only." >&2
+	@echo "The Windows zip and the cross-built packages are made from x86-64 machines only." >&2
 else
 	@$(WINDOWS_CONFIGURE) >&2
 	@cmake --build build/windows -j $(JOBS) --target zip >&2
+	@$(ARM64_CONFIGURE) -B build/arm64 -DCRAMER_PACKAGE_DIR=$(PACKAGES) >&2
+	@cmake --build build/arm64 -j $(JOBS) --target deb >&2
 endif
-	@echo "The arm64 Debian package is not built from the ARM build yet." >&2
 	@ls -1 $(PACKAGES)/*
 
 bench: deps
