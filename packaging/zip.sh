@@ -7,8 +7,10 @@
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 outdir=$1 exe=$2 version=$3 compiler=$4 strip=$5
-# Every file dated by the changelog: the same sources give the same zip.
-epoch=$(dpkg-parsechangelog -l "$here/changelog" -STimestamp)
+# Every file dated by the changelog, cramer.exe's header too (strip writes
+# it): the same sources give the same zip.
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$here/changelog" -STimestamp)
+export SOURCE_DATE_EPOCH
 runtime=$(readlink -f "$("$compiler" -print-file-name=libmingwex.a)")
 runtime_package=$(dpkg -S "$runtime" | cut -d: -f1)
 
@@ -46,7 +48,7 @@ windows "$here/../LICENSE" >"$files/LICENSE.txt"
   cat "/usr/share/doc/$runtime_package/copyright"
 } >"$work/TERZE-PARTI.txt"
 windows "$work/TERZE-PARTI.txt" >"$files/TERZE-PARTI.txt"
-touch -d "@$epoch" "$files"/*
+touch -d "@$SOURCE_DATE_EPOCH" "$files"/*
 
 mkdir -p "$outdir"
 zip=$(cd "$outdir" && pwd)/cramer-$version-win64.zip
