@@ -111,8 +111,9 @@ TEST(AllocaReali, RefusesWhatCannotBeHad) {
   EXPECT_EQ(nullptr, allocaReali(SIZE_MAX));
   EXPECT_EQ(nullptr, allocaReali(SIZE_MAX / sizeof(double) + 1));
   EXPECT_EQ(nullptr, allocaReali(SIZE_MAX / sizeof(double)));
-  // More than the machine can give, though it fits in size_t.
-  EXPECT_EQ(nullptr, allocaReali(memoriaDisponibile() / sizeof(double) + 1));
+  // More than the machine can give, though it fits in size_t: twice what it
+  // says it has, so that memory others free meanwhile cannot make it fit.
+  EXPECT_EQ(nullptr, allocaReali(memoriaDisponibile() / sizeof(double) * 2 + 1));
   auto small = allocaReali(3);
   ASSERT_NE(nullptr, small);
   small[2] = 1.5;
