@@ -111,6 +111,12 @@ void tabellaMinori(const double* a, Size n, double* table) {
   }
 }
 
+// Where the minor of the column set `set`, of m columns, stands in a table
+// filled by `nucleo` (null: the scalar loops).
+Size posizione(Nucleo nucleo, Mask set, Size m) {
+  return nucleo == nullptr ? static_cast<Size>(set) : minori::indice(set, m);
+}
+
 // The determinant of Cramer matrix k (column k replaced by b). Its minors
 // without column k are A's own, read from `minors_a`; the ones with it are
 // built in `table`, indexed by their column set with bit k squeezed out.
@@ -141,10 +147,11 @@ double detCramer(const double* a, const double* b, Size n, Size k, const double*
 // Fills x[k] = det(Cramer matrix k) / d for every k, sharing the columns out
 // among as many threads as there are cores and as tables fit in `available`
 // bytes, all counted at once: memory not yet touched does not show as taken.
-// False when not even one table could be had.
+// When `first_row` is present, row k of it (n reals) receives the minors of
+// the first row of Cramer matrix k. False when not even one table could be had.
 bool cramer(Nucleo nucleo, const double* a, const double* b, double d, double* x, Size n,
             const double* minors_a, const double* entries, Size available, double* numerators,
-            Avanzamento* progress) {
+            Avanzamento* progress, double* first_row) {
   Size wanted = n < kOrdineParallelo ? 1 : processori();
   Size fit = available / byteTabella(n - 1);
   std::vector<std::unique_ptr<double[]>> tables;
@@ -166,6 +173,17 @@ bool cramer(Nucleo nucleo, const double* a, const double* b, double d, double* x
         numerator = detCramer(a, b, n, k, minors_a, table);
       }
       if (numerators != nullptr) numerators[k] = numerator;
+      if (first_row != nullptr && n >= 2) {
+        // Without column k the minor is A's own; the others hold column k,
+        // squeezed out of their index.
+        Mask all = (Mask{1} << n) - 1;
+        Mask last = (Mask{1} << (n - 1)) - 1;
+        for (Size c = 0; c < n; ++c) {
+          first_row[k * n + c] =
+              c == k ? minors_a[posizione(nucleo, all ^ (Mask{1} << c), n)]
+                     : table[posizione(nucleo, last ^ (Mask{1} << (c < k ? c : c - 1)), n - 1)];
+        }
+      }
       x[k] = numerator / d;
       // Each determinant of Cramer's rule: (n + 1) * 2^(n - 2) multiply-adds.
       if (progress != nullptr) progress->fatto += (n + 1) << (n - 2);
@@ -184,9 +202,10 @@ bool cramer(Nucleo nucleo, const double* a, const double* b, double d, double* x
   return true;
 }
 
-// For a zero determinant: whether b lies outside the column space of A.
-// Only meaningful for finite entries, which the caller has checked.
-bool inconsistent(const double* a, const double* b, Size n) {
+// For a zero determinant: the ranks of A and of A with b, which tell whether
+// b lies outside the column space of A. Only meaningful for finite entries,
+// which the caller has checked.
+void ranghi(const double* a, const double* b, Size n, int* rank_a, int* rank_ab) {
   using Matrix = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
   auto count = static_cast<Eigen::Index>(n);
   Eigen::Map<const Matrix> coefficients(a, count, count);
@@ -203,7 +222,8 @@ bool inconsistent(const double* a, const double* b, Size n) {
   }
   Eigen::FullPivLU<Matrix> lu_a(coefficients);
   Eigen::FullPivLU<Matrix> lu_ab(augmented);
-  return lu_ab.rank() > lu_a.rank();
+  *rank_a = static_cast<int>(lu_a.rank());
+  *rank_ab = static_cast<int>(lu_ab.rank());
 }
 
 // Says that the solver cannot go on, for the caller's error exit.
@@ -277,7 +297,7 @@ double detCon(Nucleo nucleo, const double* a, std::size_t n) {
 }
 
 int risolviCon(Nucleo nucleo, double* a, double* b, double* x, int n, double* determinanti,
-               std::size_t (*disponibile)(), Avanzamento* avanzamento) {
+               std::size_t (*disponibile)(), Avanzamento* avanzamento, PrimaRiga* prima_riga) {
   auto size = static_cast<Size>(n);
   // A's table, n * 2^(n - 1) multiply-adds, then n determinants of Cramer's
   // rule; counted only where the counts fit.
@@ -300,14 +320,27 @@ int risolviCon(Nucleo nucleo, double* a, double* b, double* x, int n, double* de
   double d = minors_a[insiemi(size) - 1];
   if (progress != nullptr) progress->fatto += std::uint64_t{size} << (size - 1);
   if (determinanti != nullptr) determinanti[0] = d;
+  if (prima_riga != nullptr && prima_riga->a != nullptr && size >= 2) {
+    Mask all = (Mask{1} << size) - 1;
+    for (Size c = 0; c < size; ++c) {
+      prima_riga->a[c] = minors_a[posizione(nucleo, all ^ (Mask{1} << c), size)];
+    }
+  }
   if (x == nullptr) return senzaMemoria();
   if (isZero(d)) {
-    bool finite = allFinite(a, size * size) && allFinite(b, size);
-    return finite && inconsistent(a, b, size) ? kNessunaSoluzione : kInfiniteSoluzioni;
+    if (!allFinite(a, size * size) || !allFinite(b, size)) return kInfiniteSoluzioni;
+    int rank_a, rank_ab;
+    ranghi(a, b, size, &rank_a, &rank_ab);
+    if (prima_riga != nullptr) {
+      prima_riga->rango_a = rank_a;
+      prima_riga->rango_ab = rank_ab;
+    }
+    return rank_ab > rank_a ? kNessunaSoluzione : kInfiniteSoluzioni;
   }
   double* numerators = determinanti == nullptr ? nullptr : determinanti + 1;
+  double* first_row = prima_riga == nullptr ? nullptr : prima_riga->cramer;
   if (!cramer(nucleo, a, b, d, x, size, minors_a.get(), entries.data(), room(byteTabella(size)),
-              numerators, progress)) {
+              numerators, progress, first_row)) {
     return senzaMemoria();
   }
   return kRisolto;
@@ -340,7 +373,9 @@ bool fuoriScala(const double* a, const double* b, Size n, int outcome, const dou
 // coefficient into [1, 2): exact for every entry within 2^1074 of it, and
 // every D_k / D stays as it was. Returns the sum of the exponents taken out:
 // each determinant of the scaled system times 2^sum is the original one.
-int scalaRighe(const double* a, const double* b, Size n, double* scaled_a, double* scaled_b) {
+// `first` receives row 0's.
+int scalaRighe(const double* a, const double* b, Size n, double* scaled_a, double* scaled_b,
+               int* first) {
   int total = 0;
   for (Size i = 0; i < n; ++i) {
     double largest = 0;
@@ -348,6 +383,7 @@ int scalaRighe(const double* a, const double* b, Size n, double* scaled_a, doubl
     int e = largest == 0 ? 0 : std::ilogb(largest);
     for (Size j = 0; j < n; ++j) scaled_a[i * n + j] = std::ldexp(a[i * n + j], -e);
     scaled_b[i] = std::ldexp(b[i], -e);
+    if (i == 0) *first = e;
     total += e;
   }
   return total;
@@ -367,7 +403,8 @@ bool zeroSicuro(const double* a, const double* scaled_a, Size n) {
 }  // namespace
 
 int risolvi(double* a, double* b, double* x, int n, double* determinanti,
-            std::size_t (*disponibile)(), Avanzamento* avanzamento, int* scala) {
+            std::size_t (*disponibile)(), Avanzamento* avanzamento, int* scala,
+            PrimaRiga* prima_riga) {
   auto size = static_cast<Size>(n);
   if (scala != nullptr) *scala = 0;
   std::vector<double> own;
@@ -375,19 +412,35 @@ int risolvi(double* a, double* b, double* x, int n, double* determinanti,
     own.resize(size + 1);
     determinanti = own.data();
   }
-  int outcome =
-      minori::risolviCon(migliore(), a, b, x, n, determinanti, disponibile, avanzamento);
+  int outcome = minori::risolviCon(migliore(), a, b, x, n, determinanti, disponibile, avanzamento,
+                                   prima_riga);
   if (x == nullptr || !fuoriScala(a, b, size, outcome, determinanti)) return outcome;
   // The expansion left the range of a real on the way: solve again with the
   // rows scaled by powers of two, which moves every determinant by the same
   // factor and no quotient. A zero that stays zero was no underflow.
   std::vector<double> scaled_a(size * size), scaled_b(size), scaled_x(size), scaled_d(size + 1);
-  int total = scalaRighe(a, b, size, scaled_a.data(), scaled_b.data());
+  int first = 0;
+  int total = scalaRighe(a, b, size, scaled_a.data(), scaled_b.data(), &first);
+  // The scaled system's minors go to the caller only once they are the ones used.
+  std::vector<double> scaled_minors(prima_riga == nullptr ? 0 : size + size * size);
+  PrimaRiga scaled_row;
+  if (prima_riga != nullptr) scaled_row = {scaled_minors.data(), scaled_minors.data() + size};
   int scaled = minori::risolviCon(migliore(), scaled_a.data(), scaled_b.data(), scaled_x.data(), n,
-                                  scaled_d.data(), disponibile, nullptr);
+                                  scaled_d.data(), disponibile, nullptr,
+                                  prima_riga == nullptr ? nullptr : &scaled_row);
   if (scaled == kSenzaMemoria) return outcome;
   std::copy(scaled_d.begin(), scaled_d.end(), determinanti);
   if (scala != nullptr) *scala = total;
+  if (prima_riga != nullptr) {
+    if (prima_riga->a != nullptr) std::copy_n(scaled_row.a, size, prima_riga->a);
+    if (prima_riga->cramer != nullptr) {
+      std::copy_n(scaled_row.cramer, size * size, prima_riga->cramer);
+    }
+    prima_riga->rango_a = scaled_row.rango_a;
+    prima_riga->rango_ab = scaled_row.rango_ab;
+    prima_riga->esponente_voci = first;
+    prima_riga->esponente_minori = total - first;
+  }
   if (scaled == kRisolto && allFinite(scaled_d.data(), size + 1)) {
     std::copy(scaled_x.begin(), scaled_x.end(), x);
     return kRisolto;
@@ -400,5 +453,11 @@ int risolvi(double* a, double* b, double* x, int n, double* determinanti,
   }
   // Singular: the ranks of the system as typed, whose known terms cannot
   // have left the range with the scaling.
-  return inconsistent(a, b, size) ? kNessunaSoluzione : kInfiniteSoluzioni;
+  int rank_a, rank_ab;
+  ranghi(a, b, size, &rank_a, &rank_ab);
+  if (prima_riga != nullptr) {
+    prima_riga->rango_a = rank_a;
+    prima_riga->rango_ab = rank_ab;
+  }
+  return rank_ab > rank_a ? kNessunaSoluzione : kInfiniteSoluzioni;
 }

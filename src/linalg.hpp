@@ -6,6 +6,7 @@
 
 #include "avanzamento.hpp"
 #include "platform.hpp"
+#include "prima_riga.hpp"
 
 // Determinant of the n*n row-major matrix `a` (n >= 1), bit for bit the value
 // of the expansion along the first row, columns summed from 0 up. `a` is only
@@ -34,7 +35,8 @@ int risolvi(double* a, double* b, double* x, int n);
 // `determinanti` then holds, and `scala` (when present; else 0) receives
 // the power of two that gives the true ones, D = determinanti[0] * 2^scala.
 // When even those leave the range, or D was no zero before and is after,
-// the outcome is 3: reals cannot tell.
+// the outcome is 3: reals cannot tell. `prima_riga`, when present, receives
+// the minors and ranks above, those of the scaled system after a scaling.
 int risolvi(double* a, double* b, double* x, int n, double* determinanti,
-            std::size_t (*disponibile)() = memoriaDisponibile,
-            Avanzamento* avanzamento = nullptr, int* scala = nullptr);
+            std::size_t (*disponibile)() = memoriaDisponibile, Avanzamento* avanzamento = nullptr,
+            int* scala = nullptr, PrimaRiga* prima_riga = nullptr);

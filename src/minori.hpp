@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "avanzamento.hpp"
+#include "prima_riga.hpp"
 
 namespace minori {
 
@@ -68,6 +69,7 @@ std::vector<Variante> varianti();
 // (null) by the scalar loops at every order.
 double detCon(Nucleo nucleo, const double* a, std::size_t n);
 int risolviCon(Nucleo nucleo, double* a, double* b, double* x, int n, double* determinanti,
-               std::size_t (*disponibile)(), Avanzamento* avanzamento = nullptr);
+               std::size_t (*disponibile)(), Avanzamento* avanzamento = nullptr,
+               PrimaRiga* prima_riga = nullptr);
 
 }  // namespace minori

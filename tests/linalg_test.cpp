@@ -381,3 +381,126 @@ TEST(Minori, EveryKernelGivesTheScalarTablesBits) {
 }
 
 }  // namespace
+
+namespace {
+
+// The minor of `m` (n x n) without row 0 and column c.
+std::vector<double> minore(const std::vector<double>& m, std::size_t n, std::size_t c) {
+  std::vector<double> minor;
+  for (std::size_t r = 1; r < n; ++r) {
+    for (std::size_t j = 0; j < n; ++j) {
+      if (j != c) minor.push_back(m[r * n + j]);
+    }
+  }
+  return minor;
+}
+
+// The minors handed back for -p are the determinants of the first-row minors
+// of A and of every Cramer matrix, bit for bit, whichever kernel filled the
+// tables and wherever column k falls; on a zero determinant, the ranks.
+TEST(Risolvi, HandsBackTheMinorsOfTheFirstRows) {
+  Generatore generate(15);
+  std::vector<minori::Variante> variants = minori::varianti();
+  variants.insert(variants.begin(), {"scalar", nullptr});
+  for (const minori::Variante& variant : variants) {
+    // Column k among the vector lanes from k = 8 at n = 13.
+    for (std::size_t n :
+         {std::size_t{2}, std::size_t{3}, std::size_t{5}, std::size_t{12}, std::size_t{13}}) {
+      for (int kind : {1, 3}) {
+        std::vector<double> a = generate.matrix(n, kind);
+        std::vector<double> b = generate.matrix(n, kind);
+        b.resize(n);
+        std::vector<double> x(n), d(n + 1), minors_a(n, 777.0), minors_k(n * n, 777.0);
+        PrimaRiga first_row{minors_a.data(), minors_k.data()};
+        int outcome = minori::risolviCon(
+            variant.riempi, a.data(), b.data(), x.data(), static_cast<int>(n), d.data(),
+            +[]() { return SIZE_MAX; }, nullptr, &first_row);
+        std::string where =
+            std::string(variant.name) + " n=" + std::to_string(n) + " kind=" + std::to_string(kind);
+        auto order = static_cast<int>(n - 1);
+        for (std::size_t c = 0; c < n; ++c) {
+          std::vector<double> minor = minore(a, n, c);
+          ASSERT_TRUE(sameReal(det(minor.data(), order), minors_a[c])) << where << " c=" << c;
+        }
+        if (outcome != kRisolto) continue;
+        for (std::size_t k = 0; k < n; ++k) {
+          std::vector<double> ak = cramerMatrix(a, b, k);
+          for (std::size_t c = 0; c < n; ++c) {
+            std::vector<double> minor = minore(ak, n, c);
+            ASSERT_TRUE(sameReal(det(minor.data(), order), minors_k[k * n + c]))
+                << where << " k=" << k << " c=" << c;
+          }
+        }
+      }
+    }
+  }
+}
+
+// Where D leaves the range of a real and the rows are scaled, the minors
+// handed back are the scaled system's, and their power of two gives the true
+// ones: here those stay in range, so they come back bit for bit.
+TEST(Risolvi, HandsBackTheScaledMinorsWithTheirPowerOfTwo) {
+  const struct {
+    std::vector<double> a, b;
+  } cases[] = {
+      {{1e-200, 0, 0, 1e-200}, {1, 1}},
+      {{1e200, 0, 0, 1e200}, {3, -7}},
+      {{2e-120, 1e-120, -3e-120, 5e-121, 4e-120, 1e-120, -1e-120, 7e-121, 3e-120},
+       {1e-120, 2e-120, -4e-120}},
+      {{3e110, -1e110, 2e110, 1e110, 5e109, -4e110, 2e110, 2e110, 1e109}, {1, 2, 3}},
+  };
+  for (const auto& c : cases) {
+    std::vector<double> a = c.a, b = c.b;
+    std::size_t n = b.size();
+    std::vector<double> x(n), d(n + 1), minors_a(n), minors_k(n * n);
+    PrimaRiga first_row{minors_a.data(), minors_k.data()};
+    int scala = 12345;
+    ASSERT_EQ(kRisolto, risolvi(a.data(), b.data(), x.data(), static_cast<int>(n), d.data(),
+                                memoriaDisponibile, nullptr, &scala, &first_row))
+        << c.a[0];
+    EXPECT_NE(0, first_row.esponente_minori) << c.a[0];
+    EXPECT_EQ(scala, first_row.esponente_voci + first_row.esponente_minori) << c.a[0];
+    auto order = static_cast<int>(n - 1);
+    for (std::size_t c0 = 0; c0 < n; ++c0) {
+      std::vector<double> minor = minore(a, n, c0);
+      EXPECT_EQ(bits(det(minor.data(), order)),
+                bits(std::ldexp(minors_a[c0], first_row.esponente_minori)))
+          << c.a[0] << " c=" << c0;
+      for (std::size_t k = 0; k < n; ++k) {
+        std::vector<double> ak = cramerMatrix(a, b, k);
+        std::vector<double> minor_k = minore(ak, n, c0);
+        EXPECT_EQ(bits(det(minor_k.data(), order)),
+                  bits(std::ldexp(minors_k[k * n + c0], first_row.esponente_minori)))
+            << c.a[0] << " k=" << k << " c=" << c0;
+      }
+    }
+  }
+}
+
+TEST(Risolvi, HandsBackTheRanksOfAZeroDeterminant) {
+  const struct {
+    std::vector<double> a, b;
+    int outcome, rank_a, rank_ab;
+  } cases[] = {
+      {{1, 1, 1, 1}, {1, 2}, kNessunaSoluzione, 1, 2},
+      {{1, 1, 1, 1}, {2, 2}, kInfiniteSoluzioni, 1, 1},
+      {{0, 0, 0, 0}, {0, 0}, kInfiniteSoluzioni, 0, 0},
+      {{1, 2, 3, 2, 4, 6, 1, 0, 1}, {1, 1, 1}, kNessunaSoluzione, 2, 3},
+      {{1, 2, 3, 2, 4, 6, 1, 0, 1}, {1, 2, 1}, kInfiniteSoluzioni, 2, 2},
+      // Not finite: no rank test, so no ranks.
+      {{1, 1, 1, 1}, {kInf, 2}, kInfiniteSoluzioni, -1, -1},
+      // Solved: no ranks either.
+      {{1, 2, 3, 4}, {5, 6}, kRisolto, -1, -1},
+  };
+  for (const auto& c : cases) {
+    std::vector<double> a = c.a, b = c.b, x(b.size()), minors_a(b.size()),
+                        minors_k(b.size() * b.size());
+    PrimaRiga first_row{minors_a.data(), minors_k.data()};
+    EXPECT_EQ(c.outcome, risolvi(a.data(), b.data(), x.data(), static_cast<int>(b.size()), nullptr,
+                                 memoriaDisponibile, nullptr, nullptr, &first_row));
+    EXPECT_EQ(c.rank_a, first_row.rango_a) << c.a.size();
+    EXPECT_EQ(c.rank_ab, first_row.rango_ab) << c.a.size();
+  }
+}
+
+}  // namespace
