@@ -5,23 +5,37 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "avanzamento.hpp"
 #include "razionale.hpp"
 
 // Draws A x = b (n >= 1) on standard output; ends with a line feed, unflushed.
+// The exact one pads each column with tabs to its widest entry, so that its
+// brackets stay straight whatever the lengths (tab stops every 8 columns);
+// where the entries fit their tab stops it is the same bytes as the other.
 void stampa(double* a, double* b, int n);
 void stampa(Razionale* a, Razionale* b, int n);
-
-// Lists x0 ... x(n-1), one per line, then an empty line; flushes.
-void stampa(double* x, int n);
-void stampa(Razionale* x, int n);
 
 // After an empty line, "D = " and d[0] on a line of its own, then "Dk = " and
 // d[k + 1] for each of the `count` determinants of Cramer's rule that follow.
 void stampaDeterminanti(double* d, int count);
 void stampaDeterminanti(Razionale* d, int count);
+
+// Draws the n x n matrix a (n >= 1) between box brackets, padded as the exact
+// system; each line ends with a line feed, unflushed.
+void stampaMatrice(const double* a, int n);
+void stampaMatrice(const Razionale* a, int n);
+
+// A value as every value is written: a real in six significant digits, an
+// exact one as testoEsatto.
+std::string testo(double value);
+std::string testo(const Razionale& value);
+
+// Lists x0 ... x(n-1), one per line, then an empty line; flushes.
+void stampa(double* x, int n);
+void stampa(Razionale* x, int n);
 
 // While it lives, and once a solve has run for `ritardo`, shows on standard
 // error how far `progress` has come, redrawn in place; erases it on the way

@@ -6,6 +6,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console_fixture.hpp"
@@ -129,6 +130,121 @@ TEST(Stampa, RealsAsTheStreamWritesThemByDefault) {
     }
     EXPECT_EQ(expected.str(), output);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Where the box glyphs of each line of a drawing stand on a console with tab
+// stops every eight columns, each byte taking one column.
+std::vector<std::vector<std::size_t>> glyphColumns(const std::string& drawing) {
+  std::vector<std::vector<std::size_t>> lines(1);
+  std::size_t column = 0;
+  for (char c : drawing) {
+    if (c == '\n') {
+      lines.emplace_back();
+      column = 0;
+    } else if (c == '\t') {
+      column = (column / 8 + 1) * 8;
+    } else {
+      std::string_view glyphs = "\xDA\xBF\xB3\xC0\xD9";
+      if (glyphs.find(c) != std::string_view::npos) lines.back().push_back(column);
+      ++column;
+    }
+  }
+  lines.pop_back();  // after the last line feed
+  return lines;
+}
+
+std::vector<Razionale> esatti(const std::vector<std::string>& texts) {
+  std::vector<Razionale> values;
+  for (const std::string& text : texts) values.emplace_back(text);
+  return values;
+}
+
+std::string sistemaEsatto(std::vector<Razionale> a, std::vector<Razionale> b) {
+  ConsoleFinta console("");
+  stampa(a.data(), b.data(), static_cast<int>(b.size()));
+  return console.output();
+}
+
+TEST(StampaEsatto, SameBytesAsTheRealDrawingWhereEntriesFitTheirTabs) {
+  // Up to 5 characters in column 0, 7 in the others, 1 for a known term.
+  const struct {
+    std::vector<int> a, b;
+  } cases[] = {
+      {{4}, {2}},
+      {{1, 2, 3, 4}, {5, 6}},
+      {{-1234, 123456, 0, -123456}, {7, 0}},
+      {std::vector<int>(100, -9), std::vector<int>(10, 3)},
+  };
+  for (const auto& c : cases) {
+    std::vector<double> a(c.a.begin(), c.a.end()), b(c.b.begin(), c.b.end());
+    std::vector<Razionale> ea(c.a.begin(), c.a.end()), eb(c.b.begin(), c.b.end());
+    ConsoleFinta console("");
+    stampa(a.data(), b.data(), static_cast<int>(b.size()));
+    EXPECT_EQ(console.output(), sistemaEsatto(ea, eb)) << b.size();
+  }
+}
+
+TEST(StampaEsatto, BracketsStayStraightWhateverTheLengths) {
+  const struct {
+    std::vector<std::string> a, b;
+  } cases[] = {
+      {{"1/10"}, {"1/4"}},
+      {{"123456789/987654321", "1", "-2/3", "4"}, {"5", "-6"}},
+      {{"1", "-1234567/3", "2", "3"}, {"-123456789/987654321", "0"}},
+      {{"1/2", "1/3", "1/4", "1/5", "1/6", "1/7", "1/8", "1/9", "1/10"}, {"1", "12", "123456"}},
+  };
+  for (const auto& c : cases) {
+    std::string drawing = sistemaEsatto(esatti(c.a), esatti(c.b));
+    auto lines = glyphColumns(drawing.substr(drawing.find('\n') + 1));
+    ASSERT_EQ(c.b.size() + 2, lines.size());
+    for (const auto& line : lines) EXPECT_EQ(lines[0], line) << drawing;
+  }
+  // Eleven rows: the one-digit indices are padded to the two-digit ones.
+  std::vector<Razionale> a(121, Razionale(1, 3)), b(11, Razionale(-5, 7));
+  std::string drawing = sistemaEsatto(a, b);
+  auto lines = glyphColumns(drawing.substr(drawing.find('\n') + 1));
+  for (const auto& line : lines) EXPECT_EQ(lines[0], line);
+  EXPECT_NE(std::string::npos, drawing.find(" \xB3 \xB3 x9  \xB3   \xB3 -5/7\t \xB3\n"));
+}
+
+TEST(StampaEsatto, AKnownTermPastItsTabStopTakesTheBracketAlong) {
+  EXPECT_EQ(
+      "Il programma prosegui"
+      "r\x85 alla risoluzione del seguente sistema:\n"
+      "\xDA\t \xBF \xDA    \xBF   \xDA \t\t \xBF\n"
+      "\xB3 1/10\t \xB3 \xB3 x0 \xB3 = \xB3 1/4\t \xB3\n"
+      "\xC0\t \xD9 \xC0    \xD9   \xC0 \t\t \xD9\n",
+      sistemaEsatto(esatti({"1/10"}), esatti({"1/4"})));
+}
+
+TEST(StampaMatrice, ColumnsPaddedToTheirWidestEntry) {
+  const double a[] = {1, -1234567, 3, 4};
+  ConsoleFinta console("");
+  stampaMatrice(a, 2);
+  EXPECT_EQ(
+      "\xDA\t\t\t \xBF\n"
+      "\xB3 1\t-1.23457e+06\t \xB3\n"
+      "\xB3 3\t4\t\t \xB3\n"
+      "\xC0\t\t\t \xD9\n",
+      console.output());
+  std::vector<Razionale> exact =
+      esatti({"1/3", "-22/7", "5", "123456789/2", "0", "1", "-1", "2", "3"});
+  ConsoleFinta again("");
+  stampaMatrice(exact.data(), 3);
+  auto lines = glyphColumns(again.output());
+  ASSERT_EQ(5u, lines.size());
+  for (const auto& line : lines) EXPECT_EQ(lines[0], line) << again.output();
+}
+
+TEST(Testo, ValuesAsTheyAreWritten) {
+  EXPECT_EQ("0.333333", testo(1.0 / 3.0));
+  EXPECT_EQ("-1.23457e+06", testo(-1234567.0));
+  EXPECT_EQ("-0", testo(-0.0));
+  EXPECT_EQ("-22/7", testo(Razionale(-22, 7)));
 }
 
 }  // namespace

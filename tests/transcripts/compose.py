@@ -30,6 +30,45 @@ def drawing(n, A, b):
         out += b' \xb3 \xb3 x%d \xb3 ' % i + (b'=' if i == n // 2 else b' ') + b' \xb3 ' + b[i] + b'\t \xb3\n'
     out += b'\xc0' + b'\t' * n + b' \xd9 \xc0    \xd9   \xc0 \t \xd9\n'
     return out
+# The exact mode's drawing: each column, the known terms' too, tabbed to the
+# stop a tab reaches after its widest entry (stops every 8 columns), and the
+# unknowns' indices padded to the widest; the same bytes as drawing() where
+# every entry fits its tab.
+def stop_after(col): return (col // 8 + 1) * 8
+def tabs(col, stop):
+    out = b''
+    while col < stop:
+        out += b'\t'
+        col = stop_after(col)
+    return out
+def column_ends(n, A):
+    ends, start = [], 2
+    for j in range(n):
+        start = stop_after(start + max(len(A[i * n + j]) for i in range(n)))
+        ends.append(start)
+    return ends
+def matrix_rows(n, A, ends):
+    rows = []
+    for i in range(n):
+        line, col = b'\xb3 ', 2
+        for j in range(n):
+            line += A[i * n + j] + tabs(col + len(A[i * n + j]), ends[j])
+            col = ends[j]
+        rows.append(line)
+    return rows
+def aligned(n, A, b):
+    ends = column_ends(n, A)
+    w = len(b'%d' % (n - 1))
+    at_b = ends[-1] + 13 + w  # where the known terms start
+    b_end = stop_after(at_b + max(len(v) for v in b))
+    gap = b' ' * (3 + w)
+    out = b"Il programma proseguir\x85 alla risoluzione del seguente sistema:\n"
+    out += b'\xda' + tabs(1, ends[-1]) + b' \xbf \xda' + gap + b'\xbf   \xda ' + tabs(at_b, b_end) + b' \xbf\n'
+    for i, row in enumerate(matrix_rows(n, A, ends)):
+        out += (row + b' \xb3 \xb3 x' + (b'%d' % i).ljust(w) + b' \xb3 ' + (b'=' if i == n // 2 else b' ')
+                + b' \xb3 ' + b[i] + tabs(at_b + len(b[i]), b_end) + b' \xb3\n')
+    out += b'\xc0' + tabs(1, ends[-1]) + b' \xd9 \xc0' + gap + b'\xd9   \xc0 ' + tabs(at_b, b_end) + b' \xd9\n'
+    return out
 def sol(xs): return b''.join(b'\nx%d = ' % k + x for k, x in enumerate(xs)) + b'\n\n'
 def write(name, inp, out):
     open(D + name + '.in', 'wb').write(inp)
@@ -194,10 +233,10 @@ H = [Fraction(1, i + j + 1) for i in range(n) for j in range(n)]
 d, ds, xs = exact(H, [Fraction(1)] * n)
 assert xs == [-6, 210, -1680, 5040, -6300, 2772]
 text = [b'1/%d' % (i + j + 1) for i in range(n) for j in range(n)]
-out = P + prompts(n) + bprompts(n) + drawing(n, [frac(v) for v in H], [b'1'] * n) + sol([frac(x) for x in xs])
+out = P + prompts(n) + bprompts(n) + aligned(n, [frac(v) for v in H], [b'1'] * n) + sol([frac(x) for x in xs])
 A2, b2 = [Fraction(1, 10)], [Fraction(1, 4)]
 out += (P + MH + b'a(0,0) = ' + BAD + b'a(0,0) = ' + BAD + b'a(0,0) = ' + BAD + b'a(0,0) = '
-        + bprompts(1) + drawing(1, [b'1/10'], [b'1/4']) + sol([frac(exact(A2, b2)[2][0])]) + P)
+        + bprompts(1) + aligned(1, [b'1/10'], [b'1/4']) + sol([frac(exact(A2, b2)[2][0])]) + P)
 write('esatto', b'6\n' + b'\n'.join(text) + b'\n' + b'1\n' * n
       + b'1\n1/0\n1e1001\n1/2/3\n0.1\n2,5e-1\n0\n', out)
 
