@@ -11,6 +11,7 @@
 #include "esatto.hpp"
 #include "input.hpp"
 #include "linalg.hpp"
+#include "svolgimento.hpp"
 
 namespace {
 
@@ -71,18 +72,55 @@ Arrays<Numero> riservaArrays(Piattaforma& platform, int n) {
 }
 
 // Solves the pass's system, showing how far it has come when it may take long.
-int risolviPasso(double* a, double* b, double* x, int n, double* determinants) {
-  if (n < kOrdineLungo) return risolvi(a, b, x, n, determinants);
+// `first_row`, when present, receives the floating solver's first-row minors;
+// the exact ones are worked out afterwards.
+int risolviPasso(double* a, double* b, double* x, int n, double* determinants,
+                 PrimaRiga* first_row) {
+  if (n < kOrdineLungo) {
+    return risolvi(a, b, x, n, determinants, memoriaDisponibile, nullptr, nullptr, first_row);
+  }
   Avanzamento progress;
   MostraAvanzamento shown(progress);
-  return risolvi(a, b, x, n, determinants, memoriaDisponibile, &progress);
+  return risolvi(a, b, x, n, determinants, memoriaDisponibile, &progress, nullptr, first_row);
 }
 
-int risolviPasso(Razionale* a, Razionale* b, Razionale* x, int n, Razionale* determinants) {
+int risolviPasso(Razionale* a, Razionale* b, Razionale* x, int n, Razionale* determinants,
+                 PrimaRiga*) {
   if (n < kOrdineLungoEsatto) return risolvi(a, b, x, n, determinants);
   Avanzamento progress;
   MostraAvanzamento shown(progress);
   return risolvi(a, b, x, n, determinants, &progress);
+}
+
+// What the floating solver hands back to -p: its first-row minors, in an
+// array of the pass. The exact mode works its minors out afterwards.
+struct MinoriPasso {
+  std::unique_ptr<double[]> storage;
+  PrimaRiga record;
+};
+
+// Room for them, n + n * n reals; false when it cannot be had.
+bool riservaMinori(Piattaforma& platform, int n, double*, MinoriPasso* minors) {
+  auto size = static_cast<std::size_t>(n);
+  if (size <= SIZE_MAX / (size + 1)) minors->storage = platform.riserva(size * (size + 1));
+  if (!minors->storage) return false;
+  minors->record = {minors->storage.get(), minors->storage.get() + size};
+  return true;
+}
+
+bool riservaMinori(Piattaforma&, int, Razionale*, MinoriPasso*) { return true; }
+
+// -p's working: the floating solve's from the minors it handed back, the
+// exact one's worked out from its solution.
+Svolgimento<double> svolgiPasso(const double* a, const double* b, const double*, int n, int outcome,
+                                const double* determinants, const PrimaRiga& first_row) {
+  return svolgi(a, b, n, outcome, determinants, first_row);
+}
+
+Svolgimento<Razionale> svolgiPasso(const Razionale* a, const Razionale* b, const Razionale* x,
+                                   int n, int outcome, const Razionale* determinants,
+                                   const PrimaRiga&) {
+  return svolgi(a, b, x, n, outcome, determinants);
 }
 
 // The pass itself; `stage` follows the stage that is running.
@@ -97,14 +135,27 @@ int passoProtetto(Piattaforma& platform, int n, bool steps, const char** stage) 
   *stage = "risolvi";
   std::vector<Numero> determinants(steps ? static_cast<std::size_t>(n) + 1 : 0);
   Numero* wanted = steps ? determinants.data() : nullptr;
-  int outcome = risolviPasso(arrays.a.get(), arrays.b.get(), arrays.x.get(), n, wanted);
-  *stage = "stampa";
-  if (steps && outcome != kSenzaMemoria) {
-    stampaDeterminanti(determinants.data(), outcome == kRisolto ? n : 0);
+  MinoriPasso minors;
+  if (steps && !riservaMinori(platform, n, arrays.a.get(), &minors)) {
+    std::cout << kMemoriaInsufficiente;
+    return uscitaErrore(platform, "risolvi");
   }
+  int outcome = risolviPasso(arrays.a.get(), arrays.b.get(), arrays.x.get(), n, wanted,
+                             steps ? &minors.record : nullptr);
+  // No working where there is none to show: no memory, or determinants that
+  // reals cannot hold even scaled, which the closing message says.
+  bool shown = steps && outcome != kSenzaMemoria && outcome != kFuoriIntervallo;
+  Svolgimento<Numero> working;
+  if (shown) {
+    working = svolgiPasso(arrays.a.get(), arrays.b.get(), arrays.x.get(), n, outcome, wanted,
+                          minors.record);
+  }
+  *stage = "stampa";
+  if (shown) stampa(working, arrays.a.get(), arrays.b.get(), arrays.x.get(), n);
   switch (outcome) {
     case kRisolto:
       stampa(arrays.x.get(), n);
+      if (steps) stampaVerifica(arrays.a.get(), arrays.b.get(), arrays.x.get(), n);
       return kProssimo;
     case kInfiniteSoluzioni:
       std::cout << "\nIl sistema ha infinite soluzioni.\n\n";

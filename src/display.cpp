@@ -12,6 +12,8 @@
 #include <system_error>
 #include <vector>
 
+#include <boost/multiprecision/cpp_bin_float.hpp>
+
 #include "esatto.hpp"
 #include "platform.hpp"
 
@@ -186,26 +188,12 @@ void soluzione(const Numero* x, int n) {
   std::cout << std::endl << std::endl;
 }
 
-template <typename Numero>
-void determinanti(const Numero* d, int count) {
-  std::cout << "\nD = ";
-  scrivi(std::cout, d[0]);
-  std::cout << '\n';
-  for (int k = 0; k < count; ++k) {
-    std::cout << 'D' << k << " = ";
-    scrivi(std::cout, d[k + 1]);
-    std::cout << '\n';
-  }
-}
-
 }  // namespace
 
 void stampa(double* a, double* b, int n) { sistema(a, b, n); }
 void stampa(Razionale* a, Razionale* b, int n) { sistemaAllineato(a, b, n); }
 void stampa(double* x, int n) { soluzione(x, n); }
 void stampa(Razionale* x, int n) { soluzione(x, n); }
-void stampaDeterminanti(double* d, int count) { determinanti(d, count); }
-void stampaDeterminanti(Razionale* d, int count) { determinanti(d, count); }
 void stampaMatrice(const double* a, int n) { matrice(a, n); }
 void stampaMatrice(const Razionale* a, int n) { matrice(a, n); }
 
@@ -216,6 +204,19 @@ std::string testo(double value) {
 }
 
 std::string testo(const Razionale& value) { return testoEsatto(value); }
+
+std::string testo(double value, int esponente) {
+  double scaled = std::ldexp(value, esponente);
+  if (esponente == 0 || !std::isfinite(value) || value == 0 ||
+      std::fpclassify(scaled) == FP_NORMAL) {
+    return testo(scaled);
+  }
+  // Beyond the reals, or among the subnormals, whose last bits it would
+  // lose: a binary float with room for any exponent holds it exactly.
+  boost::multiprecision::cpp_bin_float_50 exact = value;
+  exact = boost::multiprecision::ldexp(exact, esponente);
+  return exact.str(6, std::ios_base::fmtflags(0));
+}
 
 namespace {
 

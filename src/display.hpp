@@ -1,5 +1,5 @@
-// Display: the system drawn between box brackets, the determinants of the
-// step-by-step mode, and the list of unknowns. Text is written in code page 850.
+// Display: the system drawn between box brackets, matrices drawn alike, and
+// the list of unknowns. Text is written in code page 850.
 #pragma once
 
 #include <chrono>
@@ -18,10 +18,9 @@
 void stampa(double* a, double* b, int n);
 void stampa(Razionale* a, Razionale* b, int n);
 
-// After an empty line, "D = " and d[0] on a line of its own, then "Dk = " and
-// d[k + 1] for each of the `count` determinants of Cramer's rule that follow.
-void stampaDeterminanti(double* d, int count);
-void stampaDeterminanti(Razionale* d, int count);
+// Lists x0 ... x(n-1), one per line, then an empty line; flushes.
+void stampa(double* x, int n);
+void stampa(Razionale* x, int n);
 
 // Draws the n x n matrix a (n >= 1) between box brackets, padded as the exact
 // system; each line ends with a line feed, unflushed.
@@ -33,9 +32,9 @@ void stampaMatrice(const Razionale* a, int n);
 std::string testo(double value);
 std::string testo(const Razionale& value);
 
-// Lists x0 ... x(n-1), one per line, then an empty line; flushes.
-void stampa(double* x, int n);
-void stampa(Razionale* x, int n);
+// value * 2^esponente as a real is written; where that lies beyond the range
+// of a real, with its true decimal exponent (1e-400), six significant digits.
+std::string testo(double value, int esponente);
 
 // While it lives, and once a solve has run for `ritardo`, shows on standard
 // error how far `progress` has come, redrawn in place; erases it on the way

@@ -77,6 +77,31 @@ TEST(Dialogo, EachStageReportsItsMissingArray) {
   }
 }
 
+TEST(Dialogo, StepsAskForRoomForTheMinorsAfterTheThreeArrays) {
+  // The fourth request: refused, it ends -p's pass as the solver's own
+  // shortage would; without -p there is no fourth request.
+  const struct {
+    bool steps;
+    int status;
+    std::string output;
+  } cases[] = {
+      {true, 1,
+       kPrompt + kMatrixHeading + "a(0,0) = " + kTermsHeading + "b(0) = " + kDrawing1 + kNoMemory +
+           errorExit("risolvi")},
+      {false, 0,
+       kPrompt + kMatrixHeading + "a(0,0) = " + kTermsHeading + "b(0) = " + kDrawing1 +
+           "\nx0 = 1.5\n\n" + kPrompt},
+  };
+  for (const auto& c : cases) {
+    ConsoleFinta console("1\n2\n3\n0\n");
+    PiattaformaFinta platform(console, 3);
+    Opzioni options;
+    options.passi = c.steps;
+    EXPECT_EQ(c.status, dialogo(platform, options));
+    EXPECT_EQ(c.output, console.output());
+  }
+}
+
 TEST(Dialogo, PassesUntilTheDimensionZero) {
   ConsoleFinta console("x\n-1\n1\n2\n3\n1\n0\n5\n 0 \n");
   PiattaformaFinta platform(console, -1);

@@ -240,6 +240,25 @@ TEST(StampaMatrice, ColumnsPaddedToTheirWidestEntry) {
   for (const auto& line : lines) EXPECT_EQ(lines[0], line) << again.output();
 }
 
+TEST(Testo, ValuesTimesAPowerOfTwoWithTheirTrueExponent) {
+  const struct {
+    double value;
+    int exponent;
+    const char* text;
+  } cases[] = {
+      {1, -1329, "8.53367e-401"},
+      {-1, 1100, "-1.3583e+331"},
+      {3, -1100, "2.20865e-331"},
+      {1.5, -1075, "3.70549e-324"},  // a subnormal would lose its last bits
+      {0.75, 2, "3"},                // in range: as the real itself
+      {1.0 / 3.0, 0, "0.333333"},
+      {-0.0, 500, "-0"},
+      {std::numeric_limits<double>::infinity(), -3, "inf"},
+      {std::numeric_limits<double>::quiet_NaN(), 7, "-nan"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.text, testo(c.value, c.exponent)) << c.value;
+}
+
 TEST(Testo, ValuesAsTheyAreWritten) {
   EXPECT_EQ("0.333333", testo(1.0 / 3.0));
   EXPECT_EQ("-1.23457e+06", testo(-1234567.0));

@@ -3,9 +3,12 @@
 them, composed from the program's fixed texts and, for solved systems, from a
 separate statement of the expansion: never by running the program. Run it
 from anywhere after changing a case; `git diff` then shows what moved."""
+import decimal
 import functools
+import math
 import os
 import random
+import sys
 D = os.path.dirname(os.path.abspath(__file__)) + '/'
 P = b"Inserisci la dimensione del sistema lineare da risolvere, altrimenti inserisci 0 per uscire dal programma: "
 INV = b"\nHai inserito un valore non valido\n\n"
@@ -198,7 +201,6 @@ solved('order_12', 12, 12, remembered)
 # Python's own fractions.
 from fractions import Fraction
 def frac(v): return b'%d' % v.numerator if v.denominator == 1 else b'%d/%d' % (v.numerator, v.denominator)
-def steps(d, ds): return b'\nD = ' + d + b'\n' + b''.join(b'D%d = ' % k + v + b'\n' for k, v in enumerate(ds))
 def exact(A, b):
     """det(A), the determinants of Cramer's rule and the unknowns, by Gaussian
     elimination over the rationals; None for the last two when det(A) = 0."""
@@ -221,11 +223,6 @@ def exact(A, b):
     ds = [det([[b[i] if j == k else rows[i][j] for j in range(n)] for i in range(n)]) for k in range(n)]
     return d, ds, [dk / d for dk in ds]
 
-write('passi', b'2\n1\n2\n3\n4\n5\n6\n1\n0\n3\n0\n',
-      P + prompts(2) + bprompts(2) + drawing(2, [b'1', b'2', b'3', b'4'], [b'5', b'6'])
-      + steps(b'-2', [b'8', b'-9']) + sol([b'-4', b'4.5'])
-      + P + prompts(1) + bprompts(1) + drawing(1, [b'0'], [b'3']) + steps(b'0', []) + NONE + P)
-
 # The 6x6 Hilbert matrix typed as fractions, b all ones; then values read as
 # the numbers their text denotes, after three refused lines.
 n = 6
@@ -240,12 +237,185 @@ out += (P + MH + b'a(0,0) = ' + BAD + b'a(0,0) = ' + BAD + b'a(0,0) = ' + BAD + 
 write('esatto', b'6\n' + b'\n'.join(text) + b'\n' + b'1\n' * n
       + b'1\n1/0\n1e1001\n1/2/3\n0.1\n2,5e-1\n0\n', out)
 
-d, ds, xs = exact([Fraction(v) for v in (1, 2, 3, 4)], [Fraction(5), Fraction(6)])
-write('esatto_passi', b'2\n1\n2\n3\n4\n5\n6\n2\n1\n2\n2\n4\n3\n6\n0\n',
-      P + prompts(2) + bprompts(2) + drawing(2, [b'1', b'2', b'3', b'4'], [b'5', b'6'])
-      + steps(frac(d), [frac(v) for v in ds]) + sol([frac(x) for x in xs])
-      + P + prompts(2) + bprompts(2) + drawing(2, [b'1', b'2', b'2', b'4'], [b'3', b'6'])
-      + steps(b'0', []) + INF + P)
+# The worked solution of -p, stated here on its own: each determinant
+# expanded along its first row, its minors as values (for n = 3 first as
+# product differences of the entries), then the quotients, the unknowns and
+# the check. Reals come from the expansion with each minor remembered by its
+# columns (the same bits as the plain recursion), exact values from Gaussian
+# elimination over the rationals, every minor worked out on its own.
+def fdet(M, n):
+    m = [M[i * n:(i + 1) * n] for i in range(n)]
+    d = Fraction(1)
+    for c in range(n):
+        p = next((r for r in range(c, n) if m[r][c] != 0), None)
+        if p is None: return Fraction(0)
+        if p != c: m[c], m[p] = m[p], m[c]; d = -d
+        d *= m[c][c]
+        for r in range(c + 1, n):
+            f = m[r][c] / m[c][c]
+            m[r] = [m[r][j] - f * m[c][j] for j in range(n)]
+    return d
+def rank(rows):
+    m = [[Fraction(v) for v in row] for row in rows]
+    r = 0
+    for c in range(len(m[0])):
+        p = next((i for i in range(r, len(m)) if m[i][c] != 0), None)
+        if p is None: continue
+        m[r], m[p] = m[p], m[r]
+        for i in range(r + 1, len(m)):
+            f = m[i][c] / m[r][c]
+            m[i] = [m[i][j] - f * m[r][j] for j in range(len(m[0]))]
+        r += 1
+    return r
+def op(t): return b'(' + t + b')' if t.startswith(b'-') or b'/' in t else t
+def minor_of(M, n, c): return [M[r * n + j] for r in range(1, n) for j in range(n) if j != c]
+def cramer_matrix(A, b, n, k): return [b[i] if j == k else A[i * n + j] for i in range(n) for j in range(n)]
+# Reals beyond the range of a double: the program scales each row by the power
+# of two that brings its largest coefficient into [1, 2), expands the scaled
+# matrices and shows every value times the power of two it was scaled by, in
+# decimal with its true exponent.
+def ilogb(x): return math.frexp(x)[1] - 1
+def row_exponents(A, n): return [ilogb(max(abs(v) for v in A[i * n:(i + 1) * n])) if any(A[i * n:(i + 1) * n]) else 0 for i in range(n)]
+def ldexp(x, e):
+    """As C's: an overflow is an infinity."""
+    try:
+        return math.ldexp(x, e)
+    except OverflowError:
+        return math.copysign(math.inf, x)
+def scaled_rows(M, n, es): return [ldexp(M[i * n + j], -es[i]) for i in range(n) for j in range(n)]
+def true_text(v, e):
+    if e == 0 or v == 0 or not math.isfinite(v): return fmt(v)
+    try:
+        w = math.ldexp(v, e)
+        if abs(w) >= sys.float_info.min and math.isfinite(w): return fmt(w)
+    except OverflowError:
+        pass
+    mantissa, exponent = format(decimal.Decimal(v) * decimal.Decimal(2) ** e, '.5e').split('e')
+    if '.' in mantissa: mantissa = mantissa.rstrip('0').rstrip('.')  # as %g drops them
+    return (mantissa + 'e' + exponent).encode()
+def expansion_text(name, M, n, show, det, es=None):
+    """The expansion of det(M); with es, the powers of two taken out of M's
+    rows, worked on the scaled rows and shown true."""
+    if es is None: es = [0] * n
+    S = scaled_rows(M, n, es) if any(es) else M
+    tv = true_text if any(es) else (lambda v, e: show(v))
+    value = tv(det(S, n), sum(es))
+    if n == 1: return name + b' = ' + value + b'\n'
+    def terms(minor):
+        out = b''
+        for c in range(n):
+            if c: out += b' - ' if c % 2 else b' + '
+            out += op(tv(S[c], es[0])) + b'\xfa' + minor(c)
+        return out
+    values = terms(lambda c: op(tv(det(minor_of(S, n, c), n - 1), sum(es) - es[0])))
+    if n != 3: return name + b' = ' + values + b' = ' + value + b'\n'
+    def difference(c):
+        j, l = [col for col in range(3) if col != c]
+        e = lambda i, col: op(show(M[i * 3 + col]))
+        return b'(' + e(1, j) + b'\xfa' + e(2, l) + b' - ' + e(1, l) + b'\xfa' + e(2, j) + b')'
+    pad = b' ' * (len(name) + 1)
+    return name + b' = ' + terms(difference) + b'\n' + pad + b'= ' + values + b'\n' + pad + b'= ' + value + b'\n'
+def matrix_drawing(n, T):
+    ends = column_ends(n, T)
+    out = b'\xda' + tabs(1, ends[-1]) + b' \xbf\n'
+    out += b''.join(row + b' \xb3\n' for row in matrix_rows(n, T, ends))
+    return out + b'\xc0' + tabs(1, ends[-1]) + b' \xd9\n'
+VER = b'Verifica, con la soluzione sostituita nelle equazioni:\n'
+def worked(n, A, b, exact_mode):
+    """What -p writes after the drawing, up to the next dimension prompt."""
+    show = frac if exact_mode else fmt
+    det = fdet if exact_mode else (lambda M, m: remembered(M, m))
+    es = [0] * n
+    if not exact_mode:
+        # Determinants out of the reals' range, or zero, with finite entries:
+        # the system is solved again with its rows scaled.
+        ds = [det(A, n)] + [det(cramer_matrix(A, b, n, k), n) for k in range(n)]
+        if ds[0] == 0 or not all(math.isfinite(v) for v in ds):
+            es = row_exponents(A, n)
+            sa, sb = scaled_rows(A, n, es), [ldexp(b[i], -es[i]) for i in range(n)]
+            ds = [det(sa, n)] + [det(cramer_matrix(sa, sb, n, k), n) for k in range(n)]
+            if ds[0] != 0 and not all(math.isfinite(v) for v in ds): return OUT
+    tv = true_text if any(es) else (lambda v, e: show(v))
+    out = b'\n' + (b'Determinanti sviluppati lungo la prima riga:\n' if n >= 2 else b'')
+    out += expansion_text(b'D', A, n, show, det, es)
+    d = det(scaled_rows(A, n, es), n) if any(es) else det(A, n)
+    if d == 0:
+        ra, rab = rank([A[i * n:(i + 1) * n] for i in range(n)]), rank([A[i * n:(i + 1) * n] + [b[i]] for i in range(n)])
+        out += (b'\nD = 0: la regola di Cramer non si applica.\n'
+                b'Per il teorema di Rouch\x82-Capelli decidono i ranghi:\n'
+                b'rango(A) = %d\nrango(A|b) = %d\n' % (ra, rab))
+        return out + (NONE if rab > ra else INF)
+    if n > 8: out += b'\nLe matrici A0 ... A%d non sono disegnate oltre la dimensione 8.\n' % (n - 1)
+    ds = []
+    for k in range(n):
+        ak = cramer_matrix(A, b, n, k)
+        out += b'\nA%d: A con la colonna %d sostituita dai termini noti\n' % (k, k)
+        if n <= 8: out += matrix_drawing(n, [show(v) for v in ak])
+        out += expansion_text(b'D%d' % k, ak, n, show, det, es)
+        ds.append(det(scaled_rows(ak, n, es), n) if any(es) else det(ak, n))
+    xs = [dk / d for dk in ds]
+    out += b'\n' + b''.join(b'x%d = D%d / D = ' % (k, k) + op(tv(ds[k], sum(es))) + b' / ' + op(tv(d, sum(es)))
+                            + b' = ' + show(xs[k]) + b'\n' for k in range(n))
+    out += sol([show(x) for x in xs]) + VER
+    for i in range(n):
+        lhs = Fraction(0) if exact_mode else 0.0
+        for j in range(n): lhs = A[i * n + j] * xs[j] + lhs
+        out += b' + '.join(op(show(A[i * n + j])) + b'\xfa' + op(show(xs[j])) for j in range(n)) + b' = ' + show(lhs)
+        if exact_mode:
+            assert lhs == b[i]
+            out += b' = b(%d)\n' % i
+        else:
+            out += b'; b(%d) = ' % i + show(b[i]) + b', residuo ' + show(lhs - b[i]) + b'\n'
+    if exact_mode: out += b'Ogni equazione \x8a soddisfatta esattamente.\n'
+    return out + b'\n'
+def passi(name, systems, exact_mode):
+    """A run of -p (with -e when exact_mode) over systems of (typed A, typed b)."""
+    inp, out = b'', b''
+    for ta, tb in systems:
+        n = len(tb)
+        value = (lambda t: Fraction(t.decode())) if exact_mode else float
+        A, b = [value(t) for t in ta], [value(t) for t in tb]
+        show = frac if exact_mode else fmt
+        inp += b'%d\n' % n + b''.join(t + b'\n' for t in ta + tb)
+        draw = aligned if exact_mode else drawing
+        out += P + prompts(n) + bprompts(n) + draw(n, [show(v) for v in A], [show(v) for v in b]) + worked(n, A, b, exact_mode)
+    write(name, inp + b'0\n', out + P)
+def typed(values): return [b'%s' % v.encode() if isinstance(v, str) else b'%d' % v for v in values]
+# n = 1, 2, 3, 4; the 3x3 is the one whose D is 2(-19) - 3(-3) + 1(4).
+def system(a, b): return (typed(a), typed(b))
+ONE = system([4], [2])
+TWO = system([1, 2, 3, 4], [5, 6])
+THREE = system([2, 3, 1, 1, 1, 4, 1, 5, 1], [1, 2, 3])
+FOUR = system([2, -1, 0, 3, 1, 4, -2, 0, 0, 5, 1, -3, 7, 0, 2, 1], [1, -2, 3, 0])
+NO_SOLUTION = system([1, 1, 1, 1], [1, 2])
+INFINITELY_MANY = system([1, 2, 3, 2, 4, 6, 1, 0, 1], [1, 2, 1])
+# n = 2 with a singular system after it: 0 x = 3, or two equal rows.
+passi('passi', [TWO, system([0], [3])], False)
+passi('esatto_passi', [TWO, system([1, 2, 2, 4], [3, 6])], True)
+for mode, exact_mode in (('passi', False), ('esatto_passi', True)):
+    passi(mode + '_1', [ONE], exact_mode)
+    passi(mode + '_3', [THREE], exact_mode)
+    passi(mode + '_4', [FOUR], exact_mode)
+    passi(mode + '_singolari', [NO_SOLUTION, INFINITELY_MANY], exact_mode)
+# Negative fractions: as decimals in the floating mode, as p/q in the exact
+# one, where the long ones also test the padded drawings.
+passi('passi_frazioni', [system(['-0.5', '1.25', '0', '0.75', '-2', '0.125', '-1.5', '0.25', '-3'],
+                                ['-1.5', '0.25', '-0.625'])], False)
+passi('esatto_passi_frazioni', [system(['-1/2', '5/4', '0', '3/4', '-123456/7', '1/8', '-3/2', '1/4', '-3'],
+                                       ['-3/2', '1/4', '-98765/4321'])], True)
+# Determinants beyond the range of a real: shown with their true exponents,
+# or, where even the scaled ones leave it, only the closing message. Values
+# are 1e-120 times powers of two, which the reader and float() take alike.
+passi('passi_fuori_scala', [system(['1e-200', 0, 0, '1e-200'], [1, 1]),
+                            system(['1e200', 0, 0, '1e200'], [3, -7]),
+                            system(['2e-120', '1e-120', '-4e-120', '1e-120', '4e-120', '1e-120', '-1e-120', '2e-120', '4e-120'],
+                                   ['1e-120', '2e-120', '-4e-120']),
+                            system(['1e-300', 0, 0, '1e-300'], ['1e300', 1])], False)
+# Beyond the order where the Cramer matrices are drawn.
+rnd = random.Random(15)
+NINE = system([rnd.randint(-9, 9) for _ in range(81)], [rnd.randint(-9, 9) for _ in range(9)])
+passi('passi_9', [NINE], False)
+passi('esatto_passi_9', [NINE], True)
 
 write('aiuto', b'', b"""Uso: cramer [OPZIONI]
 Risolve sistemi lineari quadrati A x = b con la regola di Cramer. Chiede la

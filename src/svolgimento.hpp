@@ -1,0 +1,68 @@
+// The worked solution of -p: each determinant expanded along its first row
+// with the minors the solver used, the unknowns as quotients, and the check
+// of the solution in every equation. Text is written in code page 850.
+#pragma once
+
+#include <vector>
+
+#include "prima_riga.hpp"
+#include "razionale.hpp"
+
+// Up to this order the matrices of Cramer's rule are drawn; beyond it they
+// are only named, and one line says so.
+inline constexpr int kDisegnoMassimo = 8;
+
+// The expansion of an n x n determinant along its first row: `valore` is the
+// sum over c of (-1)^c * voci[c] * minori[c], added from c = 0 up. For n = 1
+// `voci` holds the one entry and there is no minor. After a solve of the
+// system with its rows scaled by powers of two, the values are the scaled
+// ones, as computed; the true ones are them times 2 to these exponents.
+template <typename Numero>
+struct Sviluppo {
+  std::vector<Numero> voci;
+  std::vector<Numero> minori;
+  Numero valore{};
+  int esponente_voci = 0;
+  int esponente_minori = 0;
+  int esponente = 0;  // of valore: the sum of the other two
+};
+
+// What -p shows of one solve: D's expansion; on a solved system that of each
+// D_k (else `dk` is empty); on a zero D the ranks of A and of A with b, -1
+// where they are not known.
+template <typename Numero>
+struct Svolgimento {
+  Sviluppo<Numero> d;
+  std::vector<Sviluppo<Numero>> dk;
+  int rango_a = -1;
+  int rango_ab = -1;
+};
+
+// The working of a floating solve with outcome `esito`, from what risolvi
+// handed back: `determinanti` (n + 1 reals) and `prima_riga` (its arrays of
+// n and n * n reals, filled).
+Svolgimento<double> svolgi(const double* a, const double* b, int n, int esito,
+                           const double* determinanti, const PrimaRiga& prima_riga);
+
+// The working of an exact solve with outcome `esito`, from its `determinanti`
+// and, when solved, its solution x: A's minors come from determinante, those
+// of the Cramer matrices from them and x; on a zero D the ranks are computed.
+Svolgimento<Razionale> svolgi(const Razionale* a, const Razionale* b, const Razionale* x, int n,
+                              int esito, const Razionale* determinanti);
+
+// Writes the working after the drawing: D's expansion; on a solved system each
+// Cramer matrix (drawn up to kDisegnoMassimo), its determinant's expansion,
+// and the unknowns x as quotients; on a zero D the ranks. Unflushed.
+void stampa(const Svolgimento<double>& working, const double* a, const double* b, const double* x,
+            int n);
+void stampa(const Svolgimento<Razionale>& working, const Razionale* a, const Razionale* b,
+            const Razionale* x, int n);
+
+// The check: each equation with x put in, its value and the known term; for
+// reals the residual, for exact values whether they are equal. Ends with an
+// empty line and a flush.
+void stampaVerifica(const double* a, const double* b, const double* x, int n);
+void stampaVerifica(const Razionale* a, const Razionale* b, const Razionale* x, int n);
+
+// The ranks of the n x n matrix a and of a with the column b, exactly.
+void ranghi(const Razionale* a, const Razionale* b, int n, int* rango_a, int* rango_ab);

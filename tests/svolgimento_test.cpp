@@ -1,0 +1,399 @@
+#include "svolgimento.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "console_fixture.hpp"
+#include "esatto.hpp"
+#include "linalg.hpp"
+#include "minori.hpp"
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+class Generatore {
+ public:
+  explicit Generatore(std::uint64_t seed) : random_(seed) {}
+  int intero(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+
+  // Small integers, decimals, magnitudes from tiny to huge, or a few special
+  // values among small integers.
+  double reale(int kind) {
+    switch (kind) {
+      case 0:
+        return intero(-9, 9);
+      case 1:
+        return intero(-99999, 99999) / 1000.0;
+      case 2:
+        return std::ldexp(intero(-1000, 1000) / 1000.0, intero(-600, 600));
+      default: {
+        const double special[] = {0.0, -0.0, kInf, -kInf, 1e300, -1e-300};
+        return intero(0, 3) == 0 ? special[intero(0, 5)] : intero(-2, 2);
+      }
+    }
+  }
+
+  // Fractions, or (few) integers in -1 ... 1 so that some minors vanish.
+  Razionale esatto(bool fractions) {
+    return fractions ? Razionale(intero(-20, 20), intero(1, 12)) : Razionale(intero(-1, 1));
+  }
+
+ private:
+  std::mt19937_64 random_;
+};
+
+bool sameReal(double expected, double actual) {
+  return std::isnan(expected) ? std::isnan(actual) : bits(expected) == bits(actual);
+}
+
+// The expansion's sum as the solver forms it: minor * (+/- entry) + sum, from
+// column 0 up.
+double somma(const Sviluppo<double>& expansion) {
+  if (expansion.minori.empty()) return expansion.voci[0];
+  double sum = 0.0;
+  for (std::size_t c = 0; c < expansion.voci.size(); ++c) {
+    double t = c % 2 == 0 ? expansion.voci[c] : -expansion.voci[c];
+    sum = expansion.minori[c] * t + sum;
+  }
+  return sum;
+}
+
+Razionale somma(const Sviluppo<Razionale>& expansion) {
+  if (expansion.minori.empty()) return expansion.voci[0];
+  Razionale sum = 0;
+  for (std::size_t c = 0; c < expansion.voci.size(); ++c) {
+    Razionale term = expansion.voci[c] * expansion.minori[c];
+    sum += c % 2 == 0 ? term : Razionale(-term);
+  }
+  return sum;
+}
+
+// The terms shown for D and for every D_k add up, by the solver's own
+// arithmetic, to the very reals printed as D and D_k: on every kernel, with
+// column k below the vector lanes and among them.
+TEST(Svolgimento, RealTermsAddUpToTheDeterminantsBitForBit) {
+  Generatore generate(150);
+  std::vector<minori::Variante> variants = minori::varianti();
+  variants.insert(variants.begin(), {"scalar", nullptr});
+  for (const minori::Variante& variant : variants) {
+    for (int n : {1, 2, 3, 4, 5, 7, 9, 12, 13}) {
+      for (int kind = 0; kind < 4; ++kind) {
+        auto size = static_cast<std::size_t>(n);
+        std::vector<double> a(size * size), b(size), x(size), d(size + 1);
+        for (double& v : a) v = generate.reale(kind);
+        for (double& v : b) v = generate.reale(kind);
+        std::vector<double> minors_a(size), minors_k(size * size);
+        PrimaRiga first_row{minors_a.data(), minors_k.data()};
+        int outcome = minori::risolviCon(
+            variant.riempi, a.data(), b.data(), x.data(), n, d.data(), +[]() { return SIZE_MAX; },
+            nullptr, &first_row);
+        Svolgimento<double> working = svolgi(a.data(), b.data(), n, outcome, d.data(), first_row);
+        std::string where =
+            std::string(variant.name) + " n=" + std::to_string(n) + " kind=" + std::to_string(kind);
+        ASSERT_TRUE(sameReal(d[0], working.d.valore)) << where;
+        ASSERT_TRUE(sameReal(d[0], somma(working.d))) << where << ": " << somma(working.d);
+        ASSERT_EQ(outcome == kRisolto ? size : 0, working.dk.size()) << where;
+        for (std::size_t k = 0; k < working.dk.size(); ++k) {
+          ASSERT_TRUE(sameReal(d[k + 1], working.dk[k].valore)) << where << " k=" << k;
+          ASSERT_TRUE(sameReal(d[k + 1], somma(working.dk[k]))) << where << " k=" << k;
+          EXPECT_TRUE(sameReal(b[0], working.dk[k].voci[k])) << where << " k=" << k;
+        }
+      }
+    }
+  }
+}
+
+// The matrix `m` (n x n) without row 0 and column c.
+std::vector<Razionale> minore(const std::vector<Razionale>& m, std::size_t n, std::size_t c) {
+  std::vector<Razionale> minor;
+  for (std::size_t r = 1; r < n; ++r) {
+    for (std::size_t j = 0; j < n; ++j) {
+      if (j != c) minor.push_back(m[r * n + j]);
+    }
+  }
+  return minor;
+}
+
+// In the exact mode the terms add up to D and D_k exactly, and every minor
+// shown is the determinant of its minor, zero ones included.
+TEST(Svolgimento, ExactTermsAddUpToTheDeterminantsAndTheMinorsAreTrue) {
+  Generatore generate(151);
+  for (int trial = 0; trial < 120; ++trial) {
+    int n = trial < 100 ? 1 + trial % 6 : 8;
+    auto size = static_cast<std::size_t>(n);
+    bool fractions = trial % 3 != 0;
+    std::vector<Razionale> a(size * size), b(size), x(size), d(size + 1);
+    for (auto& v : a) v = generate.esatto(fractions);
+    for (auto& v : b) v = generate.esatto(fractions);
+    int outcome = risolvi(a.data(), b.data(), x.data(), n, d.data());
+    Svolgimento<Razionale> working = svolgi(a.data(), b.data(), x.data(), n, outcome, d.data());
+    ASSERT_EQ(d[0], somma(working.d)) << "trial " << trial;
+    for (std::size_t c = 0; c < working.d.minori.size(); ++c) {
+      std::vector<Razionale> minor = minore(a, size, c);
+      ASSERT_EQ(determinante(minor.data(), n - 1), working.d.minori[c]) << "trial " << trial;
+    }
+    ASSERT_EQ(outcome == kRisolto ? size : 0, working.dk.size()) << "trial " << trial;
+    for (std::size_t k = 0; k < working.dk.size(); ++k) {
+      ASSERT_EQ(d[k + 1], somma(working.dk[k])) << "trial " << trial << " k=" << k;
+      std::vector<Razionale> ak = a;
+      for (std::size_t i = 0; i < size; ++i) ak[i * size + k] = b[i];
+      for (std::size_t c = 0; c < working.dk[k].minori.size(); ++c) {
+        std::vector<Razionale> minor = minore(ak, size, c);
+        ASSERT_EQ(determinante(minor.data(), n - 1), working.dk[k].minori[c])
+            << "trial " << trial << " k=" << k << " c=" << c;
+      }
+    }
+  }
+}
+
+TEST(Ranghi, OfAAndOfAWithB) {
+  const struct {
+    std::vector<int> a, b;
+    int rank_a, rank_ab;
+  } cases[] = {
+      {{0}, {0}, 0, 0},
+      {{0}, {3}, 0, 1},
+      {{2}, {3}, 1, 1},
+      {{1, 1, 1, 1}, {1, 2}, 1, 2},
+      {{1, 1, 1, 1}, {2, 2}, 1, 1},
+      {{0, 0, 0, 0}, {0, 1}, 0, 1},
+      {{0, 1, 0, 2}, {1, 2}, 1, 1},  // a zero column first
+      {{0, 1, 1, 0}, {5, 6}, 2, 2},  // a row exchange
+      {{1, 2, 3, 2, 4, 6, 1, 0, 1}, {1, 1, 1}, 2, 3},
+      {{1, 2, 3, 2, 4, 6, 1, 0, 1}, {1, 2, 1}, 2, 2},
+      {{1, 2, 3, 2, 4, 6, 3, 6, 9}, {1, 2, 4}, 1, 2},
+  };
+  for (const auto& c : cases) {
+    std::vector<Razionale> a(c.a.begin(), c.a.end()), b(c.b.begin(), c.b.end());
+    int rank_a = -7, rank_ab = -7;
+    ranghi(a.data(), b.data(), static_cast<int>(b.size()), &rank_a, &rank_ab);
+    EXPECT_EQ(c.rank_a, rank_a) << ::testing::PrintToString(c.a);
+    EXPECT_EQ(c.rank_ab, rank_ab) << ::testing::PrintToString(c.a);
+  }
+}
+
+// The worked solution of a solve as -p writes it, without the list of
+// unknowns between the quotients and the check.
+std::string svoltoReale(std::vector<double> a, std::vector<double> b) {
+  auto n = static_cast<int>(b.size());
+  std::vector<double> x(b.size()), d(b.size() + 1), minors_a(b.size()),
+      minors_k(b.size() * b.size());
+  PrimaRiga first_row{minors_a.data(), minors_k.data()};
+  ConsoleFinta console("");
+  int outcome = risolvi(a.data(), b.data(), x.data(), n, d.data(), memoriaDisponibile, nullptr,
+                        nullptr, &first_row);
+  stampa(svolgi(a.data(), b.data(), n, outcome, d.data(), first_row), a.data(), b.data(), x.data(),
+         n);
+  if (outcome == kRisolto) stampaVerifica(a.data(), b.data(), x.data(), n);
+  return console.output();
+}
+
+std::string svoltoEsatto(std::vector<Razionale> a, std::vector<Razionale> b) {
+  auto n = static_cast<int>(b.size());
+  std::vector<Razionale> x(b.size()), d(b.size() + 1);
+  ConsoleFinta console("");
+  int outcome = risolvi(a.data(), b.data(), x.data(), n, d.data());
+  stampa(svolgi(a.data(), b.data(), x.data(), n, outcome, d.data()), a.data(), b.data(), x.data(),
+         n);
+  if (outcome == kRisolto) stampaVerifica(a.data(), b.data(), x.data(), n);
+  return console.output();
+}
+
+TEST(StampaSvolgimento, TwoByTwoByteForByte) {
+  EXPECT_EQ(
+      "\nDeterminanti sviluppati lungo la prima riga:\n"
+      "D = 1\xFA"
+      "4 - 2\xFA"
+      "3 = -2\n"
+      "\nA0: A con la colonna 0 sostituita dai termini noti\n"
+      "\xDA\t\t \xBF\n\xB3 5\t2\t \xB3\n\xB3 6\t4\t \xB3\n\xC0\t\t \xD9\n"
+      "D0 = 5\xFA"
+      "4 - 2\xFA"
+      "6 = 8\n"
+      "\nA1: A con la colonna 1 sostituita dai termini noti\n"
+      "\xDA\t\t \xBF\n\xB3 1\t5\t \xB3\n\xB3 3\t6\t \xB3\n\xC0\t\t \xD9\n"
+      "D1 = 1\xFA"
+      "6 - 5\xFA"
+      "3 = -9\n"
+      "\nx0 = D0 / D = 8 / (-2) = -4\n"
+      "x1 = D1 / D = (-9) / (-2) = 4.5\n"
+      "Verifica, con la soluzione sostituita nelle equazioni:\n"
+      "1\xFA(-4) + 2\xFA"
+      "4.5 = 5; b(0) = 5, residuo 0\n"
+      "3\xFA(-4) + 4\xFA"
+      "4.5 = 6; b(1) = 6, residuo 0\n\n",
+      svoltoReale({1, 2, 3, 4}, {5, 6}));
+}
+
+TEST(StampaSvolgimento, ThreeByThreeWritesEachMinorAsItsProductDifference) {
+  std::string out = svoltoEsatto({Razionale(1, 2), -1, 0, 2, Razionale(-3, 4), 1, 0, 4, -2},
+                                 {1, 0, Razionale(-1, 3)});
+  EXPECT_NE(std::string::npos, out.find("D = (1/2)\xFA((-3/4)\xFA(-2) - 1\xFA"
+                                        "4) - (-1)\xFA(2\xFA(-2) - 1\xFA"
+                                        "0) + 0\xFA(2\xFA"
+                                        "4 - (-3/4)\xFA"
+                                        "0)\n"
+                                        "  = (1/2)\xFA(-5/2) - (-1)\xFA(-4) + 0\xFA"
+                                        "8\n"
+                                        "  = -21/4\n"))
+      << out;
+  // Column 1 of A replaced: b's entries stand in its products.
+  EXPECT_NE(std::string::npos,
+            out.find("D1 = (1/2)\xFA(0\xFA(-2) - 1\xFA(-1/3)) - 1\xFA(2\xFA(-2) - 1\xFA"
+                     "0) + 0\xFA(2\xFA(-1/3) - 0\xFA"
+                     "0)\n"))
+      << out;
+  EXPECT_NE(std::string::npos, out.find("\nOgni equazione \x8A soddisfatta esattamente.\n\n"));
+}
+
+TEST(StampaSvolgimento, OneByOne) {
+  EXPECT_EQ(
+      "\nD = 4\n"
+      "\nA0: A con la colonna 0 sostituita dai termini noti\n"
+      "\xDA\t \xBF\n\xB3 2\t \xB3\n\xC0\t \xD9\n"
+      "D0 = 2\n"
+      "\nx0 = D0 / D = 2 / 4 = 0.5\n"
+      "Verifica, con la soluzione sostituita nelle equazioni:\n"
+      "4\xFA"
+      "0.5 = 2; b(0) = 2, residuo 0\n\n",
+      svoltoReale({4}, {2}));
+}
+
+TEST(StampaSvolgimento, ZeroDeterminantShowsTheRanksWhenKnown) {
+  const std::string ranks_1_2 =
+      "\nD = 0: la regola di Cramer non si applica.\n"
+      "Per il teorema di Rouch\x82-Capelli decidono i ranghi:\n"
+      "rango(A) = 1\nrango(A|b) = 2\n";
+  EXPECT_EQ(
+      "\nDeterminanti sviluppati lungo la prima riga:\nD = 1\xFA"
+      "1 - 1\xFA"
+      "1 = 0\n" +
+          ranks_1_2,
+      svoltoReale({1, 1, 1, 1}, {1, 2}));
+  EXPECT_EQ(
+      "\nDeterminanti sviluppati lungo la prima riga:\nD = 1\xFA"
+      "1 - 1\xFA"
+      "1 = 0\n" +
+          ranks_1_2,
+      svoltoEsatto({1, 1, 1, 1}, {1, 2}));
+  // Not finite: the rank test is not run, and nothing is said of ranks.
+  EXPECT_EQ(
+      "\nDeterminanti sviluppati lungo la prima riga:\nD = 1\xFA"
+      "1 - 1\xFA"
+      "1 = 0\n"
+      "\nD = 0: la regola di Cramer non si applica.\n",
+      svoltoReale({1, 1, 1, 1}, {kInf, 2}));
+}
+
+TEST(StampaSvolgimento, LargeSystemsNameTheirMatricesWithoutDrawingThem) {
+  const std::size_t n = kDisegnoMassimo + 1;
+  std::vector<double> a(n * n, 0.0), b(n, 1.0);
+  for (std::size_t i = 0; i < n; ++i) a[i * n + i] = 2;
+  std::string out = svoltoReale(a, b);
+  EXPECT_NE(std::string::npos,
+            out.find("\nLe matrici A0 ... A8 non sono disegnate oltre la dimensione 8.\n"));
+  EXPECT_EQ(std::string::npos, out.find('\xDA'));
+  EXPECT_NE(std::string::npos,
+            out.find("\nA8: A con la colonna 8 sostituita dai termini noti\nD8 = 2\xFA"
+                     "128 - 0\xFA"));
+  EXPECT_NE(std::string::npos, out.find("\nx8 = D8 / D = 256 / 512 = 0.5\n"));
+  // Up to the limit they are drawn.
+  const std::size_t m = kDisegnoMassimo;
+  std::vector<double> a8(m * m, 0.0), b8(m, 1.0);
+  for (std::size_t i = 0; i < m; ++i) a8[i * m + i] = 2;
+  out = svoltoReale(a8, b8);
+  EXPECT_EQ(std::string::npos, out.find("non sono disegnate"));
+  EXPECT_NE(std::string::npos,
+            out.find("\nA7: A con la colonna 7 sostituita dai termini noti\n\xDA"));
+}
+
+// Where D leaves the range of a real the solver works on the system with its
+// rows scaled by powers of two; the terms are the scaled ones, as computed,
+// and what is shown is their true value.
+TEST(StampaSvolgimento, DeterminantsBeyondTheRealsWithTheirTrueExponent) {
+  const struct {
+    std::vector<double> a, b;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {{1e-200, 0, 0, 1e-200},
+       {1, 1},
+       {"\nD = 1e-200\xFA"
+        "1e-200 - 0\xFA"
+        "0 = 1e-400\n",
+        "\nD0 = 1\xFA"
+        "1e-200 - 0\xFA"
+        "1 = 1e-200\n",
+        "\nx0 = D0 / D = 1e-200 / 1e-400 = 1e+200\n"}},
+      {{1e200, 0, 0, 1e200},
+       {3, -7},
+       {"\nD = 1e+200\xFA"
+        "1e+200 - 0\xFA"
+        "0 = 1e+400\n",
+        "\nx1 = D1 / D = (-7e+200) / 1e+400 = -7e-200\n"}},
+  };
+  for (const auto& c : cases) {
+    std::string out = svoltoReale(c.a, c.b);
+    for (const std::string& line : c.lines) EXPECT_NE(std::string::npos, out.find(line)) << out;
+  }
+  // The terms shown add up, scaled, to the scaled D the solver computed.
+  std::vector<double> a{2e-120, 1e-120, -3e-120, 5e-121, 4e-120, 1e-120, -1e-120, 7e-121, 3e-120};
+  std::vector<double> b{1e-120, 2e-120, -4e-120}, x(3), d(4), minors_a(3), minors_k(9);
+  PrimaRiga first_row{minors_a.data(), minors_k.data()};
+  int outcome = risolvi(a.data(), b.data(), x.data(), 3, d.data(), memoriaDisponibile, nullptr,
+                        nullptr, &first_row);
+  ASSERT_EQ(kRisolto, outcome);
+  Svolgimento<double> working = svolgi(a.data(), b.data(), 3, outcome, d.data(), first_row);
+  EXPECT_NE(0, working.d.esponente);
+  EXPECT_EQ(working.d.esponente, working.d.esponente_voci + working.d.esponente_minori);
+  EXPECT_EQ(bits(d[0]), bits(somma(working.d)));
+  for (std::size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(bits(d[k + 1]), bits(somma(working.dk[k]))) << k;
+    EXPECT_EQ(working.d.esponente, working.dk[k].esponente) << k;
+  }
+}
+
+TEST(StampaVerifica, SaysWhatEachEquationGives) {
+  // Reals: the residual, honestly, when the rounded solution misses.
+  const double a[] = {3, 1, 1, 3};
+  const double b[] = {1, 1};
+  const double x[] = {1.0 / 3.0, 0};
+  ConsoleFinta console("");
+  stampaVerifica(a, b, x, 2);
+  EXPECT_EQ(
+      "Verifica, con la soluzione sostituita nelle equazioni:\n"
+      "3\xFA"
+      "0.333333 + 1\xFA"
+      "0 = 1; b(0) = 1, residuo 0\n"
+      "1\xFA"
+      "0.333333 + 3\xFA"
+      "0 = 0.333333; b(1) = 1, residuo -0.666667\n\n",
+      console.output());
+  // Exact values: equal, or said to differ.
+  const Razionale ea[] = {1, 2, 3, 4};
+  const Razionale eb[] = {5, 6};
+  const Razionale right[] = {-4, Razionale(9, 2)};
+  const Razionale wrong[] = {-4, 4};
+  ConsoleFinta exact("");
+  stampaVerifica(ea, eb, right, 2);
+  stampaVerifica(ea, eb, wrong, 2);
+  EXPECT_EQ(
+      "Verifica, con la soluzione sostituita nelle equazioni:\n"
+      "1\xFA(-4) + 2\xFA(9/2) = 5 = b(0)\n"
+      "3\xFA(-4) + 4\xFA(9/2) = 6 = b(1)\n"
+      "Ogni equazione \x8A soddisfatta esattamente.\n\n"
+      "Verifica, con la soluzione sostituita nelle equazioni:\n"
+      "1\xFA(-4) + 2\xFA"
+      "4 = 4, ma b(0) = 5\n"
+      "3\xFA(-4) + 4\xFA"
+      "4 = 4, ma b(1) = 6\n\n",
+      exact.output());
+}
+
+}  // namespace
