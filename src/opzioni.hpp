@@ -4,7 +4,7 @@
 #include <string>
 
 struct Opzioni {
-  bool passi = false;   // -p: the determinants before the unknowns
+  bool passi = false;   // -p: the worked solution around the unknowns
   bool esatto = false;  // -e: exact rational arithmetic
 };
 

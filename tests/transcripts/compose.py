@@ -422,8 +422,11 @@ Risolve sistemi lineari quadrati A x = b con la regola di Cramer. Chiede la
 dimensione, poi i coefficienti e i termini noti, un valore per riga; la
 dimensione 0 termina il programma.
 
-  -p, --passi     mostra i determinanti: D, poi D0 ... D(n-1), ciascuno con
-                  la colonna k sostituita dai termini noti
+  -p, --passi     mostra la soluzione svolta: D sviluppato lungo la prima
+                  riga, ogni matrice Ak (A con la colonna k sostituita dai
+                  termini noti; disegnata fino a n = 8) con il suo determinante
+                  Dk, poi xk = Dk / D e la verifica delle equazioni; se D = 0,
+                  i ranghi di A e di A|b
   -e, --esatto    aritmetica razionale esatta: valori come 0.1, 2,5e-3 o 1/3
                   (esponenti fino a 1000), risultati come interi o frazioni
                   ridotte
