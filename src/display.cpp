@@ -158,7 +158,8 @@ void sistemaAllineato(const Numero* a, const Numero* b, int n) {
     terms.push_back(testo(b[i]));
     widest = std::max(widest, terms.back().size());
   }
-  // The known terms start after " | | x", the index, " | = | ".
+  // The known terms start 13 columns and the index after the matrix's end:
+  // its closing bracket, the unknowns' column, the "=" column.
   std::size_t terms_end = stopDopo(columns.fine.back() + 13 + digits + widest);
   std::string gap(3 + digits, ' ');
   std::ostream& out = std::cout;
