@@ -383,3 +383,19 @@ int risolvi(Razionale* a, Razionale* b, Razionale* x, int n, Razionale* determin
   }
   return kRisolto;
 }
+
+Razionale frazioneRidotta(const Intero& num, const Intero& den) { return frazione(num, den); }
+
+void ranghi(const Razionale* a, const Razionale* b, int n, int* rango_a, int* rango_ab) {
+  // Scaling rows and columns by nonzero factors keeps both ranks. Past A's
+  // rank its rows are zero in A's columns, and b's column adds one rank
+  // where it is not.
+  const auto size = static_cast<std::size_t>(n);
+  Interi s = interi(a, b, size);
+  int sign;
+  std::size_t rank = elimina(s.m, size, &sign);
+  bool more = false;
+  for (std::size_t i = rank; i < size; ++i) more = more || s.m[i * (size + 1) + size] != 0;
+  *rango_a = static_cast<int>(rank);
+  *rango_ab = static_cast<int>(rank) + (more ? 1 : 0);
+}

@@ -26,3 +26,11 @@ std::uint64_t primoModulare(std::size_t i);
 
 // The determinant of the n x n row-major matrix `a` (n >= 1), exactly.
 Razionale determinante(const Razionale* a, int n);
+
+// num / den as a reduced fraction (den not zero), reduced by Euclid's
+// remainders: quick also when one of them is far longer than the other.
+Razionale frazioneRidotta(const Intero& num, const Intero& den);
+
+// The ranks of the n x n matrix a and of a with the column b beside it, by
+// fraction-free elimination.
+void ranghi(const Razionale* a, const Razionale* b, int n, int* rango_a, int* rango_ab);

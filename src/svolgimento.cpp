@@ -100,7 +100,11 @@ Svolgimento<Razionale> svolgi(const Razionale* a, const Razionale* b, const Razi
   // solutions of that reduced system are the line x + t * cofactors. Minor c
   // of Cramer matrix k (c != k) is, by Cramer's rule on the reduced system
   // without column c, M_c x_k - (-1)^(c+k) M_k x_c, M being A's minors; the
-  // identity holds also where M_c is zero.
+  // identity holds also where M_c is zero. It is formed over integers and
+  // reduced once: the library's own reduction of every product is quadratic
+  // in the length of the longer number.
+  using boost::multiprecision::denominator;
+  using boost::multiprecision::numerator;
   const std::vector<Razionale>& m = working.d.minori;
   for (std::size_t k = 0; k < size; ++k) {
     Sviluppo<Razionale> dk;
@@ -108,45 +112,20 @@ Svolgimento<Razionale> svolgi(const Razionale* a, const Razionale* b, const Razi
     for (std::size_t c = 0; c < size && size >= 2; ++c) {
       if (c == k) {
         dk.minori.push_back(m[k]);
-      } else if ((c + k) % 2 == 0) {
-        dk.minori.push_back(m[c] * x[k] - m[k] * x[c]);
-      } else {
-        dk.minori.push_back(m[c] * x[k] + m[k] * x[c]);
+        continue;
       }
+      Intero left = numerator(m[c]) * numerator(x[k]);
+      Intero left_den = denominator(m[c]) * denominator(x[k]);
+      Intero right = numerator(m[k]) * numerator(x[c]);
+      Intero right_den = denominator(m[k]) * denominator(x[c]);
+      if ((c + k) % 2 != 0) right = -right;
+      dk.minori.push_back(
+          frazioneRidotta(left * right_den - right * left_den, left_den * right_den));
     }
     dk.valore = determinanti[k + 1];
     working.dk.push_back(std::move(dk));
   }
   return working;
-}
-
-void ranghi(const Razionale* a, const Razionale* b, int n, int* rango_a, int* rango_ab) {
-  // Gaussian elimination of A with b beside it: the pivots among A's columns
-  // are A's rank, a pivot in b's column adds one for A with b.
-  auto size = static_cast<std::size_t>(n);
-  const std::size_t width = size + 1;
-  std::vector<Razionale> m(size * width);
-  for (std::size_t i = 0; i < size; ++i) {
-    for (std::size_t j = 0; j < size; ++j) m[i * width + j] = a[i * size + j];
-    m[i * width + size] = b[i];
-  }
-  std::size_t rank = 0;
-  std::size_t rank_a = 0;
-  for (std::size_t c = 0; c < width && rank < size; ++c) {
-    std::size_t pivot = rank;
-    while (pivot < size && m[pivot * width + c] == 0) ++pivot;
-    if (pivot == size) continue;
-    for (std::size_t j = c; j < width; ++j) std::swap(m[pivot * width + j], m[rank * width + j]);
-    for (std::size_t i = rank + 1; i < size; ++i) {
-      if (m[i * width + c] == 0) continue;
-      Razionale factor = m[i * width + c] / m[rank * width + c];
-      for (std::size_t j = c; j < width; ++j) m[i * width + j] -= factor * m[rank * width + j];
-    }
-    ++rank;
-    if (c < size) ++rank_a;
-  }
-  *rango_a = static_cast<int>(rank_a);
-  *rango_ab = static_cast<int>(rank);
 }
 
 namespace {

@@ -63,6 +63,3 @@ void stampa(const Svolgimento<Razionale>& working, const Razionale* a, const Raz
 // empty line and a flush.
 void stampaVerifica(const double* a, const double* b, const double* x, int n);
 void stampaVerifica(const Razionale* a, const Razionale* b, const Razionale* x, int n);
-
-// The ranks of the n x n matrix a and of a with the column b, exactly.
-void ranghi(const Razionale* a, const Razionale* b, int n, int* rango_a, int* rango_ab);

@@ -62,6 +62,43 @@ TEST(RisolviEsatto, Outcomes) {
   EXPECT_EQ("Impossibile continuare l'esecuzione: memoria insufficiente.\n", console.output());
 }
 
+TEST(Ranghi, OfAAndOfAWithB) {
+  const struct {
+    std::vector<Razionale> a, b;
+    int rank_a, rank_ab;
+  } cases[] = {
+      {{0}, {0}, 0, 0},
+      {{0}, {3}, 0, 1},
+      {{2}, {3}, 1, 1},
+      {{1, 1, 1, 1}, {1, 2}, 1, 2},
+      {{1, 1, 1, 1}, {2, 2}, 1, 1},
+      {{0, 0, 0, 0}, {0, 1}, 0, 1},
+      {{0, 1, 0, 2}, {1, 2}, 1, 1},  // a zero column first
+      {{0, 1, 1, 0}, {5, 6}, 2, 2},  // a row exchange
+      {{1, 2, 3, 2, 4, 6, 1, 0, 1}, {1, 1, 1}, 2, 3},
+      {{1, 2, 3, 2, 4, 6, 1, 0, 1}, {1, 2, 1}, 2, 2},
+      {{1, 2, 3, 2, 4, 6, 3, 6, 9}, {1, 2, 4}, 1, 2},
+      // Fractions: the second row is the first times 2.
+      {{Razionale(1, 2), Razionale(1, 3), 1, Razionale(2, 3)},
+       {Razionale(1, 7), Razionale(2, 7)},
+       1,
+       1},
+      {{Razionale(1, 2), Razionale(1, 3), 1, Razionale(2, 3)},
+       {Razionale(1, 7), Razionale(3, 7)},
+       1,
+       2},
+  };
+  int row = 0;
+  for (const auto& c : cases) {
+    std::vector<Razionale> a = c.a, b = c.b;
+    int rank_a = -7, rank_ab = -7;
+    ranghi(a.data(), b.data(), static_cast<int>(b.size()), &rank_a, &rank_ab);
+    EXPECT_EQ(c.rank_a, rank_a) << "case " << row;
+    EXPECT_EQ(c.rank_ab, rank_ab) << "case " << row;
+    ++row;
+  }
+}
+
 TEST(RisolviEsatto, HilbertMatrix) {
   const int n = 6;
   std::vector<Razionale> a, b(n, Razionale(1)), x(n), d(n + 1);

@@ -153,32 +153,6 @@ TEST(Svolgimento, ExactTermsAddUpToTheDeterminantsAndTheMinorsAreTrue) {
   }
 }
 
-TEST(Ranghi, OfAAndOfAWithB) {
-  const struct {
-    std::vector<int> a, b;
-    int rank_a, rank_ab;
-  } cases[] = {
-      {{0}, {0}, 0, 0},
-      {{0}, {3}, 0, 1},
-      {{2}, {3}, 1, 1},
-      {{1, 1, 1, 1}, {1, 2}, 1, 2},
-      {{1, 1, 1, 1}, {2, 2}, 1, 1},
-      {{0, 0, 0, 0}, {0, 1}, 0, 1},
-      {{0, 1, 0, 2}, {1, 2}, 1, 1},  // a zero column first
-      {{0, 1, 1, 0}, {5, 6}, 2, 2},  // a row exchange
-      {{1, 2, 3, 2, 4, 6, 1, 0, 1}, {1, 1, 1}, 2, 3},
-      {{1, 2, 3, 2, 4, 6, 1, 0, 1}, {1, 2, 1}, 2, 2},
-      {{1, 2, 3, 2, 4, 6, 3, 6, 9}, {1, 2, 4}, 1, 2},
-  };
-  for (const auto& c : cases) {
-    std::vector<Razionale> a(c.a.begin(), c.a.end()), b(c.b.begin(), c.b.end());
-    int rank_a = -7, rank_ab = -7;
-    ranghi(a.data(), b.data(), static_cast<int>(b.size()), &rank_a, &rank_ab);
-    EXPECT_EQ(c.rank_a, rank_a) << ::testing::PrintToString(c.a);
-    EXPECT_EQ(c.rank_ab, rank_ab) << ::testing::PrintToString(c.a);
-  }
-}
-
 // The worked solution of a solve as -p writes it, without the list of
 // unknowns between the quotients and the check.
 std::string svoltoReale(std::vector<double> a, std::vector<double> b) {
