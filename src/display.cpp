@@ -1,6 +1,7 @@
 #include "display.hpp"
 
 #include <algorithm>
+#include <boost/multiprecision/cpp_bin_float.hpp>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -11,8 +12,6 @@
 #include <string_view>
 #include <system_error>
 #include <vector>
-
-#include <boost/multiprecision/cpp_bin_float.hpp>
 
 #include "esatto.hpp"
 #include "platform.hpp"
