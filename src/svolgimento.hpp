@@ -38,9 +38,10 @@ struct Svolgimento {
   int rango_ab = -1;
 };
 
-// The working of a floating solve with outcome `esito`, from what risolvi
-// handed back: `determinanti` (n + 1 reals) and `prima_riga` (its arrays of
-// n and n * n reals, filled).
+// The working of a floating solve with outcome `esito` (not 3), from what
+// risolvi handed back: `determinanti` (n + 1 reals) and `prima_riga` (its
+// arrays of n and n * n reals, filled), with the powers of two of a scaled
+// solve.
 Svolgimento<double> svolgi(const double* a, const double* b, int n, int esito,
                            const double* determinanti, const PrimaRiga& prima_riga);
 
@@ -52,7 +53,8 @@ Svolgimento<Razionale> svolgi(const Razionale* a, const Razionale* b, const Razi
 
 // Writes the working after the drawing: D's expansion; on a solved system each
 // Cramer matrix (drawn up to kDisegnoMassimo), its determinant's expansion,
-// and the unknowns x as quotients; on a zero D the ranks. Unflushed.
+// and the unknowns x as quotients; on a zero D the ranks. Values of a scaled
+// solve are written times their power of two. Unflushed.
 void stampa(const Svolgimento<double>& working, const double* a, const double* b, const double* x,
             int n);
 void stampa(const Svolgimento<Razionale>& working, const Razionale* a, const Razionale* b,
