@@ -226,6 +226,18 @@ void ranghi(const double* a, const double* b, Size n, int* rank_a, int* rank_ab)
   *rank_ab = static_cast<int>(lu_ab.rank());
 }
 
+// The outcome of a zero determinant with finite entries, from the ranks of A
+// and of A with b, which `prima_riga` (when present) receives.
+int verdetto(const double* a, const double* b, Size n, PrimaRiga* prima_riga) {
+  int rank_a, rank_ab;
+  ranghi(a, b, n, &rank_a, &rank_ab);
+  if (prima_riga != nullptr) {
+    prima_riga->rango_a = rank_a;
+    prima_riga->rango_ab = rank_ab;
+  }
+  return rank_ab > rank_a ? kNessunaSoluzione : kInfiniteSoluzioni;
+}
+
 // Says that the solver cannot go on, for the caller's error exit.
 int senzaMemoria() {
   std::cout << kMemoriaInsufficiente;
@@ -329,13 +341,7 @@ int risolviCon(Nucleo nucleo, double* a, double* b, double* x, int n, double* de
   if (x == nullptr) return senzaMemoria();
   if (isZero(d)) {
     if (!allFinite(a, size * size) || !allFinite(b, size)) return kInfiniteSoluzioni;
-    int rank_a, rank_ab;
-    ranghi(a, b, size, &rank_a, &rank_ab);
-    if (prima_riga != nullptr) {
-      prima_riga->rango_a = rank_a;
-      prima_riga->rango_ab = rank_ab;
-    }
-    return rank_ab > rank_a ? kNessunaSoluzione : kInfiniteSoluzioni;
+    return verdetto(a, b, size, prima_riga);
   }
   double* numerators = determinanti == nullptr ? nullptr : determinanti + 1;
   double* first_row = prima_riga == nullptr ? nullptr : prima_riga->cramer;
@@ -453,11 +459,5 @@ int risolvi(double* a, double* b, double* x, int n, double* determinanti,
   }
   // Singular: the ranks of the system as typed, whose known terms cannot
   // have left the range with the scaling.
-  int rank_a, rank_ab;
-  ranghi(a, b, size, &rank_a, &rank_ab);
-  if (prima_riga != nullptr) {
-    prima_riga->rango_a = rank_a;
-    prima_riga->rango_ab = rank_ab;
-  }
-  return rank_ab > rank_a ? kNessunaSoluzione : kInfiniteSoluzioni;
+  return verdetto(a, b, size, prima_riga);
 }
