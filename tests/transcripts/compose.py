@@ -201,22 +201,25 @@ solved('order_12', 12, 12, remembered)
 # Python's own fractions.
 from fractions import Fraction
 def frac(v): return b'%d' % v.numerator if v.denominator == 1 else b'%d/%d' % (v.numerator, v.denominator)
+# The determinant of the n x n row-major M by Gaussian elimination over the
+# rationals.
+def fdet(M, n):
+    m = [M[i * n:(i + 1) * n] for i in range(n)]
+    d = Fraction(1)
+    for c in range(n):
+        p = next((r for r in range(c, n) if m[r][c] != 0), None)
+        if p is None: return Fraction(0)
+        if p != c: m[c], m[p] = m[p], m[c]; d = -d
+        d *= m[c][c]
+        for r in range(c + 1, n):
+            f = m[r][c] / m[c][c]
+            m[r] = [m[r][j] - f * m[c][j] for j in range(n)]
+    return d
 def exact(A, b):
     """det(A), the determinants of Cramer's rule and the unknowns, by Gaussian
     elimination over the rationals; None for the last two when det(A) = 0."""
     n = len(b)
-    def det(m):
-        m = [row[:] for row in m]
-        d = Fraction(1)
-        for c in range(n):
-            p = next((r for r in range(c, n) if m[r][c] != 0), None)
-            if p is None: return Fraction(0)
-            if p != c: m[c], m[p] = m[p], m[c]; d = -d
-            d *= m[c][c]
-            for r in range(c + 1, n):
-                f = m[r][c] / m[c][c]
-                m[r] = [m[r][j] - f * m[c][j] for j in range(n)]
-        return d
+    def det(m): return fdet([x for row in m for x in row], n)
     rows = [A[i * n:(i + 1) * n] for i in range(n)]
     d = det(rows)
     if d == 0: return d, None, None
@@ -243,18 +246,6 @@ write('esatto', b'6\n' + b'\n'.join(text) + b'\n' + b'1\n' * n
 # the check. Reals come from the expansion with each minor remembered by its
 # columns (the same bits as the plain recursion), exact values from Gaussian
 # elimination over the rationals, every minor worked out on its own.
-def fdet(M, n):
-    m = [M[i * n:(i + 1) * n] for i in range(n)]
-    d = Fraction(1)
-    for c in range(n):
-        p = next((r for r in range(c, n) if m[r][c] != 0), None)
-        if p is None: return Fraction(0)
-        if p != c: m[c], m[p] = m[p], m[c]; d = -d
-        d *= m[c][c]
-        for r in range(c + 1, n):
-            f = m[r][c] / m[c][c]
-            m[r] = [m[r][j] - f * m[c][j] for j in range(n)]
-    return d
 def rank(rows):
     m = [[Fraction(v) for v in row] for row in rows]
     r = 0
