@@ -12,6 +12,7 @@
 #include <memory>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "minori.hpp"
@@ -144,16 +145,32 @@ double detCramer(const double* a, const double* b, Size n, Size k, const double*
   return table[last];
 }
 
+// Starts `job` on a thread of its own; false when the system has none to give.
+template <typename Job>
+bool avvia(std::vector<std::thread>& threads, Job job) {
+  try {
+    threads.emplace_back(std::move(job));
+    return true;
+  } catch (const std::system_error&) {
+    return false;
+  }
+}
+
 // Fills x[k] = det(Cramer matrix k) / d for every k, sharing the columns out
-// among as many threads as there are cores and as tables fit in `available`
-// bytes, all counted at once: memory not yet touched does not show as taken.
-// When `first_row` is present, row k of it (n reals) receives the minors of
-// the first row of Cramer matrix k. False when not even one table could be had.
+// among as many tables as there are cores, or pairs of cores, and as tables
+// fit in `available` bytes, all counted at once: memory not yet touched does
+// not show as taken. When `first_row` is present, row k of it (n reals)
+// receives the minors of the first row of Cramer matrix k. False when not
+// even one table could be had.
 bool cramer(Nucleo nucleo, const double* a, const double* b, double d, double* x, Size n,
             const double* minors_a, const double* entries, Size available, double* numerators,
             Avanzamento* progress, double* first_row) {
-  Size wanted = n < kOrdineParallelo ? 1 : processori();
+  Size cores = n < kOrdineParallelo ? 1 : processori();
   Size fit = available / byteTabella(n - 1);
+  // Where a table for every thread does not fit, two threads share each one
+  // (see minori::Intesa) rather than one of them stand idle.
+  bool pairs = nucleo != nullptr && cores >= 2 && fit < std::min(cores, n);
+  Size wanted = pairs ? cores / 2 : cores;
   std::vector<std::unique_ptr<double[]>> tables;
   while (tables.size() < std::min({wanted, n, fit})) {
     auto table = tabella(n - 1);
@@ -162,43 +179,75 @@ bool cramer(Nucleo nucleo, const double* a, const double* b, double d, double* x
   }
   if (tables.empty()) return false;
 
-  std::atomic<Size> next{0};
-  auto work = [&](double* table) {
-    for (Size k; (k = next++) < n;) {
-      double numerator;
-      if (nucleo != nullptr) {
-        nucleo({a, b, n, k, minors_a, entries, table});
-        numerator = table[insiemi(n - 1) - 1];
-      } else {
-        numerator = detCramer(a, b, n, k, minors_a, table);
+  // What a filled table of Cramer matrix k gives.
+  auto results = [&](Size k, const double* table) {
+    double numerator = table[insiemi(n - 1) - 1];
+    if (numerators != nullptr) numerators[k] = numerator;
+    if (first_row != nullptr && n >= 2) {
+      // Without column k the minor is A's own; the others hold column k,
+      // squeezed out of their index.
+      Mask all = (Mask{1} << n) - 1;
+      Mask last = (Mask{1} << (n - 1)) - 1;
+      for (Size c = 0; c < n; ++c) {
+        first_row[k * n + c] =
+            c == k ? minors_a[posizione(nucleo, all ^ (Mask{1} << c), n)]
+                   : table[posizione(nucleo, last ^ (Mask{1} << (c < k ? c : c - 1)), n - 1)];
       }
-      if (numerators != nullptr) numerators[k] = numerator;
-      if (first_row != nullptr && n >= 2) {
-        // Without column k the minor is A's own; the others hold column k,
-        // squeezed out of their index.
-        Mask all = (Mask{1} << n) - 1;
-        Mask last = (Mask{1} << (n - 1)) - 1;
-        for (Size c = 0; c < n; ++c) {
-          first_row[k * n + c] =
-              c == k ? minors_a[posizione(nucleo, all ^ (Mask{1} << c), n)]
-                     : table[posizione(nucleo, last ^ (Mask{1} << (c < k ? c : c - 1)), n - 1)];
-        }
-      }
-      x[k] = numerator / d;
-      // Each determinant of Cramer's rule: (n + 1) * 2^(n - 2) multiply-adds.
-      if (progress != nullptr) progress->fatto += (n + 1) << (n - 2);
     }
+    x[k] = numerator / d;
+    // Each determinant of Cramer's rule: (n + 1) * 2^(n - 2) multiply-adds.
+    if (progress != nullptr) progress->fatto += (n + 1) << (n - 2);
   };
-  std::vector<std::thread> helpers;
-  for (Size w = 1; w < tables.size(); ++w) {
-    try {
-      helpers.emplace_back(work, tables[w].get());
-    } catch (const std::system_error&) {
-      break;  // fewer threads, same results
+  std::vector<std::thread> threads;
+  if (!pairs) {
+    // A table to each thread, the matrices taken in turn from the last: those
+    // whose column k falls among the lanes cost the most, and the thread that
+    // finishes last should be on a cheap one.
+    std::atomic<Size> next{0};
+    auto work = [&](double* table) {
+      for (Size taken; (taken = next++) < n;) {
+        Size k = n - 1 - taken;
+        if (nucleo != nullptr) {
+          nucleo({a, b, n, k, minors_a, entries, table});
+        } else {
+          detCramer(a, b, n, k, minors_a, table);
+        }
+        results(k, table);
+      }
+    };
+    for (Size t = 1; t < tables.size(); ++t) {
+      if (!avvia(threads, [&work, &tables, t] { work(tables[t].get()); })) break;
     }
+    work(tables[0].get());
+    for (auto& thread : threads) thread.join();
+  } else {
+    // A table to each pair of threads, filled by both together, matrices
+    // t, t + count, ...; side 0 ends each table last and takes its results.
+    // A pair whose second thread cannot be had fills alone.
+    const Size count = tables.size();
+    std::unique_ptr<minori::Intesa[]> intese(new minori::Intesa[count]);
+    auto side = [&](Size t, int lato, minori::Intesa* intesa) {
+      std::uint64_t giro = 0;
+      for (Size k = t; k < n; k += count, ++giro) {
+        minori::Lavoro work{a, b, n, k, minors_a, entries, tables[t].get()};
+        work.intesa = intesa;
+        work.lato = lato;
+        work.giro = giro;
+        nucleo(work);
+        if (lato == 0) results(k, tables[t].get());
+      }
+    };
+    std::vector<std::pair<Size, minori::Intesa*>> here;  // sides 0 this thread runs
+    for (Size t = 0; t < count; ++t) {
+      minori::Intesa* intesa = &intese[t];
+      if (!avvia(threads, [&side, t, intesa] { side(t, 1, intesa); })) intesa = nullptr;
+      if (t == 0 || !avvia(threads, [&side, t, intesa] { side(t, 0, intesa); })) {
+        here.emplace_back(t, intesa);
+      }
+    }
+    for (auto [t, intesa] : here) side(t, 0, intesa);
+    for (auto& thread : threads) thread.join();
   }
-  work(tables[0].get());
-  for (auto& helper : helpers) helper.join();
   return true;
 }
 
@@ -253,25 +302,23 @@ bool allFinite(const double* values, Size count) {
 
 
 // Fills A's table with the vector kernel, on two threads from the order where
-// that pays: the upper half of the blocks follows the lower one closely, and
-// each thread also takes the first touch of its half's fresh pages.
+// that pays (see minori::Intesa); each thread also takes the first touch of
+// its quarters' fresh pages.
 void riempiA(Nucleo nucleo, const double* a, const double* b, Size n, const double* entries,
              double* table) {
   minori::Lavoro whole{a, b, n, minori::kNessuna, nullptr, entries, table};
   if (n < kOrdineParallelo || processori() < 2) return nucleo(whole);
-  std::atomic<std::uint64_t> progress{0};
-  minori::Lavoro lower = whole, upper = whole;
-  std::uint64_t half = std::uint64_t{1} << (n - minori::kBitCorsie - 1);
-  lower.last = upper.first = half;
-  lower.progress = upper.progress = &progress;
-  lower.publishes = true;
+  minori::Intesa intesa;
+  minori::Lavoro first = whole, second = whole;
+  first.intesa = second.intesa = &intesa;
+  second.lato = 1;
   std::thread helper;
   try {
-    helper = std::thread(nucleo, upper);
+    helper = std::thread(nucleo, second);
   } catch (const std::system_error&) {
     return nucleo(whole);  // one thread, same results
   }
-  nucleo(lower);
+  nucleo(first);
   helper.join();
 }
 

@@ -20,6 +20,20 @@ inline constexpr std::size_t kBitCorsie = 4;
 inline constexpr std::size_t kCorsie = std::size_t{1} << kBitCorsie;
 inline constexpr std::size_t kNessuna = SIZE_MAX;  // no column replaced
 
+// A table shared by two threads. Its blocks of kCorsie lanes fall in four
+// quarters by the two top bits of their index, and a quarter reads only
+// itself and the quarters one bit below it: side 0 fills the first and the
+// last quarter, side 1 the middle two (the same work), each quarter in
+// ascending order, and a block waits until the quarters it reads have come
+// as far. The counts of blocks done run on over every table the pair fills,
+// so that the next table needs no other meeting.
+struct Intesa {
+  struct alignas(64) Quarto {
+    std::atomic<std::uint64_t> fatti{0};
+  };
+  Quarto quarti[4];
+};
+
 // One table to fill. For A itself (k == kNessuna) the table holds the minor
 // of every set of A's n columns; for Cramer matrix k, those of the sets that
 // hold column k, indexed with bit k squeezed out (n - 1 bits), the others
@@ -27,19 +41,16 @@ inline constexpr std::size_t kNessuna = SIZE_MAX;  // no column replaced
 struct Lavoro {
   const double* a;         // n x n, row-major
   const double* b;         // the known terms, for k != kNessuna
-  std::size_t n;           // at least kBitCorsie + 2
+  std::size_t n;           // at least kBitCorsie + 2; + 3 when shared
   std::size_t k;
   const double* minors_a;  // A's table, for k != kNessuna
   const double* entries;   // voci(): the entries by lane
   double* table;           // 2^n, or 2^(n-1) entries
-  // The blocks of kCorsie lanes to fill, [first, last), in ascending order. A
-  // filling of A's table may be shared by two threads: the lower half of the
-  // blocks publishes how far it has come in `progress`, and the upper half,
-  // whose every block reads one block of the lower, waits for it there.
-  std::uint64_t first = 0;
-  std::uint64_t last = UINT64_MAX;
-  std::atomic<std::uint64_t>* progress = nullptr;
-  bool publishes = false;
+  // Filled by two threads together when `intesa` is present (see Intesa):
+  // this one takes side `lato`, for the pair's table number `giro`.
+  Intesa* intesa = nullptr;
+  int lato = 0;
+  std::uint64_t giro = 0;
 };
 
 // Index in a table of m-bit column sets: the top kBitCorsie bits vary fastest.

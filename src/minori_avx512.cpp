@@ -1,4 +1,5 @@
 // The kernel of minori_nucleo.inc, built for AVX512 (see CMakeLists.txt).
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>

@@ -1,5 +1,6 @@
 // The kernel of minori_nucleo.inc for every processor but x86-64, in vectors
 // of two reals: the compiler makes them NEON on ARM, plain code elsewhere.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "console_fixture.hpp"
@@ -322,7 +323,8 @@ TEST(Risolvi, TakesOnlyTheMemoryThatIsLeft) {
   std::vector<double> free_x(n);
   ASSERT_EQ(kRisolto, risolvi(a.data(), b.data(), free_x.data(), static_cast<int>(n)));
 
-  // Room for A's table, then for one worker's table only: same bits.
+  // Room for A's table, then for one worker's table only, which two threads
+  // share where there are two cores: same bits.
   static int asked;
   asked = 0;
   auto one_worker = +[]() { return asked++ == 0 ? kTabellaA : kTabellaLavoro + 7; };
@@ -375,6 +377,66 @@ TEST(Minori, EveryKernelGivesTheScalarTablesBits) {
         }
         ASSERT_TRUE(sameReal(minori::detCon(nullptr, a.data(), n),
                              minori::detCon(variant.riempi, a.data(), n)));
+      }
+    }
+  }
+}
+
+// Two threads filling one table together (minori::Intesa) against one thread
+// alone, every entry bit for bit: A's table, and Cramer matrices with column k
+// at either end, below the lanes and among them, filled one after another by
+// the same pair as the solver does, so that its counts run on. Sizes from the
+// smallest that can be shared (quarters of one block) through those where
+// the progress is published along the way and where blocks are fetched ahead.
+TEST(Minori, ATableFilledByTwoThreadsHasTheBitsOfOneAlone) {
+  Generatore generate(17);
+  for (const minori::Variante& variant : minori::varianti()) {
+    for (std::size_t n : {std::size_t{7}, std::size_t{8}, std::size_t{13}, std::size_t{14},
+                          std::size_t{17}}) {
+      std::vector<double> a = generate.matrix(n, static_cast<int>(n % 5));
+      std::vector<double> b = generate.matrix(n, 0);
+      b.resize(n);
+      std::vector<double> entries = minori::voci(a.data(), b.data(), n);
+      const std::vector<std::size_t> ks = {0, n / 2, n - 3, n - 1};
+
+      // The tables of `ks` (A's alone when empty) filled by `lato` 0 and 1
+      // together, each as it stood when side 0 was done with it.
+      auto together = [&](const std::vector<std::size_t>& which, const double* minors_a) {
+        bool of_a = which.empty();
+        std::vector<double> table(std::size_t{1} << (of_a ? n : n - 1), 777.0);
+        std::vector<std::vector<double>> filled;
+        minori::Intesa intesa;
+        auto side = [&](int lato) {
+          std::uint64_t giro = 0;
+          for (std::size_t i = 0; i < (of_a ? 1 : which.size()); ++i) {
+            minori::Lavoro work{a.data(), b.data(), n, of_a ? minori::kNessuna : which[i],
+                                minors_a, entries.data(), table.data()};
+            work.intesa = &intesa;
+            work.lato = lato;
+            work.giro = giro++;
+            variant.riempi(work);
+            if (lato == 0) filled.push_back(table);
+          }
+        };
+        std::thread second(side, 1);
+        side(0);
+        second.join();
+        return filled;
+      };
+
+      std::vector<double> minors_a(std::size_t{1} << n);
+      variant.riempi({a.data(), b.data(), n, minori::kNessuna, nullptr, entries.data(),
+                      minors_a.data()});
+      EXPECT_EQ(bitsOf(minors_a), bitsOf(together({}, nullptr).at(0)))
+          << variant.name << " n=" << n << ": A's table";
+      std::vector<std::vector<double>> shared = together(ks, minors_a.data());
+      ASSERT_EQ(ks.size(), shared.size());
+      for (std::size_t i = 0; i < ks.size(); ++i) {
+        std::vector<double> alone(std::size_t{1} << (n - 1));
+        variant.riempi({a.data(), b.data(), n, ks[i], minors_a.data(), entries.data(),
+                        alone.data()});
+        EXPECT_EQ(bitsOf(alone), bitsOf(shared[i]))
+            << variant.name << " n=" << n << ": Cramer matrix " << ks[i];
       }
     }
   }
