@@ -93,17 +93,24 @@ best_run() {
 }
 
 echo
-echo "Whole program from a file, best of 3 (of 1 at n = 28); $cores cores," \
+echo "Whole program from a file, best of 3 (of 2 at n = 28, 1 at n = 30); $cores cores," \
   "kernel peak $rate multiply-adds/s per core${old:+; before: $old}:"
 echo "| n | wall time | peak memory | multiply-adds | floor | wall / floor |${old:+ before | speed-up |}"
 echo "|---|---|---|---|---|---|${old:+---|---|}"
-for n in 12 16 20 24 26 28; do
+# n = 30 needs 16 GiB with one table per core; it runs where that much is free.
+sizes="12 16 20 24 26 28"
+free_kib=$(awk '/^MemAvailable:/ { print $2 }' /proc/meminfo 2>/dev/null || echo 0)
+[ "${free_kib:-0}" -ge 18000000 ] && sizes="$sizes 30"
+for n in $sizes; do
   # A system of small integers, one value per line, then the dimension 0.
   awk -v n="$n" 'BEGIN { srand(n); print n
     for (i = 0; i < n * n + n; ++i) print int(rand() * 19) - 9
     print 0 }' >"$work/system$n.txt"
+  # Fresh memory costs most on a first touch after a pause (this virtual
+  # machine's host takes freed memory back): n = 28 gets a second run.
   runs=3
-  [ "$n" -ge 28 ] && runs=1
+  [ "$n" -ge 28 ] && runs=2
+  [ "$n" -ge 30 ] && runs=1
   best_run "$build/cramer" "$work/system$n.txt" "$runs"
   cp "$work/out.txt" "$work/new$n.txt"
   new_wall=$best_wall
