@@ -1,5 +1,6 @@
 #include "console.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <iostream>
 #include <utility>
@@ -46,6 +47,48 @@ IngressoTesto::int_type IngressoTesto::underflow() {
       setg(begin, begin, write);
       return traits_type::to_int_type(*begin);
     }
+  }
+}
+
+IngressoTesto::Fine IngressoTesto::leggiRiga(char* line, std::size_t size, std::size_t* count) {
+  std::size_t stored = 0;
+  for (;;) {
+    if (gptr() == egptr() && traits_type::eq_int_type(underflow(), traits_type::eof())) {
+      *count = stored;
+      return Fine::finito;
+    }
+    if (stored == size) {
+      *count = stored;
+      if (*gptr() != '\n') return Fine::piena;
+      setg(eback(), gptr() + 1, egptr());
+      return Fine::aCapo;
+    }
+    std::size_t take = std::min(static_cast<std::size_t>(egptr() - gptr()), size - stored);
+    const auto* end = static_cast<const char*>(std::memchr(gptr(), '\n', take));
+    std::size_t plain = end == nullptr ? take : static_cast<std::size_t>(end - gptr());
+    std::memcpy(line + stored, gptr(), plain);
+    stored += plain;
+    if (end != nullptr) {
+      setg(eback(), gptr() + plain + 1, egptr());
+      *count = stored;
+      return Fine::aCapo;
+    }
+    setg(eback(), gptr() + plain, egptr());
+  }
+}
+
+bool IngressoTesto::saltaRiga() {
+  for (;;) {
+    if (gptr() == egptr() && traits_type::eq_int_type(underflow(), traits_type::eof())) {
+      return false;
+    }
+    auto held = static_cast<std::size_t>(egptr() - gptr());
+    const auto* end = static_cast<const char*>(std::memchr(gptr(), '\n', held));
+    if (end != nullptr) {
+      setg(eback(), gptr() + (end - gptr()) + 1, egptr());
+      return true;
+    }
+    setg(eback(), egptr(), egptr());
   }
 }
 
@@ -104,6 +147,12 @@ std::streamsize UscitaConsole::xsputn(const char* s, std::streamsize count) {
 int UscitaConsole::sync() {
   if (per_riga_) svuota();
   return 0;
+}
+
+Scrittura::Scrittura(std::ostream& stream) : stream_(stream) {
+  if (!stream.good()) return;
+  other_ = stream.rdbuf();
+  block_ = UscitaConsole::di(stream);
 }
 
 char16_t unicodeCp850(unsigned char byte) {

@@ -4,11 +4,19 @@
 // a pair of functions that the platform layer supplies.
 #pragma once
 
+#include <cassert>
+#include <charconv>
+#include <concepts>
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <ios>
+#include <istream>
+#include <ostream>
 #include <streambuf>
 #include <string>
+#include <string_view>
+#include <typeinfo>
 #include <vector>
 
 // Fills at most `size` bytes; returns how many, 0 at the end of the input.
@@ -18,9 +26,32 @@ using Destinazione = std::function<void(const char* bytes, std::size_t size)>;
 
 // Text-mode input: a carriage return immediately followed by a line feed is
 // dropped, every other byte passes. Once the source has ended, it stays ended.
-class IngressoTesto : public std::streambuf {
+class IngressoTesto final : public std::streambuf {
  public:
   explicit IngressoTesto(Fonte fonte, std::size_t capacity = 1 << 16);
+
+  // Where leggiRiga stopped: after a line feed, which it took; at the end of
+  // the input; or with `size` bytes stored and a byte that is neither next.
+  enum class Fine { aCapo, finito, piena };
+
+  // Takes the bytes before the next line feed into `line`, at most `size` of
+  // them, and stores in *count how many: what std::istream::getline(line,
+  // size + 1) takes, straight from the block. In `piena` the byte after them
+  // is left unread.
+  Fine leggiRiga(char* line, std::size_t size, std::size_t* count);
+
+  // Drops the bytes up to the next line feed and the line feed itself; false
+  // when the input ended first.
+  bool saltaRiga();
+
+  // The IngressoTesto that stands behind `stream`, or null for any other
+  // buffer (or none). Quicker than a dynamic_cast, once per line: the class
+  // is final, so a buffer of this very type is the only kind there is.
+  static IngressoTesto* di(const std::istream& stream) {
+    std::streambuf* buffer = stream.rdbuf();
+    if (buffer == nullptr || typeid(*buffer) != typeid(IngressoTesto)) return nullptr;
+    return static_cast<IngressoTesto*>(buffer);
+  }
 
  protected:
   int_type underflow() override;
@@ -35,7 +66,7 @@ class IngressoTesto : public std::streambuf {
 // Output in blocks. A console read line by line (`perRiga`) gets every line as
 // soon as it ends, and every flush; elsewhere a flush waits for svuota(), so
 // that a batch costs one write per block.
-class UscitaConsole : public std::streambuf {
+class UscitaConsole final : public std::streambuf {
  public:
   UscitaConsole(Destinazione destinazione, bool perRiga, std::size_t capacity = 1 << 16);
   ~UscitaConsole() override;
@@ -44,6 +75,43 @@ class UscitaConsole : public std::streambuf {
 
   // Writes out everything held so far.
   void svuota();
+
+  // Whether it writes out every line and every flush; a flush of one that
+  // does not does nothing.
+  bool perRiga() const { return per_riga_; }
+
+  // The UscitaConsole that stands behind `stream`, or null for any other
+  // buffer (or none); as IngressoTesto::di.
+  static UscitaConsole* di(const std::ostream& stream) {
+    std::streambuf* buffer = stream.rdbuf();
+    if (buffer == nullptr || typeid(*buffer) != typeid(UscitaConsole)) return nullptr;
+    return static_cast<UscitaConsole*>(buffer);
+  }
+
+  // Appends `size` bytes as sputn does: copied straight into the block while
+  // they fit, through xsputn otherwise (a line console always).
+  void aggiungi(const char* bytes, std::size_t size) {
+    if (size == 0) return;
+    if (size <= static_cast<std::size_t>(epptr() - pptr())) {
+      std::memcpy(pptr(), bytes, size);
+      pbump(static_cast<int>(size));
+      return;
+    }
+    xsputn(bytes, static_cast<std::streamsize>(size));
+  }
+
+  // Room for `size` bytes at the end of the block, which is written out first
+  // when it has less, as sputn does; null on a line console, whose bytes all
+  // pass through xsputn, and when the block is smaller. avanza(end) takes in
+  // what was written there, up to `end`.
+  char* posto(std::size_t size) {
+    if (size > static_cast<std::size_t>(epptr() - pptr())) {
+      if (per_riga_ || size > buffer_.size()) return nullptr;
+      svuota();
+    }
+    return pptr();
+  }
+  void avanza(const char* end) { pbump(static_cast<int>(end - pptr())); }
 
  protected:
   int_type overflow(int_type c) override;
@@ -54,6 +122,79 @@ class UscitaConsole : public std::streambuf {
   Destinazione destinazione_;
   bool per_riga_;
   std::vector<char> buffer_;
+};
+
+// Copies `text` to `at`; returns the end of the copy.
+inline char* copiaTesto(char* at, std::string_view text) {
+  std::memcpy(at, text.data(), text.size());
+  return at + text.size();
+}
+
+// Writes `value` at `at` in decimal, as the stream writes a whole number by
+// default, in at most 20 bytes; returns the end.
+template <std::integral Valore>
+  requires(!std::same_as<Valore, char> && !std::same_as<Valore, bool>)
+char* copiaNumero(char* at, Valore value) {
+  // Most are the indices of small systems: one digit, without a call.
+  if (value >= 0 && value < 10) {
+    *at = static_cast<char>('0' + value);
+    return at + 1;
+  }
+  return std::to_chars(at, at + 20, value).ptr;
+}
+
+// Writes what `stream <<` would write of text and whole numbers, without the
+// stream's machinery per piece: straight into the block of an UscitaConsole
+// behind `stream`, through the sputn of any other buffer. Holds nothing back,
+// so what it writes and what goes through `stream` meanwhile keep their
+// order. Writes nothing when `stream` has no buffer or has failed. The buffer
+// behind `stream` must stay the same while it lives.
+class Scrittura {
+ public:
+  // The most that one call of scrivi() may write.
+  static constexpr std::size_t kPezzo = 128;
+
+  explicit Scrittura(std::ostream& stream);
+
+  Scrittura& operator<<(std::string_view bytes) {
+    if (block_ != nullptr) {
+      block_->aggiungi(bytes.data(), bytes.size());
+    } else if (other_ != nullptr) {
+      other_->sputn(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    return *this;
+  }
+  Scrittura& operator<<(char byte) { return *this << std::string_view(&byte, 1); }
+  template <std::integral Valore>
+    requires(!std::same_as<Valore, char> && !std::same_as<Valore, bool>)
+  Scrittura& operator<<(Valore value) {
+    return scrivi(20, [value](char* at) { return copiaNumero(at, value); });
+  }
+
+  // Writes what `fill(at)` puts at `at`, up to the end it returns: at most
+  // `most` bytes (kPezzo at most), straight into the block where there is
+  // room, and else from a buffer of its own, as operator<< would.
+  template <typename Riempi>
+  Scrittura& scrivi(std::size_t most, Riempi fill) {
+    assert(most <= kPezzo);
+    if (block_ != nullptr) {
+      if (char* at = block_->posto(most); at != nullptr) {
+        block_->avanza(fill(at));
+        return *this;
+      }
+    }
+    char text[kPezzo];
+    const char* end = fill(text);
+    return *this << std::string_view(text, static_cast<std::size_t>(end - text));
+  }
+
+  // What std::flush does to the stream.
+  void svuota() { stream_.flush(); }
+
+ private:
+  std::ostream& stream_;
+  UscitaConsole* block_ = nullptr;
+  std::streambuf* other_ = nullptr;
 };
 
 // The character that a code page 850 byte stands for.
