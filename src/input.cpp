@@ -4,6 +4,9 @@
 #include <cmath>
 #include <iostream>
 #include <limits>
+#include <type_traits>
+
+#include "console.hpp"
 
 namespace {
 
@@ -76,12 +79,84 @@ const char* numero(const char* p, Razionale* value) {
   return p;
 }
 
+// prendiRiga through the stream, for any buffer and any state of std::cin.
+Riga prendiRigaFlusso(char (&line)[kRigaMassima + 1]) {
+  std::cin.getline(line, sizeof line);
+  if (!std::cin.fail()) return Riga::letta;
+  if (std::cin.eof() && std::cin.gcount() == 0) {
+    line[0] = '\0';
+    return Riga::finita;
+  }
+  // The line did not fit: drop the rest of it so the next read starts clean.
+  std::cin.clear();
+  std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+  line[0] = '\0';
+  return Riga::troppoLunga;
+}
+
+// The lines of standard input for a run of reads, with what prendiRiga needs
+// looked up once: the console's input, read straight from its block when it
+// stands behind std::cin, and the buffer of the stream tied to std::cin,
+// which the stream's own read flushes first (none when that flush does
+// nothing: a console that writes in blocks). std::cin is left in the state
+// that prendiRigaFlusso leaves it in.
+class Righe {
+ public:
+  Righe() : input_(IngressoTesto::di(std::cin)) {
+    std::ostream* tied = std::cin.tie();
+    if (tied == nullptr || !tied->good()) return;
+    UscitaConsole* console = UscitaConsole::di(*tied);
+    if (console == nullptr || console->perRiga()) tied_ = tied->rdbuf();
+  }
+
+  Riga prendi(char (&line)[kRigaMassima + 1]) {
+    if (input_ == nullptr || !std::cin.good()) return prendiRigaFlusso(line);
+    if (tied_ != nullptr) tied_->pubsync();
+    std::size_t count = 0;
+    switch (input_->leggiRiga(line, kRigaMassima, &count)) {
+      case IngressoTesto::Fine::aCapo:
+        line[count] = '\0';
+        return Riga::letta;
+      case IngressoTesto::Fine::finito:
+        line[count] = '\0';
+        // A last line without its line feed is read; the read after it fails.
+        std::cin.setstate(count == 0 ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
+        return count == 0 ? Riga::finita : Riga::letta;
+      case IngressoTesto::Fine::piena:
+        break;
+    }
+    if (!input_->saltaRiga()) std::cin.setstate(std::ios::eofbit);
+    line[0] = '\0';
+    return Riga::troppoLunga;
+  }
+
+ private:
+  IngressoTesto* input_;
+  std::streambuf* tied_ = nullptr;
+};
+
+bool interpreta(const char* line, int* value) { return interpretaIntero(line, value); }
+bool interpreta(const char* line, double* value) { return interpretaReale(line, value); }
+bool interpreta(const char* line, Razionale* value) { return interpretaEsatto(line, value); }
+
+// One line of `lines` by the grammar of the value's type; an over-long line
+// is refused, and an integer then stores -1.
+template <typename Numero>
+bool leggi(Righe& lines, Numero* value) {
+  char line[kRigaMassima + 1];
+  if (lines.prendi(line) == Riga::troppoLunga) {
+    if constexpr (std::is_same_v<Numero, int>) *value = -1;
+    return false;
+  }
+  return interpreta(line, value);
+}
+
 enum class Voce { accettata, rifiutata, finita };
 
 // One attempt at an entry, with the complaint that goes with its outcome.
 template <typename Numero>
-Voce prendiVoce(Numero* slot) {
-  bool accepted = prendi(slot);
+Voce prendiVoce(Righe& lines, Numero* slot) {
+  bool accepted = leggi(lines, slot);
   if (inputFinito()) {
     std::cout << kInputTerminato;
     return Voce::finita;
@@ -98,16 +173,20 @@ int matrice(Numero* a, int n) {
     std::cout << kMemoriaInsufficiente;
     return 1;
   }
-  std::cout << "Inserirsci gli elementi della matrice dei coefficienti delle "
-            << "incognite:\n";
+  Righe lines;
+  Scrittura out(std::cout);
+  out << "Inserirsci gli elementi della matrice dei coefficienti delle incognite:\n";
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < n; ++j) {
       Numero* slot = &a[static_cast<std::size_t>(i) * static_cast<std::size_t>(n) +
                         static_cast<std::size_t>(j)];
       Voce outcome;
       do {
-        std::cout << "a(" << i << "," << j << ") = ";
-        outcome = prendiVoce(slot);
+        out.scrivi(48, [i, j](char* at) {
+          at = copiaNumero(copiaTesto(at, "a("), i);
+          return copiaTesto(copiaNumero(copiaTesto(at, ","), j), ") = ");
+        });
+        outcome = prendiVoce(lines, slot);
       } while (outcome == Voce::rifiutata);
       if (outcome == Voce::finita) return 2;
     }
@@ -121,12 +200,14 @@ int noti(Numero* b, int n) {
     std::cout << kMemoriaInsufficiente;
     return 1;
   }
-  std::cout << "Inserisci il vettore dei termini noti:\n";
+  Righe lines;
+  Scrittura out(std::cout);
+  out << "Inserisci il vettore dei termini noti:\n";
   for (int i = 0; i < n; ++i) {
     Voce outcome;
     do {
-      std::cout << "b(" << i << ") = ";
-      outcome = prendiVoce(&b[i]);
+      out.scrivi(32, [i](char* at) { return copiaTesto(copiaNumero(copiaTesto(at, "b("), i), ") = "); });
+      outcome = prendiVoce(lines, &b[i]);
     } while (outcome == Voce::rifiutata);
     if (outcome == Voce::finita) return 2;
   }
@@ -150,19 +231,7 @@ double potenzaDieci(int e) {
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
-Riga prendiRiga(char (&line)[kRigaMassima + 1]) {
-  std::cin.getline(line, sizeof line);
-  if (!std::cin.fail()) return Riga::letta;
-  if (std::cin.eof() && std::cin.gcount() == 0) {
-    line[0] = '\0';
-    return Riga::finita;
-  }
-  // The line did not fit: drop the rest of it so the next read starts clean.
-  std::cin.clear();
-  std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-  line[0] = '\0';
-  return Riga::troppoLunga;
-}
+Riga prendiRiga(char (&line)[kRigaMassima + 1]) { return Righe().prendi(line); }
 
 bool inputFinito() { return std::cin.fail(); }
 
@@ -257,24 +326,18 @@ bool interpretaEsatto(const char* line, Razionale* value) {
 }
 
 bool prendi(int* value) {
-  char line[kRigaMassima + 1];
-  if (prendiRiga(line) == Riga::troppoLunga) {
-    *value = -1;
-    return false;
-  }
-  return interpretaIntero(line, value);
+  Righe lines;
+  return leggi(lines, value);
 }
 
 bool prendi(double* value) {
-  char line[kRigaMassima + 1];
-  if (prendiRiga(line) == Riga::troppoLunga) return false;
-  return interpretaReale(line, value);
+  Righe lines;
+  return leggi(lines, value);
 }
 
 bool prendi(Razionale* value) {
-  char line[kRigaMassima + 1];
-  if (prendiRiga(line) == Riga::troppoLunga) return false;
-  return interpretaEsatto(line, value);
+  Righe lines;
+  return leggi(lines, value);
 }
 
 int prendiMatrice(double* a, int n) { return matrice(a, n); }
