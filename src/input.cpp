@@ -1,5 +1,6 @@
 #include "input.hpp"
 
+#include <array>
 #include <climits>
 #include <cmath>
 #include <iostream>
@@ -18,6 +19,30 @@ constexpr const char* kInputTerminato =
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 int digitValue(char c) { return c - '0'; }
+
+// The last exponent whose power of ten is an exact real.
+constexpr int kDecimaliEsatti = 22;
+
+// digit / 10^k for k = 1 ... kDecimaliEsatti, each the very quotient that the
+// division gives: both powers are exact, and one division rounds once.
+constexpr auto kQuozienti = [] {
+  std::array<std::array<double, 10>, kDecimaliEsatti + 1> quotients{};
+  double power = 1.0;
+  for (std::size_t k = 1; k < quotients.size(); ++k) {
+    power = power * 10;
+    for (std::size_t digit = 0; digit < 10; ++digit) {
+      quotients[k][digit] = static_cast<double>(digit) / power;
+    }
+  }
+  return quotients;
+}();
+
+// digit / scale, where scale is 10 multiplied by itself `decimals` times: read
+// from the table where the power is exact, so that no division waits.
+double quoziente(int digit, int decimals, double scale) {
+  if (decimals > kDecimaliEsatti) return digit / scale;
+  return kQuozienti[static_cast<std::size_t>(decimals)][static_cast<std::size_t>(digit)];
+}
 
 const char* skipSpace(const char* p) {
   while (isSpace(*p)) ++p;
@@ -266,6 +291,7 @@ bool interpretaReale(const char* line, double* value) {
 
   double running = 0.0;
   double scale = 1.0;
+  int decimals = 0;
   bool separator = false;
   for (;; ++p) {
     if (isDigit(*p)) {
@@ -273,7 +299,8 @@ bool interpretaReale(const char* line, double* value) {
         running = running * 10 + digitValue(*p);
       } else {
         scale = scale * 10;
-        running = running + digitValue(*p) / scale;
+        ++decimals;
+        running = running + quoziente(digitValue(*p), decimals, scale);
       }
     } else if (*p == '.' || *p == ',') {
       if (separator) return false;

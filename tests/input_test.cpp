@@ -7,8 +7,10 @@
 #include <cstring>
 #include <limits>
 #include <ostream>
+#include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console_fixture.hpp"
@@ -155,6 +157,39 @@ TEST(InterpretaReale, LongFractionKeepsItsLastDigit) {
   ASSERT_TRUE(interpretaReale(("1" + std::string(198, '0')).c_str(), &value));
   EXPECT_TRUE(std::isfinite(value));
   EXPECT_NEAR(1.0, value / 1e198, 1e-12);
+}
+
+TEST(InterpretaReale, EachFractionalDigitAsItsDivisionGivesIt) {
+  // The reference: digit by digit, each divided by its scale at run time.
+  auto byDivision = [](int whole, const std::string& fraction) {
+    double running = whole;
+    double scale = 1.0;
+    for (char c : fraction) {
+      scale = scale * 10;
+      running = running + (c - '0') / scale;
+    }
+    return running;
+  };
+  std::vector<std::pair<int, std::string>> cases;
+  // Every digit at every place, up to where the scale is no longer exact.
+  for (std::size_t place = 1; place <= 30; ++place) {
+    for (char digit = '0'; digit <= '9'; ++digit) {
+      cases.emplace_back(0, std::string(place - 1, '0') + digit);
+      cases.emplace_back(7, std::string(place - 1, '3') + digit);
+    }
+  }
+  std::mt19937 random(17);
+  for (int i = 0; i < 200; ++i) {
+    std::string fraction(random() % 40 + 1, '0');
+    for (char& c : fraction) c = static_cast<char>('0' + random() % 10);
+    cases.emplace_back(static_cast<int>(random() % 100), fraction);
+  }
+  for (const auto& [whole, fraction] : cases) {
+    std::string line = std::to_string(whole) + "." + fraction;
+    double value = 0;
+    ASSERT_TRUE(interpretaReale(line.c_str(), &value)) << line;
+    EXPECT_EQ(bits(byDivision(whole, fraction)), bits(value)) << line;
+  }
 }
 
 TEST(PrendiRiga, LineLengths) {
