@@ -1,6 +1,8 @@
 #include "console.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <iostream>
 #include <utility>
@@ -50,6 +52,28 @@ IngressoTesto::int_type IngressoTesto::underflow() {
   }
 }
 
+namespace {
+
+// The first line feed among the `size` bytes at `bytes`, or null. A line of
+// a few characters is found in one word, without a call.
+const char* primoACapo(const char* bytes, std::size_t size) {
+  if constexpr (std::endian::native == std::endian::little) {
+    if (size >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, bytes, sizeof word);
+      // A byte of `x` is zero where a line feed is; the lowest byte marked is
+      // the first such.
+      std::uint64_t x = word ^ 0x0A0A0A0A0A0A0A0A;
+      std::uint64_t marked = (x - 0x0101010101010101) & ~x & 0x8080808080808080;
+      if (marked != 0) return bytes + std::countr_zero(marked) / 8;
+      return static_cast<const char*>(std::memchr(bytes + 8, '\n', size - 8));
+    }
+  }
+  return static_cast<const char*>(std::memchr(bytes, '\n', size));
+}
+
+}  // namespace
+
 IngressoTesto::Fine IngressoTesto::leggiRiga(char* line, std::size_t size, std::size_t* count) {
   std::size_t stored = 0;
   for (;;) {
@@ -64,9 +88,14 @@ IngressoTesto::Fine IngressoTesto::leggiRiga(char* line, std::size_t size, std::
       return Fine::aCapo;
     }
     std::size_t take = std::min(static_cast<std::size_t>(egptr() - gptr()), size - stored);
-    const auto* end = static_cast<const char*>(std::memchr(gptr(), '\n', take));
+    const char* end = primoACapo(gptr(), take);
     std::size_t plain = end == nullptr ? take : static_cast<std::size_t>(end - gptr());
-    std::memcpy(line + stored, gptr(), plain);
+    if (plain <= 16 && take >= 16) {
+      // A short line in a block with room: sixteen bytes, without a call.
+      std::memcpy(line + stored, gptr(), 16);
+    } else {
+      std::memcpy(line + stored, gptr(), plain);
+    }
     stored += plain;
     if (end != nullptr) {
       setg(eback(), gptr() + plain + 1, egptr());
@@ -193,9 +222,17 @@ void appendUtf8(const char* bytes, std::size_t size, std::string& out) {
   }
 }
 
+namespace {
+
+// The console's blocks: a write or a read per 256 KiB of a batch, which still
+// fit in a core's own cache.
+constexpr std::size_t kBloccoConsole = std::size_t{1} << 18;
+
+}  // namespace
+
 FlussiConsole::FlussiConsole(Destinazione write, bool terminal, Lettura read, bool input_waits,
                              void (*fail)(const char* what, long long error))
-    : output_(std::move(write), terminal),
+    : output_(std::move(write), terminal, kBloccoConsole),
       input_([this, read = std::move(read), input_waits, fail](char* buffer, std::size_t size) {
         if (input_waits) output_.svuota();
         long long got = read(buffer, size);
@@ -204,7 +241,7 @@ FlussiConsole::FlussiConsole(Destinazione write, bool terminal, Lettura read, bo
         output_.svuota();
         fail("impossibile leggere lo standard input", -got);
         return std::size_t{0};
-      }),
+      }, kBloccoConsole),
       cout_guard_(std::cout, &output_),
       cin_guard_(std::cin, &input_) {}
 

@@ -37,7 +37,8 @@ class IngressoTesto final : public std::streambuf {
   // Takes the bytes before the next line feed into `line`, at most `size` of
   // them, and stores in *count how many: what std::istream::getline(line,
   // size + 1) takes, straight from the block. In `piena` the byte after them
-  // is left unread.
+  // is left unread. Any of the `size` bytes of `line` past the line's may be
+  // written too.
   Fine leggiRiga(char* line, std::size_t size, std::size_t* count);
 
   // Drops the bytes up to the next line feed and the line feed itself; false

@@ -135,6 +135,8 @@ TEST(IngressoTesto, LeggiRigaTakesWhatGetlineTakes) {
       "\r\r\n\r",
       std::string("1\0002\n3", 5),
       std::string(300, '9') + "\n2,5e-3\n",
+      // A line feed at every place of a word of eight bytes.
+      "\n1\n12\n123\n1234\n12345\n123456\n1234567\n12345678\n123456789\n",
   };
   // Lines split across reads and blocks of every size, and rooms around the lines' lengths.
   for (std::size_t block : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{7}, SIZE_MAX}) {
