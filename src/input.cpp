@@ -21,10 +21,18 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 int digitValue(char c) { return c - '0'; }
 
 // The last exponent whose power of ten is an exact real.
-constexpr int kDecimaliEsatti = 22;
+constexpr std::size_t kDecimaliEsatti = 22;
 
-// digit / 10^k for k = 1 ... kDecimaliEsatti, each the very quotient that the
-// division gives: both powers are exact, and one division rounds once.
+// 10^kDecimaliEsatti, the scale of the last such digit.
+constexpr double kUltimaScala = [] {
+  double power = 1.0;
+  for (std::size_t k = 0; k < kDecimaliEsatti; ++k) power = power * 10;
+  return power;
+}();
+
+// digit / 10^k for k = 1 ... kDecimaliEsatti, each the very quotient that
+// dividing by the scale gave the k-th fractional digit: the scale is an exact
+// power up to there, and one division rounds once.
 constexpr auto kQuozienti = [] {
   std::array<std::array<double, 10>, kDecimaliEsatti + 1> quotients{};
   double power = 1.0;
@@ -37,13 +45,6 @@ constexpr auto kQuozienti = [] {
   return quotients;
 }();
 
-// digit / scale, where scale is 10 multiplied by itself `decimals` times: read
-// from the table where the power is exact, so that no division waits.
-double quoziente(int digit, int decimals, double scale) {
-  if (decimals > kDecimaliEsatti) return digit / scale;
-  return kQuozienti[static_cast<std::size_t>(decimals)][static_cast<std::size_t>(digit)];
-}
-
 const char* skipSpace(const char* p) {
   while (isSpace(*p)) ++p;
   return p;
@@ -52,7 +53,7 @@ const char* skipSpace(const char* p) {
 // Takes at most one sign, then the white space after it.
 const char* skipSign(const char* p, bool* negative) {
   *negative = *p == '-';
-  if (*p == '-' || *p == '+') ++p;
+  p += *p == '-' || *p == '+' ? 1 : 0;
   return skipSpace(p);
 }
 
@@ -287,27 +288,27 @@ bool interpretaIntero(const char* line, int* value) {
 bool interpretaReale(const char* line, double* value) {
   bool negative;
   const char* p = skipSign(skipSpace(line), &negative);
-  double sign = negative ? -1.0 : 1.0;
+  // Taken from a table: a branch on the sign would miss half the time.
+  constexpr double kSegno[] = {1.0, -1.0};
+  double sign = kSegno[negative ? 1 : 0];
 
+  // The digits before the separator, then those after it, each weighing in
+  // as it comes.
   double running = 0.0;
-  double scale = 1.0;
-  int decimals = 0;
-  bool separator = false;
-  for (;; ++p) {
-    if (isDigit(*p)) {
-      if (!separator) {
-        running = running * 10 + digitValue(*p);
-      } else {
-        scale = scale * 10;
-        ++decimals;
-        running = running + quoziente(digitValue(*p), decimals, scale);
-      }
-    } else if (*p == '.' || *p == ',') {
-      if (separator) return false;
-      separator = true;
-    } else {
-      break;
+  for (; isDigit(*p); ++p) running = running * 10 + digitValue(*p);
+  if (*p == '.' || *p == ',') {
+    std::size_t decimals = 0;
+    for (++p; isDigit(*p) && decimals < kDecimaliEsatti; ++p) {
+      ++decimals;
+      running = running + kQuozienti[decimals][static_cast<std::size_t>(digitValue(*p))];
     }
+    // Past the exact powers the scale goes on by products, each rounded.
+    double scale = kUltimaScala;
+    for (; isDigit(*p); ++p) {
+      scale = scale * 10;
+      running = running + digitValue(*p) / scale;
+    }
+    if (*p == '.' || *p == ',') return false;
   }
   p = skipSpace(p);
   if (*p == '\0') {
