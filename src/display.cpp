@@ -52,7 +52,7 @@ bool seiCifre(double value, std::uint32_t* digits, int* exponent) {
     decimal += scaled < 1e5 ? -1 : 1;
   }
   double fraction = scaled - static_cast<std::uint32_t>(scaled);
-  if (fraction > 0.5 - 1e-9 && fraction < 0.5 + 1e-9) return false;
+  if (std::fabs(fraction - 0.5) < 1e-9) return false;
   // Rounded half up, now that no half is left; the sum is exact, since a
   // half is a whole number of the product's last places.
   auto whole = static_cast<std::uint32_t>(scaled + 0.5);
@@ -125,7 +125,7 @@ char* scriviReale(char* text, double value) {
   // The last digit that is not a trailing zero (the first never is one): the
   // highest of the six bytes that differs from '0'.
   int last = (static_cast<int>(std::bit_width((word ^ kZeri) & 0xFFFFFFFFFFFF)) - 1) / 8;
-  if (exponent >= 0 && exponent < 6) {
+  if (static_cast<unsigned>(exponent) < 6) {
     // The units and the digits before them, the point, the fraction's digits.
     int shift = 8 * (exponent + 1);
     std::uint64_t units = (std::uint64_t{1} << shift) - 1;
