@@ -233,15 +233,17 @@ constexpr std::size_t kBloccoConsole = std::size_t{1} << 18;
 FlussiConsole::FlussiConsole(Destinazione write, bool terminal, Lettura read, bool input_waits,
                              void (*fail)(const char* what, long long error))
     : output_(std::move(write), terminal, kBloccoConsole),
-      input_([this, read = std::move(read), input_waits, fail](char* buffer, std::size_t size) {
-        if (input_waits) output_.svuota();
-        long long got = read(buffer, size);
-        if (got >= 0) return static_cast<std::size_t>(got);
-        // What was written before the failure is not lost.
-        output_.svuota();
-        fail("impossibile leggere lo standard input", -got);
-        return std::size_t{0};
-      }, kBloccoConsole),
+      input_(
+          [this, read = std::move(read), input_waits, fail](char* buffer, std::size_t size) {
+            if (input_waits) output_.svuota();
+            long long got = read(buffer, size);
+            if (got >= 0) return static_cast<std::size_t>(got);
+            // What was written before the failure is not lost.
+            output_.svuota();
+            fail("impossibile leggere lo standard input", -got);
+            return std::size_t{0};
+          },
+          kBloccoConsole),
       cout_guard_(std::cout, &output_),
       cin_guard_(std::cin, &input_) {}
 

@@ -34,20 +34,17 @@ class IngressoTesto final : public std::streambuf {
   // the input; or with `size` bytes stored and a byte that is neither next.
   enum class Fine { aCapo, finito, piena };
 
-  // Takes the bytes before the next line feed into `line`, at most `size` of
-  // them, and stores in *count how many: what std::istream::getline(line,
-  // size + 1) takes, straight from the block. In `piena` the byte after them
-  // is left unread. Any of the `size` bytes of `line` past the line's may be
-  // written too.
+  // Takes what getline(line, size + 1) would, straight from the block: the
+  // bytes before the next line feed, at most `size`, their count in *count.
+  // `piena` leaves the next byte unread; `line`'s `size` bytes may all be written.
   Fine leggiRiga(char* line, std::size_t size, std::size_t* count);
 
   // Drops the bytes up to the next line feed and the line feed itself; false
   // when the input ended first.
   bool saltaRiga();
 
-  // The IngressoTesto that stands behind `stream`, or null for any other
-  // buffer (or none). Quicker than a dynamic_cast, once per line: the class
-  // is final, so a buffer of this very type is the only kind there is.
+  // The IngressoTesto behind `stream`, or null for any other buffer or none;
+  // quicker than a dynamic_cast, the class being final.
   static IngressoTesto* di(const std::istream& stream) {
     std::streambuf* buffer = stream.rdbuf();
     if (buffer == nullptr || typeid(*buffer) != typeid(IngressoTesto)) return nullptr;
@@ -81,8 +78,7 @@ class UscitaConsole final : public std::streambuf {
   // does not does nothing.
   bool perRiga() const { return per_riga_; }
 
-  // The UscitaConsole that stands behind `stream`, or null for any other
-  // buffer (or none); as IngressoTesto::di.
+  // The UscitaConsole behind `stream`, or null; as IngressoTesto::di.
   static UscitaConsole* di(const std::ostream& stream) {
     std::streambuf* buffer = stream.rdbuf();
     if (buffer == nullptr || typeid(*buffer) != typeid(UscitaConsole)) return nullptr;
@@ -101,10 +97,9 @@ class UscitaConsole final : public std::streambuf {
     xsputn(bytes, static_cast<std::streamsize>(size));
   }
 
-  // Room for `size` bytes at the end of the block, which is written out first
-  // when it has less, as sputn does; null on a line console, whose bytes all
-  // pass through xsputn, and when the block is smaller. avanza(end) takes in
-  // what was written there, up to `end`.
+  // Room for `size` bytes in the block, written out first if it has less, as
+  // sputn does; null on a line console and when the block is smaller.
+  // avanza(end) takes in what was written there, up to `end`.
   char* posto(std::size_t size) {
     if (size > static_cast<std::size_t>(epptr() - pptr())) {
       if (per_riga_ || size > buffer_.size()) return nullptr;
@@ -144,12 +139,9 @@ char* copiaNumero(char* at, Valore value) {
   return std::to_chars(at, at + 20, value).ptr;
 }
 
-// Writes what `stream <<` would write of text and whole numbers, without the
-// stream's machinery per piece: straight into the block of an UscitaConsole
-// behind `stream`, through the sputn of any other buffer. Holds nothing back,
-// so what it writes and what goes through `stream` meanwhile keep their
-// order. Writes nothing when `stream` has no buffer or has failed. The buffer
-// behind `stream` must stay the same while it lives.
+// Writes what `stream <<` would of text and whole numbers, straight into the
+// block of an UscitaConsole behind it (into any other buffer by sputn), in order
+// with all else written to `stream`; nothing if it failed. Its buffer must stay.
 class Scrittura {
  public:
   // The most that one call of scrivi() may write.
@@ -172,9 +164,8 @@ class Scrittura {
     return scrivi(20, [value](char* at) { return copiaNumero(at, value); });
   }
 
-  // Writes what `fill(at)` puts at `at`, up to the end it returns: at most
-  // `most` bytes (kPezzo at most), straight into the block where there is
-  // room, and else from a buffer of its own, as operator<< would.
+  // Writes what `fill(at)` puts at `at`, up to the end it returns, at most
+  // `most` (<= kPezzo) bytes: in the block where it has room, else as <<.
   template <typename Riempi>
   Scrittura& scrivi(std::size_t most, Riempi fill) {
     assert(most <= kPezzo);

@@ -74,7 +74,8 @@ constexpr std::size_t kTestoReale = 32;
 constexpr auto kCoppie = [] {
   std::array<std::uint16_t, 100> pairs{};
   for (int i = 0; i < 100; ++i) {
-    pairs[static_cast<std::size_t>(i)] = static_cast<std::uint16_t>(('0' + i / 10) | ('0' + i % 10) << 8);
+    pairs[static_cast<std::size_t>(i)] =
+        static_cast<std::uint16_t>(('0' + i / 10) | ('0' + i % 10) << 8);
   }
   return pairs;
 }();

@@ -232,7 +232,8 @@ int noti(Numero* b, int n) {
   for (int i = 0; i < n; ++i) {
     Voce outcome;
     do {
-      out.scrivi(32, [i](char* at) { return copiaTesto(copiaNumero(copiaTesto(at, "b("), i), ") = "); });
+      out.scrivi(
+          32, [i](char* at) { return copiaTesto(copiaNumero(copiaTesto(at, "b("), i), ") = "); });
       outcome = prendiVoce(lines, &b[i]);
     } while (outcome == Voce::rifiutata);
     if (outcome == Voce::finita) return 2;

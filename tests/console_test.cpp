@@ -126,10 +126,10 @@ TEST(IngressoTesto, LeggiRigaTakesWhatGetlineTakes) {
       "abc",
       "abc\n",
       "a\r\nbb\r\n\r\n",
-      "12345\n",            // exactly as long as the room
+      "12345\n",             // exactly as long as the room
       "12345",               // as long, then the end
-      "123456\n-7\n",       // one byte too long, then a line
-      "1234567890abc\r\n8", // far too long, then a last line without its end
+      "123456\n-7\n",        // one byte too long, then a line
+      "1234567890abc\r\n8",  // far too long, then a last line without its end
       "123456",
       "x\r",
       "\r\r\n\r",
@@ -139,8 +139,10 @@ TEST(IngressoTesto, LeggiRigaTakesWhatGetlineTakes) {
       "\n1\n12\n123\n1234\n12345\n123456\n1234567\n12345678\n123456789\n",
   };
   // Lines split across reads and blocks of every size, and rooms around the lines' lengths.
-  for (std::size_t block : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{7}, SIZE_MAX}) {
-    for (std::size_t capacity : {std::size_t{2}, std::size_t{3}, std::size_t{64}, std::size_t{1} << 16}) {
+  for (std::size_t block :
+       {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{7}, SIZE_MAX}) {
+    for (std::size_t capacity :
+         {std::size_t{2}, std::size_t{3}, std::size_t{64}, std::size_t{1} << 16}) {
       for (std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{5}, std::size_t{199}}) {
         for (const std::string& in : inputs) {
           EXPECT_EQ(perGetline(in, size, block, capacity), perLeggiRiga(in, size, block, capacity))
@@ -243,8 +245,7 @@ void scriviDiretto(Scrittura& out, const Pezzo& piece) {
       break;
     case Pezzo::composto:
       // Room asked for beyond what is written, as the drawing does.
-      out.scrivi(piece.text.size() + 20,
-                 [&piece](char* at) { return copiaTesto(at, piece.text); });
+      out.scrivi(piece.text.size() + 20, [&piece](char* at) { return copiaTesto(at, piece.text); });
       break;
   }
 }
@@ -273,8 +274,8 @@ const std::vector<Pezzo>& pezzi() {
 
 TEST(Scrittura, TheStreamsBytesInTheStreamsOrder) {
   for (bool per_riga : {false, true}) {
-    for (std::size_t capacity : {std::size_t{1}, std::size_t{3}, std::size_t{8}, std::size_t{64},
-                                 std::size_t{1} << 16}) {
+    for (std::size_t capacity :
+         {std::size_t{1}, std::size_t{3}, std::size_t{8}, std::size_t{64}, std::size_t{1} << 16}) {
       // Every piece through the stream, then alternately through the
       // Scrittura and the stream, on consoles of the same kind.
       Scritture expected, got;

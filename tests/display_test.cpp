@@ -280,8 +280,8 @@ TEST(Testo, RealsAsToCharsWritesThem) {
       // Exact halves at the sixth digit, and just either side of them.
       1234565, 1234575, 0.5, 2.5, 999999.5, 99999.95, 0.00001234565, 1.0000005, 123456.5,
       // Rounding up to the next power of ten, at both ends of fixed notation.
-      999999.4, 9999995, 9999994.9, 0.000099999949, 0.00009999995, 0.0000999999, 0.0001,
-      99999.95, 9.999995, 9.9999949,
+      999999.4, 9999995, 9999994.9, 0.000099999949, 0.00009999995, 0.0000999999, 0.0001, 99999.95,
+      9.999995, 9.9999949,
       // Where the quick way gives up: far exponents, subnormals, infinities.
       1e-17, 1.5e-17, 9.99e-18, 1e27, 1.2e27, 1e28, 5e-324, kDenorm * 12345,
       std::numeric_limits<double>::min(), kMax, -kMax, 1e-300, 1e300,
@@ -303,7 +303,8 @@ TEST(Testo, RealsAsToCharsWritesThem) {
     values.push_back(std::bit_cast<double>(random()));
     values.push_back(static_cast<double>(static_cast<std::int64_t>(random() % 2000001) - 1000000) /
                      1000);
-    double quotient = static_cast<double>(random() % 1000003 + 1) / static_cast<double>(random() % 997 + 1);
+    double quotient =
+        static_cast<double>(random() % 1000003 + 1) / static_cast<double>(random() % 997 + 1);
     values.push_back(quotient * std::pow(10.0, static_cast<int>(random() % 60) - 30));
   }
   for (double value : values) {
@@ -314,9 +315,8 @@ TEST(Testo, RealsAsToCharsWritesThem) {
 TEST(Stampa, SameBytesIntoTheBlockAsThroughTheStream) {
   // The drawing and the unknowns of awkward values, into an output block of
   // every size and through a plain stream.
-  std::vector<double> a = {-0.0, 1234565, 1e-17,   -1e300, 3.142,       0.0001,
-                           1e27, -5e-324, 99999.95, 2.5,    1.0 / 3.0,   -7,
-                           1e6,  1e-5,    -1e-4,    999999.5};
+  std::vector<double> a = {-0.0,     1234565, 1e-17,     -1e300, 3.142, 0.0001, 1e27,  -5e-324,
+                           99999.95, 2.5,     1.0 / 3.0, -7,     1e6,   1e-5,   -1e-4, 999999.5};
   std::vector<double> b = {std::numeric_limits<double>::quiet_NaN(), 0.5,
                            std::numeric_limits<double>::infinity(), -123456.7};
   ConsoleFinta console("");

@@ -295,9 +295,8 @@ TEST(PrendiRiga, FromTheBlockAsThroughTheStream) {
         {
           ScambioBuffer guard(std::cin, &input);
           std::cin.clear();
-          EXPECT_EQ(expected, letture(count))
-              << "block " << block << ", capacity " << capacity << ", input of " << in.size()
-              << " bytes";
+          EXPECT_EQ(expected, letture(count)) << "block " << block << ", capacity " << capacity
+                                              << ", input of " << in.size() << " bytes";
         }
         std::cin.clear();
       }
