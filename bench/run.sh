@@ -27,7 +27,7 @@ cores=$(nproc)
 
 # A batch of small systems: the cost of reading, drawing and writing.
 echo
-sh "$(dirname "$0")/batch.sh" "$build" "$old"
+bash "$(dirname "$0")/batch.sh" "$build" "$old"
 
 # The exact mode: a batch of 20,000 3x3 systems against the floating mode,
 # then 40x40 systems of small integers and of values that share huge factors
