@@ -301,7 +301,9 @@ TEST(Scrittura, TheStreamsBytesInTheStreamsOrder) {
       for (const auto& w : got.writes) all_got += w;
       EXPECT_EQ(all_expected, all_got) << "capacity " << capacity << ", per riga " << per_riga;
       // A line console writes out the same lines at the same moments.
-      if (per_riga) EXPECT_EQ(expected.writes, got.writes) << "capacity " << capacity;
+      if (per_riga) {
+        EXPECT_EQ(expected.writes, got.writes) << "capacity " << capacity;
+      }
     }
   }
 }
