@@ -1,7 +1,8 @@
 #!/bin/sh
 # Usage: run.sh BUILD_DIR [OLD_CRAMER]
 # Runs the determinant benchmarks, times the whole program on a batch of
-# 100,000 3x3 systems read from a file, the exact mode on a batch of 20,000
+# 100,000 3x3 systems read from a file (batch.sh: beside the plain iostream
+# build, and OLD_CRAMER when given), the exact mode on a batch of 20,000
 # 3x3 systems and on 40x40 systems of hostile values, then the floating mode on systems of order 12 to 28, and sets each wall
 # time beside the floor: the multiply-adds the solver must do at the peak
 # rate of its fastest kernel on every core. With OLD_CRAMER (an earlier build
@@ -25,18 +26,8 @@ rate=$(awk '/^BM_Nucleo/ {
 cores=$(nproc)
 
 # A batch of small systems: the cost of reading, drawing and writing.
-awk 'BEGIN { srand(7); for (s = 0; s < 100000; ++s) { print 3
-  for (i = 0; i < 12; ++i) printf "%.3f\n", rand() * 20 - 10 }
-  print 0 }' >"$work/batch.txt"
-best=""
-for run in 1 2 3; do
-  /usr/bin/time -f "%e %M" "$build/cramer" <"$work/batch.txt" >"$work/batch.out" 2>"$work/batch.time"
-  read -r wall kib <"$work/batch.time"
-  best=$(echo "$best $wall" | awk '{ m = $1; for (i = 2; i <= NF; ++i) if ($i < m) m = $i; print m }')
-done
 echo
-echo "Batch of 100,000 3x3 systems ($(wc -c <"$work/batch.txt") bytes in, $(wc -c <"$work/batch.out") out):" \
-  "best of 3: $best s, peak memory $((kib / 1024)) MiB"
+bash "$(dirname "$0")/batch.sh" "$build" "$old"
 
 # The exact mode: a batch of 20,000 3x3 systems against the floating mode,
 # then 40x40 systems of small integers and of values that share huge factors

@@ -1,5 +1,8 @@
 #include "console.hpp"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <iostream>
 #include <utility>
@@ -46,6 +49,75 @@ IngressoTesto::int_type IngressoTesto::underflow() {
       setg(begin, begin, write);
       return traits_type::to_int_type(*begin);
     }
+  }
+}
+
+namespace {
+
+// The first line feed among the `size` bytes at `bytes`, or null. A line of
+// a few characters is found in one word, without a call.
+const char* primoACapo(const char* bytes, std::size_t size) {
+  if constexpr (std::endian::native == std::endian::little) {
+    if (size >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, bytes, sizeof word);
+      // A byte of `x` is zero where a line feed is; the lowest byte marked is
+      // the first such.
+      std::uint64_t x = word ^ 0x0A0A0A0A0A0A0A0A;
+      std::uint64_t marked = (x - 0x0101010101010101) & ~x & 0x8080808080808080;
+      if (marked != 0) return bytes + std::countr_zero(marked) / 8;
+      return static_cast<const char*>(std::memchr(bytes + 8, '\n', size - 8));
+    }
+  }
+  return static_cast<const char*>(std::memchr(bytes, '\n', size));
+}
+
+}  // namespace
+
+IngressoTesto::Fine IngressoTesto::leggiRiga(char* line, std::size_t size, std::size_t* count) {
+  std::size_t stored = 0;
+  for (;;) {
+    if (gptr() == egptr() && traits_type::eq_int_type(underflow(), traits_type::eof())) {
+      *count = stored;
+      return Fine::finito;
+    }
+    if (stored == size) {
+      *count = stored;
+      if (*gptr() != '\n') return Fine::piena;
+      setg(eback(), gptr() + 1, egptr());
+      return Fine::aCapo;
+    }
+    std::size_t take = std::min(static_cast<std::size_t>(egptr() - gptr()), size - stored);
+    const char* end = primoACapo(gptr(), take);
+    std::size_t plain = end == nullptr ? take : static_cast<std::size_t>(end - gptr());
+    if (plain <= 16 && take >= 16) {
+      // A short line in a block with room: sixteen bytes, without a call.
+      std::memcpy(line + stored, gptr(), 16);
+    } else {
+      std::memcpy(line + stored, gptr(), plain);
+    }
+    stored += plain;
+    if (end != nullptr) {
+      setg(eback(), gptr() + plain + 1, egptr());
+      *count = stored;
+      return Fine::aCapo;
+    }
+    setg(eback(), gptr() + plain, egptr());
+  }
+}
+
+bool IngressoTesto::saltaRiga() {
+  for (;;) {
+    if (gptr() == egptr() && traits_type::eq_int_type(underflow(), traits_type::eof())) {
+      return false;
+    }
+    auto held = static_cast<std::size_t>(egptr() - gptr());
+    const auto* end = static_cast<const char*>(std::memchr(gptr(), '\n', held));
+    if (end != nullptr) {
+      setg(eback(), gptr() + (end - gptr()) + 1, egptr());
+      return true;
+    }
+    setg(eback(), egptr(), egptr());
   }
 }
 
@@ -106,6 +178,12 @@ int UscitaConsole::sync() {
   return 0;
 }
 
+Scrittura::Scrittura(std::ostream& stream) : stream_(stream) {
+  if (!stream.good()) return;
+  other_ = stream.rdbuf();
+  block_ = UscitaConsole::di(stream);
+}
+
 char16_t unicodeCp850(unsigned char byte) {
   static constexpr char16_t kUpperHalf[128] = {
     0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,
@@ -144,18 +222,28 @@ void appendUtf8(const char* bytes, std::size_t size, std::string& out) {
   }
 }
 
+namespace {
+
+// The console's blocks: a write or a read per 256 KiB of a batch, which still
+// fit in a core's own cache.
+constexpr std::size_t kBloccoConsole = std::size_t{1} << 18;
+
+}  // namespace
+
 FlussiConsole::FlussiConsole(Destinazione write, bool terminal, Lettura read, bool input_waits,
                              void (*fail)(const char* what, long long error))
-    : output_(std::move(write), terminal),
-      input_([this, read = std::move(read), input_waits, fail](char* buffer, std::size_t size) {
-        if (input_waits) output_.svuota();
-        long long got = read(buffer, size);
-        if (got >= 0) return static_cast<std::size_t>(got);
-        // What was written before the failure is not lost.
-        output_.svuota();
-        fail("impossibile leggere lo standard input", -got);
-        return std::size_t{0};
-      }),
+    : output_(std::move(write), terminal, kBloccoConsole),
+      input_(
+          [this, read = std::move(read), input_waits, fail](char* buffer, std::size_t size) {
+            if (input_waits) output_.svuota();
+            long long got = read(buffer, size);
+            if (got >= 0) return static_cast<std::size_t>(got);
+            // What was written before the failure is not lost.
+            output_.svuota();
+            fail("impossibile leggere lo standard input", -got);
+            return std::size_t{0};
+          },
+          kBloccoConsole),
       cout_guard_(std::cout, &output_),
       cin_guard_(std::cin, &input_) {}
 

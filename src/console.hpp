@@ -4,11 +4,19 @@
 // a pair of functions that the platform layer supplies.
 #pragma once
 
+#include <cassert>
+#include <charconv>
+#include <concepts>
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <ios>
+#include <istream>
+#include <ostream>
 #include <streambuf>
 #include <string>
+#include <string_view>
+#include <typeinfo>
 #include <vector>
 
 // Fills at most `size` bytes; returns how many, 0 at the end of the input.
@@ -18,9 +26,30 @@ using Destinazione = std::function<void(const char* bytes, std::size_t size)>;
 
 // Text-mode input: a carriage return immediately followed by a line feed is
 // dropped, every other byte passes. Once the source has ended, it stays ended.
-class IngressoTesto : public std::streambuf {
+class IngressoTesto final : public std::streambuf {
  public:
   explicit IngressoTesto(Fonte fonte, std::size_t capacity = 1 << 16);
+
+  // Where leggiRiga stopped: after a line feed, which it took; at the end of
+  // the input; or with `size` bytes stored and a byte that is neither next.
+  enum class Fine { aCapo, finito, piena };
+
+  // Takes what getline(line, size + 1) would, straight from the block: the
+  // bytes before the next line feed, at most `size`, their count in *count.
+  // `piena` leaves the next byte unread; `line`'s `size` bytes may all be written.
+  Fine leggiRiga(char* line, std::size_t size, std::size_t* count);
+
+  // Drops the bytes up to the next line feed and the line feed itself; false
+  // when the input ended first.
+  bool saltaRiga();
+
+  // The IngressoTesto behind `stream`, or null for any other buffer or none;
+  // quicker than a dynamic_cast, the class being final.
+  static IngressoTesto* di(const std::istream& stream) {
+    std::streambuf* buffer = stream.rdbuf();
+    if (buffer == nullptr || typeid(*buffer) != typeid(IngressoTesto)) return nullptr;
+    return static_cast<IngressoTesto*>(buffer);
+  }
 
  protected:
   int_type underflow() override;
@@ -35,7 +64,7 @@ class IngressoTesto : public std::streambuf {
 // Output in blocks. A console read line by line (`perRiga`) gets every line as
 // soon as it ends, and every flush; elsewhere a flush waits for svuota(), so
 // that a batch costs one write per block.
-class UscitaConsole : public std::streambuf {
+class UscitaConsole final : public std::streambuf {
  public:
   UscitaConsole(Destinazione destinazione, bool perRiga, std::size_t capacity = 1 << 16);
   ~UscitaConsole() override;
@@ -44,6 +73,41 @@ class UscitaConsole : public std::streambuf {
 
   // Writes out everything held so far.
   void svuota();
+
+  // Whether it writes out every line and every flush; a flush of one that
+  // does not does nothing.
+  bool perRiga() const { return per_riga_; }
+
+  // The UscitaConsole behind `stream`, or null; as IngressoTesto::di.
+  static UscitaConsole* di(const std::ostream& stream) {
+    std::streambuf* buffer = stream.rdbuf();
+    if (buffer == nullptr || typeid(*buffer) != typeid(UscitaConsole)) return nullptr;
+    return static_cast<UscitaConsole*>(buffer);
+  }
+
+  // Appends `size` bytes as sputn does: copied straight into the block while
+  // they fit, through xsputn otherwise (a line console always).
+  void aggiungi(const char* bytes, std::size_t size) {
+    if (size == 0) return;
+    if (size <= static_cast<std::size_t>(epptr() - pptr())) {
+      std::memcpy(pptr(), bytes, size);
+      pbump(static_cast<int>(size));
+      return;
+    }
+    xsputn(bytes, static_cast<std::streamsize>(size));
+  }
+
+  // Room for `size` bytes in the block, written out first if it has less, as
+  // sputn does; null on a line console and when the block is smaller.
+  // avanza(end) takes in what was written there, up to `end`.
+  char* posto(std::size_t size) {
+    if (size > static_cast<std::size_t>(epptr() - pptr())) {
+      if (per_riga_ || size > buffer_.size()) return nullptr;
+      svuota();
+    }
+    return pptr();
+  }
+  void avanza(const char* end) { pbump(static_cast<int>(end - pptr())); }
 
  protected:
   int_type overflow(int_type c) override;
@@ -54,6 +118,75 @@ class UscitaConsole : public std::streambuf {
   Destinazione destinazione_;
   bool per_riga_;
   std::vector<char> buffer_;
+};
+
+// Copies `text` to `at`; returns the end of the copy.
+inline char* copiaTesto(char* at, std::string_view text) {
+  std::memcpy(at, text.data(), text.size());
+  return at + text.size();
+}
+
+// Writes `value` at `at` in decimal, as the stream writes a whole number by
+// default, in at most 20 bytes; returns the end.
+template <std::integral Valore>
+  requires(!std::same_as<Valore, char> && !std::same_as<Valore, bool>)
+char* copiaNumero(char* at, Valore value) {
+  // Most are the indices of small systems: one digit, without a call.
+  if (value >= 0 && value < 10) {
+    *at = static_cast<char>('0' + value);
+    return at + 1;
+  }
+  return std::to_chars(at, at + 20, value).ptr;
+}
+
+// Writes what `stream <<` would of text and whole numbers, straight into the
+// block of an UscitaConsole behind it (into any other buffer by sputn), in order
+// with all else written to `stream`; nothing if it failed. Its buffer must stay.
+class Scrittura {
+ public:
+  // The most that one call of scrivi() may write.
+  static constexpr std::size_t kPezzo = 128;
+
+  explicit Scrittura(std::ostream& stream);
+
+  Scrittura& operator<<(std::string_view bytes) {
+    if (block_ != nullptr) {
+      block_->aggiungi(bytes.data(), bytes.size());
+    } else if (other_ != nullptr) {
+      other_->sputn(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    return *this;
+  }
+  Scrittura& operator<<(char byte) { return *this << std::string_view(&byte, 1); }
+  template <std::integral Valore>
+    requires(!std::same_as<Valore, char> && !std::same_as<Valore, bool>)
+  Scrittura& operator<<(Valore value) {
+    return scrivi(20, [value](char* at) { return copiaNumero(at, value); });
+  }
+
+  // Writes what `fill(at)` puts at `at`, up to the end it returns, at most
+  // `most` (<= kPezzo) bytes: in the block where it has room, else as <<.
+  template <typename Riempi>
+  Scrittura& scrivi(std::size_t most, Riempi fill) {
+    assert(most <= kPezzo);
+    if (block_ != nullptr) {
+      if (char* at = block_->posto(most); at != nullptr) {
+        block_->avanza(fill(at));
+        return *this;
+      }
+    }
+    char text[kPezzo];
+    const char* end = fill(text);
+    return *this << std::string_view(text, static_cast<std::size_t>(end - text));
+  }
+
+  // What std::flush does to the stream.
+  void svuota() { stream_.flush(); }
+
+ private:
+  std::ostream& stream_;
+  UscitaConsole* block_ = nullptr;
+  std::streambuf* other_ = nullptr;
 };
 
 // The character that a code page 850 byte stands for.

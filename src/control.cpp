@@ -7,6 +7,7 @@
 #include <new>
 #include <vector>
 
+#include "console.hpp"
 #include "display.hpp"
 #include "esatto.hpp"
 #include "input.hpp"
@@ -189,8 +190,8 @@ int passo(Piattaforma& platform, int n, bool steps) {
 
 int dialogo(Piattaforma& platform, const Opzioni& options) {
   for (;;) {
-    std::cout << "Inserisci la dimensione del sistema lineare da risolvere, "
-              << "altrimenti inserisci 0 per uscire dal programma: ";
+    Scrittura(std::cout) << "Inserisci la dimensione del sistema lineare da risolvere, "
+                            "altrimenti inserisci 0 per uscire dal programma: ";
     int n;
     if (!prendi(&n)) {
       std::cout << "\nHai inserito un valore non valido\n\n";

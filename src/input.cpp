@@ -1,9 +1,13 @@
 #include "input.hpp"
 
+#include <array>
 #include <climits>
 #include <cmath>
 #include <iostream>
 #include <limits>
+#include <type_traits>
+
+#include "console.hpp"
 
 namespace {
 
@@ -16,6 +20,31 @@ constexpr const char* kInputTerminato =
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 int digitValue(char c) { return c - '0'; }
 
+// The last exponent whose power of ten is an exact real.
+constexpr std::size_t kDecimaliEsatti = 22;
+
+// 10^kDecimaliEsatti, the scale of the last such digit.
+constexpr double kUltimaScala = [] {
+  double power = 1.0;
+  for (std::size_t k = 0; k < kDecimaliEsatti; ++k) power = power * 10;
+  return power;
+}();
+
+// digit / 10^k for k = 1 ... kDecimaliEsatti, each the very quotient that
+// dividing by the scale gave the k-th fractional digit: the scale is an exact
+// power up to there, and one division rounds once.
+constexpr auto kQuozienti = [] {
+  std::array<std::array<double, 10>, kDecimaliEsatti + 1> quotients{};
+  double power = 1.0;
+  for (std::size_t k = 1; k < quotients.size(); ++k) {
+    power = power * 10;
+    for (std::size_t digit = 0; digit < 10; ++digit) {
+      quotients[k][digit] = static_cast<double>(digit) / power;
+    }
+  }
+  return quotients;
+}();
+
 const char* skipSpace(const char* p) {
   while (isSpace(*p)) ++p;
   return p;
@@ -24,7 +53,7 @@ const char* skipSpace(const char* p) {
 // Takes at most one sign, then the white space after it.
 const char* skipSign(const char* p, bool* negative) {
   *negative = *p == '-';
-  if (*p == '-' || *p == '+') ++p;
+  p += *p == '-' || *p == '+' ? 1 : 0;
   return skipSpace(p);
 }
 
@@ -76,12 +105,84 @@ const char* numero(const char* p, Razionale* value) {
   return p;
 }
 
+// prendiRiga through the stream, for any buffer and any state of std::cin.
+Riga prendiRigaFlusso(char (&line)[kRigaMassima + 1]) {
+  std::cin.getline(line, sizeof line);
+  if (!std::cin.fail()) return Riga::letta;
+  if (std::cin.eof() && std::cin.gcount() == 0) {
+    line[0] = '\0';
+    return Riga::finita;
+  }
+  // The line did not fit: drop the rest of it so the next read starts clean.
+  std::cin.clear();
+  std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+  line[0] = '\0';
+  return Riga::troppoLunga;
+}
+
+// The lines of standard input for a run of reads, with what prendiRiga needs
+// looked up once: the console's input, read straight from its block when it
+// stands behind std::cin, and the buffer of the stream tied to std::cin,
+// which the stream's own read flushes first (none when that flush does
+// nothing: a console that writes in blocks). std::cin is left in the state
+// that prendiRigaFlusso leaves it in.
+class Righe {
+ public:
+  Righe() : input_(IngressoTesto::di(std::cin)) {
+    std::ostream* tied = std::cin.tie();
+    if (tied == nullptr || !tied->good()) return;
+    UscitaConsole* console = UscitaConsole::di(*tied);
+    if (console == nullptr || console->perRiga()) tied_ = tied->rdbuf();
+  }
+
+  Riga prendi(char (&line)[kRigaMassima + 1]) {
+    if (input_ == nullptr || !std::cin.good()) return prendiRigaFlusso(line);
+    if (tied_ != nullptr) tied_->pubsync();
+    std::size_t count = 0;
+    switch (input_->leggiRiga(line, kRigaMassima, &count)) {
+      case IngressoTesto::Fine::aCapo:
+        line[count] = '\0';
+        return Riga::letta;
+      case IngressoTesto::Fine::finito:
+        line[count] = '\0';
+        // A last line without its line feed is read; the read after it fails.
+        std::cin.setstate(count == 0 ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
+        return count == 0 ? Riga::finita : Riga::letta;
+      case IngressoTesto::Fine::piena:
+        break;
+    }
+    if (!input_->saltaRiga()) std::cin.setstate(std::ios::eofbit);
+    line[0] = '\0';
+    return Riga::troppoLunga;
+  }
+
+ private:
+  IngressoTesto* input_;
+  std::streambuf* tied_ = nullptr;
+};
+
+bool interpreta(const char* line, int* value) { return interpretaIntero(line, value); }
+bool interpreta(const char* line, double* value) { return interpretaReale(line, value); }
+bool interpreta(const char* line, Razionale* value) { return interpretaEsatto(line, value); }
+
+// One line of `lines` by the grammar of the value's type; an over-long line
+// is refused, and an integer then stores -1.
+template <typename Numero>
+bool leggi(Righe& lines, Numero* value) {
+  char line[kRigaMassima + 1];
+  if (lines.prendi(line) == Riga::troppoLunga) {
+    if constexpr (std::is_same_v<Numero, int>) *value = -1;
+    return false;
+  }
+  return interpreta(line, value);
+}
+
 enum class Voce { accettata, rifiutata, finita };
 
 // One attempt at an entry, with the complaint that goes with its outcome.
 template <typename Numero>
-Voce prendiVoce(Numero* slot) {
-  bool accepted = prendi(slot);
+Voce prendiVoce(Righe& lines, Numero* slot) {
+  bool accepted = leggi(lines, slot);
   if (inputFinito()) {
     std::cout << kInputTerminato;
     return Voce::finita;
@@ -98,16 +199,20 @@ int matrice(Numero* a, int n) {
     std::cout << kMemoriaInsufficiente;
     return 1;
   }
-  std::cout << "Inserirsci gli elementi della matrice dei coefficienti delle "
-            << "incognite:\n";
+  Righe lines;
+  Scrittura out(std::cout);
+  out << "Inserirsci gli elementi della matrice dei coefficienti delle incognite:\n";
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < n; ++j) {
       Numero* slot = &a[static_cast<std::size_t>(i) * static_cast<std::size_t>(n) +
                         static_cast<std::size_t>(j)];
       Voce outcome;
       do {
-        std::cout << "a(" << i << "," << j << ") = ";
-        outcome = prendiVoce(slot);
+        out.scrivi(48, [i, j](char* at) {
+          at = copiaNumero(copiaTesto(at, "a("), i);
+          return copiaTesto(copiaNumero(copiaTesto(at, ","), j), ") = ");
+        });
+        outcome = prendiVoce(lines, slot);
       } while (outcome == Voce::rifiutata);
       if (outcome == Voce::finita) return 2;
     }
@@ -121,12 +226,15 @@ int noti(Numero* b, int n) {
     std::cout << kMemoriaInsufficiente;
     return 1;
   }
-  std::cout << "Inserisci il vettore dei termini noti:\n";
+  Righe lines;
+  Scrittura out(std::cout);
+  out << "Inserisci il vettore dei termini noti:\n";
   for (int i = 0; i < n; ++i) {
     Voce outcome;
     do {
-      std::cout << "b(" << i << ") = ";
-      outcome = prendiVoce(&b[i]);
+      out.scrivi(
+          32, [i](char* at) { return copiaTesto(copiaNumero(copiaTesto(at, "b("), i), ") = "); });
+      outcome = prendiVoce(lines, &b[i]);
     } while (outcome == Voce::rifiutata);
     if (outcome == Voce::finita) return 2;
   }
@@ -150,19 +258,7 @@ double potenzaDieci(int e) {
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
-Riga prendiRiga(char (&line)[kRigaMassima + 1]) {
-  std::cin.getline(line, sizeof line);
-  if (!std::cin.fail()) return Riga::letta;
-  if (std::cin.eof() && std::cin.gcount() == 0) {
-    line[0] = '\0';
-    return Riga::finita;
-  }
-  // The line did not fit: drop the rest of it so the next read starts clean.
-  std::cin.clear();
-  std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-  line[0] = '\0';
-  return Riga::troppoLunga;
-}
+Riga prendiRiga(char (&line)[kRigaMassima + 1]) { return Righe().prendi(line); }
 
 bool inputFinito() { return std::cin.fail(); }
 
@@ -193,25 +289,27 @@ bool interpretaIntero(const char* line, int* value) {
 bool interpretaReale(const char* line, double* value) {
   bool negative;
   const char* p = skipSign(skipSpace(line), &negative);
-  double sign = negative ? -1.0 : 1.0;
+  // Taken from a table: a branch on the sign would miss half the time.
+  constexpr double kSegno[] = {1.0, -1.0};
+  double sign = kSegno[negative ? 1 : 0];
 
+  // The digits before the separator, then those after it, each weighing in
+  // as it comes.
   double running = 0.0;
-  double scale = 1.0;
-  bool separator = false;
-  for (;; ++p) {
-    if (isDigit(*p)) {
-      if (!separator) {
-        running = running * 10 + digitValue(*p);
-      } else {
-        scale = scale * 10;
-        running = running + digitValue(*p) / scale;
-      }
-    } else if (*p == '.' || *p == ',') {
-      if (separator) return false;
-      separator = true;
-    } else {
-      break;
+  for (; isDigit(*p); ++p) running = running * 10 + digitValue(*p);
+  if (*p == '.' || *p == ',') {
+    std::size_t decimals = 0;
+    for (++p; isDigit(*p) && decimals < kDecimaliEsatti; ++p) {
+      ++decimals;
+      running = running + kQuozienti[decimals][static_cast<std::size_t>(digitValue(*p))];
     }
+    // Past the exact powers the scale goes on by products, each rounded.
+    double scale = kUltimaScala;
+    for (; isDigit(*p); ++p) {
+      scale = scale * 10;
+      running = running + digitValue(*p) / scale;
+    }
+    if (*p == '.' || *p == ',') return false;
   }
   p = skipSpace(p);
   if (*p == '\0') {
@@ -257,24 +355,18 @@ bool interpretaEsatto(const char* line, Razionale* value) {
 }
 
 bool prendi(int* value) {
-  char line[kRigaMassima + 1];
-  if (prendiRiga(line) == Riga::troppoLunga) {
-    *value = -1;
-    return false;
-  }
-  return interpretaIntero(line, value);
+  Righe lines;
+  return leggi(lines, value);
 }
 
 bool prendi(double* value) {
-  char line[kRigaMassima + 1];
-  if (prendiRiga(line) == Riga::troppoLunga) return false;
-  return interpretaReale(line, value);
+  Righe lines;
+  return leggi(lines, value);
 }
 
 bool prendi(Razionale* value) {
-  char line[kRigaMassima + 1];
-  if (prendiRiga(line) == Riga::troppoLunga) return false;
-  return interpretaEsatto(line, value);
+  Righe lines;
+  return leggi(lines, value);
 }
 
 int prendiMatrice(double* a, int n) { return matrice(a, n); }

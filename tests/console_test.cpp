@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <istream>
+#include <limits>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,114 @@ TEST(IngressoTesto, StaysEndedOnceTheSourceEnds) {
   EXPECT_EQ(2, reads);
 }
 
+// What one read of a line gave: how it ended, how many bytes, which.
+struct Presa {
+  IngressoTesto::Fine end;
+  std::string line;
+  bool operator==(const Presa&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Presa& taken) {
+  const char* ends[] = {"aCapo", "finito", "piena"};
+  return out << ends[static_cast<int>(taken.end)] << " \"" << taken.line << '"';
+}
+
+// Every line of `in` as std::istream::getline(line, size + 1) takes it, with
+// what follows a line that did not fit dropped by ignore(): the yardstick of
+// leggiRiga and saltaRiga. After `piena`, whether ignore() found a line feed.
+std::vector<Presa> perGetline(const std::string& in, std::size_t size, std::size_t block,
+                              std::size_t capacity) {
+  IngressoTesto input(fonteDa(in, block), capacity);
+  std::istream stream(&input);
+  std::vector<Presa> taken;
+  std::vector<char> line(size + 1);
+  for (;;) {
+    stream.getline(line.data(), static_cast<std::streamsize>(line.size()));
+    auto count = static_cast<std::size_t>(stream.gcount());
+    if (!stream.fail()) {
+      bool ended = stream.eof();
+      taken.push_back({ended ? IngressoTesto::Fine::finito : IngressoTesto::Fine::aCapo,
+                       std::string(line.data(), ended ? count : count - 1)});
+      if (ended) break;
+      continue;
+    }
+    if (stream.eof() && count == 0) {
+      taken.push_back({IngressoTesto::Fine::finito, ""});
+      break;
+    }
+    taken.push_back({IngressoTesto::Fine::piena, std::string(line.data(), count)});
+    stream.clear();
+    stream.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    taken.push_back({stream.eof() ? IngressoTesto::Fine::finito : IngressoTesto::Fine::aCapo, ""});
+    if (stream.eof()) break;
+  }
+  return taken;
+}
+
+std::vector<Presa> perLeggiRiga(const std::string& in, std::size_t size, std::size_t block,
+                                std::size_t capacity) {
+  IngressoTesto input(fonteDa(in, block), capacity);
+  std::vector<Presa> taken;
+  std::vector<char> line(size + 1);
+  for (;;) {
+    std::size_t count = 12345;
+    IngressoTesto::Fine end = input.leggiRiga(line.data(), size, &count);
+    taken.push_back({end, std::string(line.data(), count)});
+    if (end == IngressoTesto::Fine::finito) break;
+    if (end == IngressoTesto::Fine::aCapo) continue;
+    bool found = input.saltaRiga();
+    taken.push_back({found ? IngressoTesto::Fine::aCapo : IngressoTesto::Fine::finito, ""});
+    if (!found) break;
+  }
+  return taken;
+}
+
+TEST(IngressoTesto, LeggiRigaTakesWhatGetlineTakes) {
+  const std::string inputs[] = {
+      "",
+      "\n",
+      "abc",
+      "abc\n",
+      "a\r\nbb\r\n\r\n",
+      "12345\n",             // exactly as long as the room
+      "12345",               // as long, then the end
+      "123456\n-7\n",        // one byte too long, then a line
+      "1234567890abc\r\n8",  // far too long, then a last line without its end
+      "123456",
+      "x\r",
+      "\r\r\n\r",
+      std::string("1\0002\n3", 5),
+      std::string(300, '9') + "\n2,5e-3\n",
+      // A line feed at every place of a word of eight bytes.
+      "\n1\n12\n123\n1234\n12345\n123456\n1234567\n12345678\n123456789\n",
+  };
+  // Lines split across reads and blocks of every size, and rooms around the lines' lengths.
+  for (std::size_t block :
+       {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{7}, SIZE_MAX}) {
+    for (std::size_t capacity :
+         {std::size_t{2}, std::size_t{3}, std::size_t{64}, std::size_t{1} << 16}) {
+      for (std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{5}, std::size_t{199}}) {
+        for (const std::string& in : inputs) {
+          EXPECT_EQ(perGetline(in, size, block, capacity), perLeggiRiga(in, size, block, capacity))
+              << "block " << block << ", capacity " << capacity << ", room " << size
+              << ", input of " << in.size() << " bytes";
+        }
+      }
+    }
+  }
+}
+
+TEST(IngressoTesto, DiFindsOnlyItself) {
+  IngressoTesto input(fonteDa("1\n"));
+  std::istream stream(&input);
+  EXPECT_EQ(&input, IngressoTesto::di(stream));
+  std::stringbuf other("1\n");
+  stream.rdbuf(&other);
+  EXPECT_EQ(nullptr, IngressoTesto::di(stream));
+  stream.rdbuf(nullptr);
+  EXPECT_EQ(nullptr, IngressoTesto::di(stream));
+}
+
 // Records each write the console would make.
 struct Scritture {
   std::vector<std::string> writes;
@@ -90,6 +200,145 @@ TEST(UscitaConsole, OnALineConsoleEveryLineAndFlushGoesOut) {
   out << std::flush;
   out << "a" << '\n' << "b";
   EXPECT_EQ((std::vector<std::string>{"prompt: ", "a\n"}), sink.writes);
+}
+
+// One piece of output, written either through the stream or through a
+// Scrittura on it: text, a character, a whole number, or text put together
+// by scrivi().
+struct Pezzo {
+  enum { testo, carattere, intero, naturale, composto } kind;
+  std::string text;
+  long long number = 0;
+};
+
+void scriviFlusso(std::ostream& out, const Pezzo& piece) {
+  switch (piece.kind) {
+    case Pezzo::testo:
+    case Pezzo::composto:
+      out << piece.text;
+      break;
+    case Pezzo::carattere:
+      out << piece.text[0];
+      break;
+    case Pezzo::intero:
+      out << static_cast<int>(piece.number);
+      break;
+    case Pezzo::naturale:
+      out << static_cast<std::size_t>(piece.number);
+      break;
+  }
+}
+
+void scriviDiretto(Scrittura& out, const Pezzo& piece) {
+  switch (piece.kind) {
+    case Pezzo::testo:
+      out << piece.text;
+      break;
+    case Pezzo::carattere:
+      out << piece.text[0];
+      break;
+    case Pezzo::intero:
+      out << static_cast<int>(piece.number);
+      break;
+    case Pezzo::naturale:
+      out << static_cast<std::size_t>(piece.number);
+      break;
+    case Pezzo::composto:
+      // Room asked for beyond what is written, as the drawing does.
+      out.scrivi(piece.text.size() + 20, [&piece](char* at) { return copiaTesto(at, piece.text); });
+      break;
+  }
+}
+
+const std::vector<Pezzo>& pezzi() {
+  static const std::vector<Pezzo> pieces = {
+      {Pezzo::testo, "a(", 0},
+      {Pezzo::intero, "", 0},
+      {Pezzo::carattere, ",", 0},
+      {Pezzo::intero, "", 7},
+      {Pezzo::testo, ") = ", 0},
+      {Pezzo::intero, "", -2147483647 - 1},
+      {Pezzo::naturale, "", 18446744073709551615ULL & 0x7FFFFFFFFFFFFFFF},
+      {Pezzo::intero, "", 10},
+      {Pezzo::intero, "", -9},
+      {Pezzo::testo, "\n", 0},
+      {Pezzo::composto, "\xB3 -1.5\t2\t \xB3\n", 0},
+      {Pezzo::testo, "", 0},
+      {Pezzo::composto, "", 0},
+      {Pezzo::testo, std::string(40, 'w') + "\nend of a line", 0},
+      {Pezzo::carattere, "\n", 0},
+      {Pezzo::composto, "prompt: ", 0},
+  };
+  return pieces;
+}
+
+TEST(Scrittura, TheStreamsBytesInTheStreamsOrder) {
+  for (bool per_riga : {false, true}) {
+    for (std::size_t capacity :
+         {std::size_t{1}, std::size_t{3}, std::size_t{8}, std::size_t{64}, std::size_t{1} << 16}) {
+      // Every piece through the stream, then alternately through the
+      // Scrittura and the stream, on consoles of the same kind.
+      Scritture expected, got;
+      {
+        UscitaConsole output(expected.destinazione(), per_riga, capacity);
+        std::ostream out(&output);
+        for (const Pezzo& piece : pezzi()) scriviFlusso(out, piece);
+      }
+      {
+        UscitaConsole output(got.destinazione(), per_riga, capacity);
+        std::ostream out(&output);
+        Scrittura direct(out);
+        for (std::size_t i = 0; i < pezzi().size(); ++i) {
+          if (i % 2 == 0) {
+            scriviDiretto(direct, pezzi()[i]);
+          } else {
+            scriviFlusso(out, pezzi()[i]);
+          }
+        }
+      }
+      std::string all_expected, all_got;
+      for (const auto& w : expected.writes) all_expected += w;
+      for (const auto& w : got.writes) all_got += w;
+      EXPECT_EQ(all_expected, all_got) << "capacity " << capacity << ", per riga " << per_riga;
+      // A line console writes out the same lines at the same moments.
+      if (per_riga) {
+        EXPECT_EQ(expected.writes, got.writes) << "capacity " << capacity;
+      }
+    }
+  }
+}
+
+TEST(Scrittura, AnyOtherBufferThroughItsSputn) {
+  std::ostringstream expected, got;
+  for (const Pezzo& piece : pezzi()) scriviFlusso(expected, piece);
+  Scrittura direct(got);
+  for (const Pezzo& piece : pezzi()) scriviDiretto(direct, piece);
+  EXPECT_EQ(expected.str(), got.str());
+}
+
+TEST(Scrittura, NothingWhereTheStreamWritesNothing) {
+  std::ostringstream failed;
+  failed.setstate(std::ios::badbit);
+  Scrittura(failed) << "text" << 12;
+  failed.clear();
+  EXPECT_EQ("", failed.str());
+  std::ostream none(nullptr);
+  Scrittura(none) << "text" << 12;
+  EXPECT_EQ(nullptr, UscitaConsole::di(none));
+}
+
+TEST(Scrittura, SvuotaFlushesLikeStdFlush) {
+  for (bool per_riga : {false, true}) {
+    Scritture sink;
+    UscitaConsole output(sink.destinazione(), per_riga, 64);
+    std::ostream out(&output);
+    Scrittura direct(out);
+    direct << "x0 = 1";
+    direct.svuota();
+    // Only a line console writes out on a flush.
+    EXPECT_EQ(per_riga ? std::vector<std::string>{"x0 = 1"} : std::vector<std::string>{},
+              sink.writes);
+  }
 }
 
 TEST(AppendUtf8, Cp850GlyphsBecomeUtf8) {

@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <ostream>
+#include <random>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "console_fixture.hpp"
 #include "esatto.hpp"
@@ -152,6 +159,39 @@ TEST(InterpretaReale, LongFractionKeepsItsLastDigit) {
   EXPECT_NEAR(1.0, value / 1e198, 1e-12);
 }
 
+TEST(InterpretaReale, EachFractionalDigitAsItsDivisionGivesIt) {
+  // The reference: digit by digit, each divided by its scale at run time.
+  auto byDivision = [](int whole, const std::string& fraction) {
+    double running = whole;
+    double scale = 1.0;
+    for (char c : fraction) {
+      scale = scale * 10;
+      running = running + (c - '0') / scale;
+    }
+    return running;
+  };
+  std::vector<std::pair<int, std::string>> cases;
+  // Every digit at every place, up to where the scale is no longer exact.
+  for (std::size_t place = 1; place <= 30; ++place) {
+    for (char digit = '0'; digit <= '9'; ++digit) {
+      cases.emplace_back(0, std::string(place - 1, '0') + digit);
+      cases.emplace_back(7, std::string(place - 1, '3') + digit);
+    }
+  }
+  std::mt19937 random(17);
+  for (int i = 0; i < 200; ++i) {
+    std::string fraction(random() % 40 + 1, '0');
+    for (char& c : fraction) c = static_cast<char>('0' + random() % 10);
+    cases.emplace_back(static_cast<int>(random() % 100), fraction);
+  }
+  for (const auto& [whole, fraction] : cases) {
+    std::string line = std::to_string(whole) + "." + fraction;
+    double value = 0;
+    ASSERT_TRUE(interpretaReale(line.c_str(), &value)) << line;
+    EXPECT_EQ(bits(byDivision(whole, fraction)), bits(value)) << line;
+  }
+}
+
 TEST(PrendiRiga, LineLengths) {
   std::string exact(kRigaMassima, '7');
   std::string longer(kRigaMassima + 1, '7');
@@ -189,6 +229,108 @@ TEST(PrendiRiga, TooLongLastLineThenEnd) {
   char line[kRigaMassima + 1];
   EXPECT_EQ(Riga::troppoLunga, prendiRiga(line));
   EXPECT_EQ(Riga::finita, prendiRiga(line));
+}
+
+// What a run of reads gives: each outcome, its line, and whether the input
+// was found ended.
+struct Lettura {
+  Riga outcome;
+  std::string line;
+  bool ended;
+  bool operator==(const Lettura&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Lettura& read) {
+  return out << static_cast<int>(read.outcome) << " \"" << read.line << "\" " << read.ended;
+}
+
+std::vector<Lettura> letture(std::size_t count) {
+  std::vector<Lettura> reads;
+  for (std::size_t i = 0; i < count; ++i) {
+    char line[kRigaMassima + 1];
+    Riga outcome = prendiRiga(line);
+    reads.push_back({outcome, line, inputFinito()});
+  }
+  return reads;
+}
+
+TEST(PrendiRiga, FromTheBlockAsThroughTheStream) {
+  const std::string inputs[] = {
+      "",
+      "1\n",
+      "  -3,25 \r\n+ 2e-3\n1 E +5\r\n",
+      "12\r\r\nx\r",
+      std::string("a\0b\n\n", 5) + "\n",
+      std::string(199, '7') + "\n1\n",
+      std::string(199, '7') + "\r\n1",
+      std::string(198, '7') + "\r\r\n-1\n",
+      std::string(200, '7') + "\n1\n",
+      std::string(201, '7') + "\r\n-2\n",
+      std::string(450, '1'),
+      std::string(199, '1'),
+      "2\n" + std::string(200, '1'),
+  };
+  for (const std::string& in : inputs) {
+    // Through the stream: std::cin on a plain buffer of the very bytes that
+    // the console's input gives.
+    std::string text;
+    {
+      IngressoTesto input(fonteDa(in));
+      std::istream stream(&input);
+      for (int c; (c = stream.get()) != EOF;) text += static_cast<char>(c);
+    }
+    std::size_t count = static_cast<std::size_t>(std::count(in.begin(), in.end(), '\n')) + 3;
+    std::vector<Lettura> expected;
+    {
+      std::stringbuf plain(text);
+      ScambioBuffer guard(std::cin, &plain);
+      std::cin.clear();
+      expected = letture(count);
+    }
+    std::cin.clear();
+    // From the block, read whole or in pieces.
+    for (std::size_t block : {std::size_t{1}, std::size_t{2}, std::size_t{3}, SIZE_MAX}) {
+      for (std::size_t capacity : {std::size_t{2}, std::size_t{64}, std::size_t{1} << 16}) {
+        IngressoTesto input(fonteDa(in, block), capacity);
+        {
+          ScambioBuffer guard(std::cin, &input);
+          std::cin.clear();
+          EXPECT_EQ(expected, letture(count)) << "block " << block << ", capacity " << capacity
+                                              << ", input of " << in.size() << " bytes";
+        }
+        std::cin.clear();
+      }
+    }
+  }
+}
+
+TEST(PrendiRiga, ShowsThePromptFirstOnALineConsole) {
+  for (bool per_riga : {true, false}) {
+    std::vector<std::string> writes;
+    std::size_t written_before_reading = 99;
+    UscitaConsole output(
+        [&writes](const char* bytes, std::size_t size) { writes.emplace_back(bytes, size); },
+        per_riga, 64);
+    IngressoTesto input([&, done = false](char* buffer, std::size_t) mutable -> std::size_t {
+      if (done) return 0;
+      done = true;
+      written_before_reading = writes.size();
+      std::memcpy(buffer, "4\n", 2);
+      return 2;
+    });
+    {
+      ScambioBuffer out(std::cout, &output);
+      ScambioBuffer in(std::cin, &input);
+      std::cin.clear();
+      std::cout << "a(0,0) = ";
+      double value = 0;
+      EXPECT_TRUE(prendi(&value));
+      EXPECT_EQ(4.0, value);
+    }
+    std::cin.clear();
+    // In blocks the prompt waits for the block: a file's reader is not waiting.
+    EXPECT_EQ(per_riga ? 1u : 0u, written_before_reading) << "per riga " << per_riga;
+  }
 }
 
 TEST(Prendi, LinesAsTheReadersSeeThem) {
