@@ -84,7 +84,7 @@ best_run() {
 }
 
 echo
-echo "Whole program from a file, best of 3 (of 2 at n = 28, 1 at n = 30); $cores cores," \
+echo "Whole program from a file, best of 3 (of 2 from n = 28); $cores cores," \
   "kernel peak $rate multiply-adds/s per core${old:+; before: $old}:"
 echo "| n | wall time | peak memory | multiply-adds | floor | wall / floor |${old:+ before | speed-up |}"
 echo "|---|---|---|---|---|---|${old:+---|---|}"
@@ -98,10 +98,10 @@ for n in $sizes; do
     for (i = 0; i < n * n + n; ++i) print int(rand() * 19) - 9
     print 0 }' >"$work/system$n.txt"
   # Fresh memory costs most on a first touch after a pause (this virtual
-  # machine's host takes freed memory back): n = 28 gets a second run.
+  # machine's host takes freed memory back, some 2 s of system time per GiB):
+  # the largest get a second run, of which the best counts.
   runs=3
   [ "$n" -ge 28 ] && runs=2
-  [ "$n" -ge 30 ] && runs=1
   best_run "$build/cramer" "$work/system$n.txt" "$runs"
   cp "$work/out.txt" "$work/new$n.txt"
   new_wall=$best_wall
