@@ -9,6 +9,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "console_fixture.hpp"
@@ -211,25 +212,10 @@ struct Pezzo {
   long long number = 0;
 };
 
-void scriviFlusso(std::ostream& out, const Pezzo& piece) {
-  switch (piece.kind) {
-    case Pezzo::testo:
-    case Pezzo::composto:
-      out << piece.text;
-      break;
-    case Pezzo::carattere:
-      out << piece.text[0];
-      break;
-    case Pezzo::intero:
-      out << static_cast<int>(piece.number);
-      break;
-    case Pezzo::naturale:
-      out << static_cast<std::size_t>(piece.number);
-      break;
-  }
-}
-
-void scriviDiretto(Scrittura& out, const Pezzo& piece) {
+// Writes `piece` through `out`, a stream or a Scrittura: the same operators,
+// but text put together goes through scrivi() on a Scrittura.
+template <typename Uscita>
+void scrivi(Uscita& out, const Pezzo& piece) {
   switch (piece.kind) {
     case Pezzo::testo:
       out << piece.text;
@@ -244,8 +230,12 @@ void scriviDiretto(Scrittura& out, const Pezzo& piece) {
       out << static_cast<std::size_t>(piece.number);
       break;
     case Pezzo::composto:
-      // Room asked for beyond what is written, as the drawing does.
-      out.scrivi(piece.text.size() + 20, [&piece](char* at) { return copiaTesto(at, piece.text); });
+      if constexpr (std::is_same_v<Uscita, Scrittura>) {
+        // Room asked for beyond what is written, as the drawing does.
+        out.scrivi(piece.text.size() + 20, [&piece](char* at) { return copiaTesto(at, piece.text); });
+      } else {
+        out << piece.text;
+      }
       break;
   }
 }
@@ -282,7 +272,7 @@ TEST(Scrittura, TheStreamsBytesInTheStreamsOrder) {
       {
         UscitaConsole output(expected.destinazione(), per_riga, capacity);
         std::ostream out(&output);
-        for (const Pezzo& piece : pezzi()) scriviFlusso(out, piece);
+        for (const Pezzo& piece : pezzi()) scrivi(out, piece);
       }
       {
         UscitaConsole output(got.destinazione(), per_riga, capacity);
@@ -290,9 +280,9 @@ TEST(Scrittura, TheStreamsBytesInTheStreamsOrder) {
         Scrittura direct(out);
         for (std::size_t i = 0; i < pezzi().size(); ++i) {
           if (i % 2 == 0) {
-            scriviDiretto(direct, pezzi()[i]);
+            scrivi(direct, pezzi()[i]);
           } else {
-            scriviFlusso(out, pezzi()[i]);
+            scrivi(out, pezzi()[i]);
           }
         }
       }
@@ -310,9 +300,9 @@ TEST(Scrittura, TheStreamsBytesInTheStreamsOrder) {
 
 TEST(Scrittura, AnyOtherBufferThroughItsSputn) {
   std::ostringstream expected, got;
-  for (const Pezzo& piece : pezzi()) scriviFlusso(expected, piece);
+  for (const Pezzo& piece : pezzi()) scrivi(expected, piece);
   Scrittura direct(got);
-  for (const Pezzo& piece : pezzi()) scriviDiretto(direct, piece);
+  for (const Pezzo& piece : pezzi()) scrivi(direct, piece);
   EXPECT_EQ(expected.str(), got.str());
 }
 
