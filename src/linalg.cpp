@@ -300,7 +300,6 @@ bool allFinite(const double* values, Size count) {
   return true;
 }
 
-
 // Fills A's table with the vector kernel, on two threads from the order where
 // that pays (see minori::Intesa); each thread also takes the first touch of
 // its quarters' fresh pages.
@@ -406,7 +405,6 @@ double det(double* a, int n) { return minori::detCon(migliore(), a, static_cast<
 int risolvi(double* a, double* b, double* x, int n) {
   return risolvi(a, b, x, n, nullptr, memoriaDisponibile);
 }
-
 
 namespace {
 
