@@ -69,16 +69,19 @@ awk 'BEGIN { srand(100); print 100
 read -r wall kib <"$work/exact.time"
 echo "Exact mode, 100x100, 20-digit values: $wall s, peak memory $((kib / 1024)) MiB"
 
-# best_run BINARY FILE RUNS: the best wall time and its peak memory.
+# best_run BINARY FILE RUNS: the best wall time, its peak memory and the
+# system time of that run (on this machine mostly the first touch of fresh pages).
 best_run() {
   best_wall=""
   best_kib=0
+  best_sys=0
   for run in $(seq "$3"); do
-    /usr/bin/time -f "%e %M" "$1" <"$2" >"$work/out.txt" 2>"$work/time.txt"
-    read -r wall kib <"$work/time.txt"
+    /usr/bin/time -f "%e %M %S" "$1" <"$2" >"$work/out.txt" 2>"$work/time.txt"
+    read -r wall kib sys <"$work/time.txt"
     if [ -z "$best_wall" ] || awk -v a="$wall" -v b="$best_wall" 'BEGIN { exit !(a < b) }'; then
       best_wall=$wall
       best_kib=$kib
+      best_sys=$sys
     fi
   done
 }
@@ -86,8 +89,8 @@ best_run() {
 echo
 echo "Whole program from a file, best of 3 (of 2 from n = 28); $cores cores," \
   "kernel peak $rate multiply-adds/s per core${old:+; before: $old}:"
-echo "| n | wall time | peak memory | multiply-adds | floor | wall / floor |${old:+ before | speed-up |}"
-echo "|---|---|---|---|---|---|${old:+---|---|}"
+echo "| n | wall time | system time | peak memory | multiply-adds | floor | wall / floor |${old:+ before | speed-up |}"
+echo "|---|---|---|---|---|---|---|${old:+---|---|}"
 # n = 30 needs 16 GiB with one table per core; it runs where that much is free.
 sizes="12 16 20 24 26 28"
 free_kib=$(awk '/^MemAvailable:/ { print $2 }' /proc/meminfo 2>/dev/null || echo 0)
@@ -106,19 +109,22 @@ for n in $sizes; do
   cp "$work/out.txt" "$work/new$n.txt"
   new_wall=$best_wall
   new_kib=$best_kib
+  new_sys=$best_sys
   before=""
   if [ -n "$old" ]; then
     best_run "$old" "$work/system$n.txt" "$runs"
     cmp -s "$work/out.txt" "$work/new$n.txt" || echo "(n = $n: the output differs from before!)"
     before=$best_wall
   fi
-  awk -v n="$n" -v wall="$new_wall" -v kib="$new_kib" -v rate="$rate" -v cores="$cores" -v before="$before" '
+  awk -v n="$n" -v wall="$new_wall" -v kib="$new_kib" -v sys="$new_sys" -v rate="$rate" \
+    -v cores="$cores" -v before="$before" '
     BEGIN {
       # det(A): n*2^(n-1); each Cramer determinant rebuilds only the minors
       # that keep its column: (n+1)*2^(n-2).
       madds = n * 2 ^ (n - 1) + n * (n + 1) * 2 ^ (n - 2)
       floor = madds / (rate * cores)
-      printf "| %d | %.2f s | %.0f MiB | %.3g | %.3f s | %.1f |", n, wall, kib / 1024, madds, floor, wall / floor
+      printf "| %d | %.2f s | %.2f s | %.0f MiB | %.3g | %.3f s | %.1f |", n, wall, sys, kib / 1024,
+        madds, floor, wall / floor
       if (before != "") printf " %.2f s | %.1fx |", before, before / (wall > 0 ? wall : 0.005)
       printf "\n"
     }'
