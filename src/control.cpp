@@ -76,20 +76,20 @@ Arrays<Numero> riservaArrays(Piattaforma& platform, int n) {
 // `first_row`, when present, receives the floating solver's first-row minors;
 // the exact ones are worked out afterwards.
 int risolviPasso(double* a, double* b, double* x, int n, double* determinants,
-                 PrimaRiga* first_row) {
+                 PrimaRiga* first_row, std::chrono::milliseconds ritardo) {
   if (n < kOrdineLungo) {
     return risolvi(a, b, x, n, determinants, memoriaDisponibile, nullptr, nullptr, first_row);
   }
   Avanzamento progress;
-  MostraAvanzamento shown(progress);
+  MostraAvanzamento shown(progress, ritardo);
   return risolvi(a, b, x, n, determinants, memoriaDisponibile, &progress, nullptr, first_row);
 }
 
 int risolviPasso(Razionale* a, Razionale* b, Razionale* x, int n, Razionale* determinants,
-                 PrimaRiga*) {
+                 PrimaRiga*, std::chrono::milliseconds ritardo) {
   if (n < kOrdineLungoEsatto) return risolvi(a, b, x, n, determinants);
   Avanzamento progress;
-  MostraAvanzamento shown(progress);
+  MostraAvanzamento shown(progress, ritardo);
   return risolvi(a, b, x, n, determinants, &progress);
 }
 
@@ -126,7 +126,8 @@ Svolgimento<Razionale> svolgiPasso(const Razionale* a, const Razionale* b, const
 
 // The pass itself; `stage` follows the stage that is running.
 template <typename Numero>
-int passoProtetto(Piattaforma& platform, int n, bool steps, const char** stage) {
+int passoProtetto(Piattaforma& platform, int n, const Opzioni& options, const char** stage) {
+  bool steps = options.passi;
   Arrays<Numero> arrays = riservaArrays<Numero>(platform, n);
   if (prendiMatrice(arrays.a.get(), n) != 0) return uscitaErrore(platform, "prendiMatrice");
   *stage = "prendiNoti";
@@ -142,7 +143,7 @@ int passoProtetto(Piattaforma& platform, int n, bool steps, const char** stage) 
     return uscitaErrore(platform, "risolvi");
   }
   int outcome = risolviPasso(arrays.a.get(), arrays.b.get(), arrays.x.get(), n, wanted,
-                             steps ? &minors.record : nullptr);
+                             steps ? &minors.record : nullptr, options.ritardoAvanzamento);
   // No working where there is none to show: no memory, or determinants that
   // reals cannot hold even scaled, which the closing message says.
   bool shown = steps && outcome != kSenzaMemoria && outcome != kFuoriIntervallo;
@@ -176,10 +177,10 @@ int passoProtetto(Piattaforma& platform, int n, bool steps, const char** stage) 
 // exit status after a stage failed. Memory that runs out anywhere in the pass,
 // big numbers' included, ends it as the solver's own shortage does.
 template <typename Numero>
-int passo(Piattaforma& platform, int n, bool steps) {
+int passo(Piattaforma& platform, int n, const Opzioni& options) {
   const char* stage = "prendiMatrice";
   try {
-    return passoProtetto<Numero>(platform, n, steps, &stage);
+    return passoProtetto<Numero>(platform, n, options, &stage);
   } catch (const std::bad_alloc&) {
     std::cout << '\n' << kMemoriaInsufficiente;
     return uscitaErrore(platform, stage);
@@ -202,8 +203,8 @@ int dialogo(Piattaforma& platform, const Opzioni& options) {
       std::cout << "Dimensione inserita non valida.\n";
       continue;
     }
-    int status = options.esatto ? passo<Razionale>(platform, n, options.passi)
-                                : passo<double>(platform, n, options.passi);
+    int status = options.esatto ? passo<Razionale>(platform, n, options)
+                                : passo<double>(platform, n, options);
     if (status != kProssimo) return status;
   }
 }

@@ -36,10 +36,10 @@ std::string testo(const Razionale& value);
 // of a real, with its true decimal exponent (1e-400), six significant digits.
 std::string testo(double value, int esponente);
 
-// While it lives, and once a solve has run for `ritardo`, shows on standard
-// error how far `progress` has come, redrawn in place; erases it on the way
-// out, before the results are written. Nothing at all when standard error is
-// not a terminal.
+// While it lives, and once a solve has run for `ritardo` (at once for none),
+// shows on standard error how far `progress` has come, redrawn in place;
+// erases it on the way out, before the results are written. Nothing at all
+// when standard error is not a terminal.
 class MostraAvanzamento {
  public:
   explicit MostraAvanzamento(const Avanzamento& progress,
@@ -50,6 +50,7 @@ class MostraAvanzamento {
 
  private:
   void segui(std::chrono::milliseconds ritardo);
+  void mostra();
 
   const Avanzamento& progress_;
   std::mutex mutex_;

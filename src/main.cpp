@@ -1,5 +1,6 @@
 // cramer: solves square linear systems A x = b by Cramer's rule, in Italian,
 // one value per console line.
+#include <cstdlib>
 #include <iostream>
 #include <string>
 
@@ -25,6 +26,10 @@ int main(int argc, char** argv) {
     std::cout << "cramer " CRAMER_VERSION "\n";
     return 0;
   }
+  // Read once: the tests of the progress line set it to 0, so that the line
+  // shows however fast the machine solves.
+  options.ritardoAvanzamento =
+      ritardoAvanzamento(std::getenv("CRAMER_RITARDO_AVANZAMENTO"), options.ritardoAvanzamento);
   PiattaformaReale platform;
   return dialogo(platform, options);
 }

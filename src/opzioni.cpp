@@ -102,3 +102,15 @@ Comando leggiOpzioni(int argc, const char* const* argv, Opzioni* options, std::s
   if (version) return Comando::versione;
   return Comando::dialogo;
 }
+
+std::chrono::milliseconds ritardoAvanzamento(const char* text, std::chrono::milliseconds fallback) {
+  constexpr long kMassimo = 3600000;  // an hour: any longer is never
+  if (text == nullptr || *text == '\0') return fallback;
+  long value = 0;
+  for (const char* c = text; *c != '\0'; ++c) {
+    if (*c < '0' || *c > '9') return fallback;
+    value = value * 10 + (*c - '0');
+    if (value > kMassimo) return fallback;
+  }
+  return std::chrono::milliseconds(value);
+}

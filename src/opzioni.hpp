@@ -1,11 +1,14 @@
 // The command line: the two modes and the informative options.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 struct Opzioni {
   bool passi = false;   // -p: the worked solution around the unknowns
   bool esatto = false;  // -e: exact rational arithmetic
+  // How long a solve runs before its progress is shown on a terminal.
+  std::chrono::milliseconds ritardoAvanzamento = std::chrono::seconds(1);
 };
 
 enum class Comando { dialogo, aiuto, versione, errore };
@@ -15,6 +18,11 @@ enum class Comando { dialogo, aiuto, versione, errore };
 // unambiguous prefix, "--" ending the options. On Comando::errore `problem`
 // holds a one-line Italian reason; nothing else is an argument.
 Comando leggiOpzioni(int argc, const char* const* argv, Opzioni* options, std::string* problem);
+
+// The delay before the progress of a long solve is shown, from the text of
+// CRAMER_RITARDO_AVANZAMENTO (whole milliseconds, 0 to 3600000); `fallback`
+// when it is absent or not such a number.
+std::chrono::milliseconds ritardoAvanzamento(const char* text, std::chrono::milliseconds fallback);
 
 // The text of --help, in code page 850.
 extern const char* const kAiuto;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -54,6 +56,22 @@ TEST(LeggiOpzioni, ShortLongCombinedAndRefused) {
     if (c.command == Comando::errore) continue;
     EXPECT_EQ(c.passi, options.passi) << shown;
     EXPECT_EQ(c.esatto, options.esatto) << shown;
+  }
+}
+
+TEST(RitardoAvanzamento, WholeMillisecondsOrTheFallback) {
+  using std::chrono::milliseconds;
+  const milliseconds fallback(1000);
+  const std::pair<const char*, milliseconds> cases[] = {
+      {nullptr, fallback},       {"", fallback},           {"0", milliseconds(0)},
+      {"250", milliseconds(250)}, {"3600000", milliseconds(3600000)},
+      {"3600001", fallback},     {"99999999999999999999", fallback},
+      {"-1", fallback},          {" 5", fallback},         {"5ms", fallback},
+      {"1.5", fallback},
+  };
+  for (const auto& [text, expected] : cases) {
+    EXPECT_EQ(expected.count(), ritardoAvanzamento(text, fallback).count())
+        << (text == nullptr ? "(absent)" : text);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <thread>
@@ -18,7 +19,8 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr auto kPatience = std::chrono::seconds(20);
+// Only a guard against a hang: nothing here waits for the machine to be slow.
+constexpr auto kPatience = std::chrono::seconds(60);
 
 // The program running with `fd` as its console; kills it if the test ends first.
 class Programma {
@@ -104,6 +106,8 @@ class Programma {
   Programma() = default;
 
   [[noreturn]] static void esegui(const char* option = nullptr) {
+    // The progress line at once, so that a test sees it whatever the speed.
+    setenv("CRAMER_RITARDO_AVANZAMENTO", "0", 1);
     execl(CRAMER_BINARY, CRAMER_BINARY, option, static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -179,6 +183,17 @@ TEST(Terminale, ErrorExitInAPipeDoesNotWait) {
   EXPECT_NE(std::string::npos, program.seen().find("verr\x85 terminato.\n"));
 }
 
+// The lines that type a system of n unknowns whose values come from `value`.
+std::string sistema(int n, const std::function<std::string(int)>& value) {
+  std::string system = std::to_string(n) + "\n";
+  for (int i = 0; i < n * (n + 1); ++i) system += value(i) + "\n";
+  return system;
+}
+
+// Small integers in no pattern that repeats along a row: a system with one
+// solution.
+std::string interi(int i) { return std::to_string((i * 7) % 23 - 11); }
+
 // Types a system of n unknowns whose values come from `value`, and checks
 // that the progress line comes after the drawing and is gone before the
 // unknowns.
@@ -186,9 +201,7 @@ void progressoVisibile(const char* option, int n, const std::function<std::strin
   Programma program = Programma::suTerminale(option);
   ASSERT_TRUE(program.started());
   ASSERT_TRUE(program.waitFor(kPrompt));
-  std::string system = std::to_string(n) + "\n";
-  for (int i = 0; i < n * (n + 1); ++i) system += value(i) + "\n";
-  program.type(system);
+  program.type(sistema(n, value));
   std::string last = "x" + std::to_string(n - 1);
   ASSERT_TRUE(program.waitFor(last + " = ")) << program.seen().substr(program.seen().size() - 300);
   const std::string& seen = program.seen();
@@ -203,19 +216,27 @@ void progressoVisibile(const char* option, int n, const std::function<std::strin
 }
 
 TEST(Terminale, ALongSolveShowsHowFarItHasCome) {
-  // 24 unknowns: well over a second in this build. The progress line goes to
-  // standard error (the terminal too) and is gone before the unknowns come.
-  progressoVisibile(nullptr, 24, [](int i) { return std::to_string((i * 7) % 19 - 9); });
+  // 20 unknowns, the smallest order that counts as long, and no delay: the
+  // line goes to standard error (the terminal too) before the solve starts
+  // and is gone before the unknowns come.
+  progressoVisibile(nullptr, 20, interi);
 }
 
 TEST(Terminale, ALongExactSolveShowsHowFarItHasCome) {
-  // 12 unknowns, each a power of ten up to 10^999 that shares little with
-  // the others: answers thousands of digits long, seconds in this build.
-  std::uint64_t state = 1;
-  progressoVisibile("-e", 12, [&state](int) {
-    state = state * 6364136223846793005u + 1442695040888963407u;
-    return "1e" + std::to_string((state >> 33) % 1000);
-  });
+  // 10 unknowns, the smallest order that counts as long in the exact mode.
+  progressoVisibile("-e", 10, [](int i) { return std::to_string((i * 5) % 11 - 5) + "/7"; });
+}
+
+TEST(Terminale, AShortSolveShowsNoProgress) {
+  // 19 unknowns take no progress line even with no delay.
+  Programma program = Programma::suTerminale();
+  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(program.waitFor(kPrompt));
+  program.type(sistema(19, interi));
+  ASSERT_TRUE(program.waitFor("x18 = ")) << program.seen();
+  EXPECT_EQ(std::string::npos, program.seen().find("Calcolo dei determinanti"));
+  program.type("0\n");
+  EXPECT_EQ(0, program.exitStatus());
 }
 
 TEST(Terminale, InAPipeEachPromptArrivesBeforeTheNextLineIsAwaited) {
