@@ -1,43 +1,58 @@
-# The two everyday commands: `make run` and `make test`.
+# The two everyday commands: `make run` and `make test`; `make check` runs
+# every build and suite, for contributors and CI.
 # Build output goes to stderr so that `make run < file > out` captures only
 # what the program writes.
 
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 PACKAGES := $(CURDIR)/build/package
 WINDOWS_CONFIGURE = cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-  -DCMAKE_BUILD_TYPE=Release -DCRAMER_TESTS=ON -DCRAMER_PACKAGE_DIR=$(PACKAGES)
+  -DCMAKE_BUILD_TYPE=Release -DCRAMER_TESTS=ON -DCRAMER_PACKAGE_DIR=$(PACKAGES) -DCRAMER_PACKAGE_TESTS=ON
 ARM64_CONFIGURE = cmake -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DCMAKE_BUILD_TYPE=Release -S .
 # The Windows and ARM cross builds are made and tested from x86-64 machines;
 # on any other (an ARM one) the native build is the whole test.
 CROSS := $(filter x86_64 amd64,$(shell uname -m))
 
-.PHONY: run test windows arm64 package bench fuzz deps clean
+.PHONY: run test check windows arm64 package bench fuzz deps deps-check clean
 
 deps:
 	@sh scripts/deps.sh
+deps-check:
+	@sh scripts/deps.sh check
+
+RELEASE_CONFIGURE = cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
+TEST_CONFIGURE = cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++ -DCRAMER_TESTS=ON -DCRAMER_RELEASE=$(CURDIR)/build/release/cramer \
+  -DCRAMER_PACKAGE_DIR=$(PACKAGES)
 
 run: deps
-	@cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >&2
-	@cmake --build build/release -j $(JOBS) >&2
+	@$(RELEASE_CONFIGURE) >&2
+	@cmake --build build/release -j $(JOBS) --target cramer >&2
 	@./build/release/cramer
 
-# Every suite: the Linux build (sanitized), then the Windows build under Wine
-# and the ARM build under qemu-user; the first two also test the packages.
-test: deps package
-	@cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DCMAKE_CXX_COMPILER=clang++ -DCRAMER_TESTS=ON -DCRAMER_FUZZ=ON \
-	  -DCRAMER_PACKAGE_DIR=$(PACKAGES) -DCRAMER_PACKAGE_TESTS=ON >&2
+# The quick suite: the native build with sanitizers and -Werror, its unit
+# tests, every transcript, the terminal, I/O-failure and memory tests (these
+# last on the release build, which they need without sanitizers).
+test: deps
+	@$(RELEASE_CONFIGURE) >&2
+	@cmake --build build/release -j $(JOBS) --target cramer >&2
+	@$(TEST_CONFIGURE) -DCRAMER_CHECK=OFF -DCRAMER_PACKAGE_TESTS=OFF >&2
+	@cmake --build build/test -j $(JOBS) >&2
+	@cd build/test && ctest --output-on-failure -j $(JOBS)
+
+# Every suite: what `make test` runs, then valgrind, the fuzz corpora, the
+# manual page and the packages, then the Windows build under Wine and the ARM
+# build under qemu (each built once, by `make package`, and tested as packed).
+check: deps-check package
+	@$(TEST_CONFIGURE) -DCRAMER_CHECK=ON -DCRAMER_PACKAGE_TESTS=ON >&2
 	@cmake --build build/test -j $(JOBS) >&2
 	@cd build/test && ctest --output-on-failure -j $(JOBS)
 ifeq ($(CROSS),)
 	@echo "Windows and ARM cross suites skipped: they are built and run from x86-64 machines only (MinGW-w64, Wine and qemu-user are x86-64 tools here)."
 else
-	@$(WINDOWS_CONFIGURE) -DCRAMER_PACKAGE_TESTS=ON >&2
 	@cmake --build build/windows -j $(JOBS) >&2
 	@cd build/windows && ctest --output-on-failure -j $(JOBS)
-	@$(ARM64_CONFIGURE) -B build/arm64-test -DCRAMER_TESTS=ON >&2
-	@cmake --build build/arm64-test -j $(JOBS) >&2
-	@cd build/arm64-test && ctest --output-on-failure -j $(JOBS)
+	@cmake --build build/arm64 -j $(JOBS) >&2
+	@cd build/arm64 && ctest --output-on-failure -j $(JOBS)
 endif
 
 # build/windows/cramer.exe, cross-compiled and statically linked.
@@ -55,21 +70,21 @@ arm64: deps
 # What a user installs, in build/package: the Debian package of this machine
 # (from the release build) and, from x86-64 machines, the Windows zip and the
 # arm64 Debian package (from the ARM build).
-package: deps
+package: deps-check
 	@rm -rf $(PACKAGES)
-	@cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DCRAMER_PACKAGE_DIR=$(PACKAGES) >&2
+	@$(RELEASE_CONFIGURE) -DCRAMER_PACKAGE_DIR=$(PACKAGES) >&2
 	@cmake --build build/release -j $(JOBS) --target deb >&2
 ifeq ($(CROSS),)
 	@echo "The Windows zip and the cross-built packages are made from x86-64 machines only." >&2
 else
 	@$(WINDOWS_CONFIGURE) >&2
 	@cmake --build build/windows -j $(JOBS) --target zip >&2
-	@$(ARM64_CONFIGURE) -B build/arm64 -DCRAMER_PACKAGE_DIR=$(PACKAGES) >&2
+	@$(ARM64_CONFIGURE) -B build/arm64 -DCRAMER_PACKAGE_DIR=$(PACKAGES) -DCRAMER_TESTS=ON >&2
 	@cmake --build build/arm64 -j $(JOBS) --target deb >&2
 endif
 	@ls -1 $(PACKAGES)/*
 
-bench: deps
+bench: deps-check
 	@cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DCRAMER_BENCH=ON >&2
 	@cmake --build build/bench -j $(JOBS) >&2
 	@sh bench/run.sh build/bench $(OLD)

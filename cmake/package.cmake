@@ -18,7 +18,7 @@ if(WIN32)
 else()
   install(FILES ${CMAKE_BINARY_DIR}/cramer.1 DESTINATION share/man/man1)
   # A sanitized build is no release.
-  if(NOT CRAMER_TESTS)
+  if(NOT CRAMER_SANITIZED)
     add_custom_target(deb
       COMMAND sh ${CRAMER_PACKAGING}/deb.sh ${CRAMER_PACKAGE_DIR} $<TARGET_FILE:cramer>
               ${CMAKE_BINARY_DIR}/cramer.1 ${PROJECT_VERSION} ${CMAKE_CXX_COMPILER} ${CMAKE_STRIP}
