@@ -1,10 +1,12 @@
 #include "control.hpp"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <iostream>
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <vector>
 
 #include "console.hpp"
@@ -12,6 +14,7 @@
 #include "esatto.hpp"
 #include "input.hpp"
 #include "linalg.hpp"
+#include "singolare.hpp"
 #include "svolgimento.hpp"
 
 namespace {
@@ -26,6 +29,10 @@ constexpr int kOrdineLungoEsatto = 10;
 
 constexpr const char* kFuoriIntervalloTesto =
     "\nI determinanti del sistema escono dall'intervallo dei numeri reali: "
+    "il risultato esatto si ottiene con l'opzione -e.\n\n";
+
+constexpr const char* kQuasiSingolareTesto =
+    "\nIl determinante del sistema \x8a troppo vicino a zero per i numeri reali: "
     "il risultato esatto si ottiene con l'opzione -e.\n\n";
 
 constexpr const char* kMemoriaInsufficiente =
@@ -74,19 +81,20 @@ Arrays<Numero> riservaArrays(Piattaforma& platform, int n) {
 
 // Solves the pass's system, showing how far it has come when it may take long.
 // `first_row`, when present, receives the floating solver's first-row minors;
-// the exact ones are worked out afterwards.
+// the exact ones are worked out afterwards. `scala` receives the power of two
+// of the floating determinants (see risolvi).
 int risolviPasso(double* a, double* b, double* x, int n, double* determinants,
-                 PrimaRiga* first_row, std::chrono::milliseconds ritardo) {
+                 PrimaRiga* first_row, int* scala, std::chrono::milliseconds ritardo) {
   if (n < kOrdineLungo) {
-    return risolvi(a, b, x, n, determinants, memoriaDisponibile, nullptr, nullptr, first_row);
+    return risolvi(a, b, x, n, determinants, memoriaDisponibile, nullptr, scala, first_row);
   }
   Avanzamento progress;
   MostraAvanzamento shown(progress, ritardo);
-  return risolvi(a, b, x, n, determinants, memoriaDisponibile, &progress, nullptr, first_row);
+  return risolvi(a, b, x, n, determinants, memoriaDisponibile, &progress, scala, first_row);
 }
 
 int risolviPasso(Razionale* a, Razionale* b, Razionale* x, int n, Razionale* determinants,
-                 PrimaRiga*, std::chrono::milliseconds ritardo) {
+                 PrimaRiga*, int*, std::chrono::milliseconds ritardo) {
   if (n < kOrdineLungoEsatto) return risolvi(a, b, x, n, determinants);
   Avanzamento progress;
   MostraAvanzamento shown(progress, ritardo);
@@ -124,29 +132,60 @@ Svolgimento<Razionale> svolgiPasso(const Razionale* a, const Razionale* b, const
   return svolgi(a, b, x, n, outcome, determinants);
 }
 
+// Whether the real solver's verdict on a system with finite entries rests on
+// a D that may be rounding noise (see dubbio): a zero, or one too small.
+bool inDubbio(const double* a, const double* b, int n, int outcome, double d, int scala) {
+  if (outcome != kRisolto && outcome != kInfiniteSoluzioni && outcome != kNessunaSoluzione) {
+    return false;
+  }
+  auto size = static_cast<std::size_t>(n);
+  for (std::size_t i = 0; i < size * size; ++i) {
+    if (!std::isfinite(a[i])) return false;
+  }
+  for (std::size_t i = 0; i < size; ++i) {
+    if (!std::isfinite(b[i])) return false;
+  }
+  return dubbio(a, n, d, scala);
+}
+
 // The pass itself; `stage` follows the stage that is running.
 template <typename Numero>
 int passoProtetto(Piattaforma& platform, int n, const Opzioni& options, const char** stage) {
+  constexpr bool reali = std::is_same_v<Numero, double>;
   bool steps = options.passi;
   Arrays<Numero> arrays = riservaArrays<Numero>(platform, n);
-  if (prendiMatrice(arrays.a.get(), n) != 0) return uscitaErrore(platform, "prendiMatrice");
+  // The lines typed, kept so that a D in doubt can be decided exactly.
+  Testi typed;
+  Testi* kept = reali ? &typed : nullptr;
+  if (prendiMatrice(arrays.a.get(), n, kept) != 0) return uscitaErrore(platform, "prendiMatrice");
   *stage = "prendiNoti";
-  if (prendiNoti(arrays.b.get(), n) != 0) return uscitaErrore(platform, "prendiNoti");
+  if (prendiNoti(arrays.b.get(), n, kept) != 0) return uscitaErrore(platform, "prendiNoti");
   *stage = "stampa";
   stampa(arrays.a.get(), arrays.b.get(), n);
   *stage = "risolvi";
-  std::vector<Numero> determinants(steps ? static_cast<std::size_t>(n) + 1 : 0);
-  Numero* wanted = steps ? determinants.data() : nullptr;
+  // The real solver always hands D back, for the test of its zero.
+  std::vector<Numero> determinants(steps || reali ? static_cast<std::size_t>(n) + 1 : 0);
+  Numero* wanted = steps || reali ? determinants.data() : nullptr;
   MinoriPasso minors;
   if (steps && !riservaMinori(platform, n, arrays.a.get(), &minors)) {
     std::cout << kMemoriaInsufficiente;
     return uscitaErrore(platform, "risolvi");
   }
+  int scala = 0;
   int outcome = risolviPasso(arrays.a.get(), arrays.b.get(), arrays.x.get(), n, wanted,
-                             steps ? &minors.record : nullptr, options.ritardoAvanzamento);
+                             steps ? &minors.record : nullptr, &scala, options.ritardoAvanzamento);
+  if constexpr (reali) {
+    if (inDubbio(arrays.a.get(), arrays.b.get(), n, outcome, determinants[0], scala)) {
+      outcome = decidi(typed, arrays.a.get(), arrays.b.get(), n, outcome, determinants[0], scala,
+                       &minors.record.rango_a, &minors.record.rango_ab);
+      if (outcome != kRisolto) determinants[0] = 0;
+    }
+  }
   // No working where there is none to show: no memory, or determinants that
-  // reals cannot hold even scaled, which the closing message says.
-  bool shown = steps && outcome != kSenzaMemoria && outcome != kFuoriIntervallo;
+  // reals cannot hold even scaled or tell from zero, which the closing
+  // message says.
+  bool shown = steps && outcome != kSenzaMemoria && outcome != kFuoriIntervallo &&
+               outcome != kQuasiSingolare;
   Svolgimento<Numero> working;
   if (shown) {
     working = svolgiPasso(arrays.a.get(), arrays.b.get(), arrays.x.get(), n, outcome, wanted,
@@ -167,6 +206,9 @@ int passoProtetto(Piattaforma& platform, int n, const Opzioni& options, const ch
       return kProssimo;
     case kFuoriIntervallo:
       std::cout << kFuoriIntervalloTesto;
+      return kProssimo;
+    case kQuasiSingolare:
+      std::cout << kQuasiSingolareTesto;
       return kProssimo;
     default:
       return uscitaErrore(platform, "risolvi");

@@ -1,8 +1,10 @@
 #include "input.hpp"
 
 #include <array>
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <iostream>
 #include <limits>
 #include <type_traits>
@@ -167,22 +169,28 @@ bool interpreta(const char* line, Razionale* value) { return interpretaEsatto(li
 
 // One line of `lines` by the grammar of the value's type; an over-long line
 // is refused, and an integer then stores -1.
+// `testi`, when present, receives the line once accepted.
 template <typename Numero>
-bool leggi(Righe& lines, Numero* value) {
+bool leggi(Righe& lines, Numero* value, Testi* testi = nullptr) {
   char line[kRigaMassima + 1];
   if (lines.prendi(line) == Riga::troppoLunga) {
     if constexpr (std::is_same_v<Numero, int>) *value = -1;
     return false;
   }
-  return interpreta(line, value);
+  if (!interpreta(line, value)) return false;
+  if (testi != nullptr) {
+    testi->caratteri += line;
+    testi->fine.push_back(testi->caratteri.size());
+  }
+  return true;
 }
 
 enum class Voce { accettata, rifiutata, finita };
 
 // One attempt at an entry, with the complaint that goes with its outcome.
 template <typename Numero>
-Voce prendiVoce(Righe& lines, Numero* slot) {
-  bool accepted = leggi(lines, slot);
+Voce prendiVoce(Righe& lines, Numero* slot, Testi* testi) {
+  bool accepted = leggi(lines, slot, testi);
   if (inputFinito()) {
     std::cout << kInputTerminato;
     return Voce::finita;
@@ -193,7 +201,7 @@ Voce prendiVoce(Righe& lines, Numero* slot) {
 }
 
 template <typename Numero>
-int matrice(Numero* a, int n) {
+int matrice(Numero* a, int n, Testi* testi = nullptr) {
   if (a == nullptr) {
     std::cout << "Indirizzo = " << static_cast<const void*>(a) << std::endl;
     std::cout << kMemoriaInsufficiente;
@@ -212,7 +220,7 @@ int matrice(Numero* a, int n) {
           at = copiaNumero(copiaTesto(at, "a("), i);
           return copiaTesto(copiaNumero(copiaTesto(at, ","), j), ") = ");
         });
-        outcome = prendiVoce(lines, slot);
+        outcome = prendiVoce(lines, slot, testi);
       } while (outcome == Voce::rifiutata);
       if (outcome == Voce::finita) return 2;
     }
@@ -221,7 +229,7 @@ int matrice(Numero* a, int n) {
 }
 
 template <typename Numero>
-int noti(Numero* b, int n) {
+int noti(Numero* b, int n, Testi* testi = nullptr) {
   if (b == nullptr) {
     std::cout << kMemoriaInsufficiente;
     return 1;
@@ -234,7 +242,7 @@ int noti(Numero* b, int n) {
     do {
       out.scrivi(
           32, [i](char* at) { return copiaTesto(copiaNumero(copiaTesto(at, "b("), i), ") = "); });
-      outcome = prendiVoce(lines, &b[i]);
+      outcome = prendiVoce(lines, &b[i], testi);
     } while (outcome == Voce::rifiutata);
     if (outcome == Voce::finita) return 2;
   }
@@ -369,7 +377,14 @@ bool prendi(Razionale* value) {
   return leggi(lines, value);
 }
 
-int prendiMatrice(double* a, int n) { return matrice(a, n); }
-int prendiMatrice(Razionale* a, int n) { return matrice(a, n); }
-int prendiNoti(double* b, int n) { return noti(b, n); }
-int prendiNoti(Razionale* b, int n) { return noti(b, n); }
+void Testi::riga(std::size_t i, char (&line)[kRigaMassima + 1]) const {
+  std::size_t begin = i == 0 ? 0 : fine[i - 1];
+  std::size_t length = std::min(fine[i] - begin, kRigaMassima);
+  std::memcpy(line, caratteri.data() + begin, length);
+  line[length] = '\0';
+}
+
+int prendiMatrice(double* a, int n, Testi* testi) { return matrice(a, n, testi); }
+int prendiMatrice(Razionale* a, int n, Testi* testi) { return matrice(a, n, testi); }
+int prendiNoti(double* b, int n, Testi* testi) { return noti(b, n, testi); }
+int prendiNoti(Razionale* b, int n, Testi* testi) { return noti(b, n, testi); }

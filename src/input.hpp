@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "razionale.hpp"
 
@@ -52,12 +54,25 @@ bool prendi(double* value);
 // 0). On failure, an over-long line included, returns false.
 bool prendi(Razionale* value);
 
+// The lines accepted for a system's entries, as typed, in the order read: a
+// typed decimal is an exact fraction, which the real read from it is not.
+struct Testi {
+  std::string caratteri;
+  std::vector<std::size_t> fine;  // where each line ends in `caratteri`
+
+  std::size_t size() const { return fine.size(); }
+  // Line i, NUL-terminated in `line`.
+  void riga(std::size_t i, char (&line)[kRigaMassima + 1]) const;
+};
+
 // Prompts for and reads the n*n coefficients row by row, asking again after a
 // refused line. 0: all stored; 1: `a` absent; 2: input ended before the last.
-int prendiMatrice(double* a, int n);
-int prendiMatrice(Razionale* a, int n);
+// `testi`, when present, receives each accepted line.
+int prendiMatrice(double* a, int n, Testi* testi = nullptr);
+int prendiMatrice(Razionale* a, int n, Testi* testi = nullptr);
 
 // Prompts for and reads the n known terms, asking again after a refused line.
-// 0: all stored; 1: `b` absent; 2: input ended before the last.
-int prendiNoti(double* b, int n);
-int prendiNoti(Razionale* b, int n);
+// 0: all stored; 1: `b` absent; 2: input ended before the last. `testi`, when
+// present, receives each accepted line.
+int prendiNoti(double* b, int n, Testi* testi = nullptr);
+int prendiNoti(Razionale* b, int n, Testi* testi = nullptr);

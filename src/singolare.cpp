@@ -1,0 +1,131 @@
+#include "singolare.hpp"
+
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <vector>
+
+#include "esatto.hpp"
+#include "linalg.hpp"
+
+namespace {
+
+using Size = std::size_t;
+
+// A positive real as m * 2^e, m in [0.5, 1): products of n row sums neither
+// overflow nor underflow.
+struct Scalato {
+  double m = 0.5;
+  long e = 1;
+
+  void per(double x) {
+    int k;
+    m = std::frexp(m * x, &k);
+    e += k;
+  }
+};
+
+// Whether x * 2^ex <= y.m * 2^y.e, for x >= 0.
+bool nonOltre(double x, long ex, const Scalato& y) {
+  if (x == 0) return true;
+  int k;
+  double m = std::frexp(x, &k);
+  long e = ex + k;
+  return e < y.e || (e == y.e && m <= y.m);
+}
+
+// n!, as a real (n <= 170 stays finite; beyond that no table of the solver
+// fits in memory anyway).
+double fattoriale(Size n) {
+  double f = 1;
+  for (Size i = 2; i <= n; ++i) f *= static_cast<double>(i);
+  return f;
+}
+
+// The exact value of a finite real.
+Razionale esattoDi(double x) {
+  int e;
+  double m = std::frexp(x, &e);
+  // m * 2^53 is an integer of at most 53 bits.
+  auto mantissa = static_cast<long long>(std::ldexp(m, 53));
+  e -= 53;
+  Razionale value{Intero(mantissa)};
+  Intero two = Intero(1) << (e < 0 ? -e : e);
+  if (e < 0) return value / two;
+  return value * two;
+}
+
+// The exact value of line i of `testi`, or of `fallback`, the real read from
+// it, where the exact grammar refuses it (an exponent past its limit).
+Razionale esattoTesto(const Testi& testi, Size i, double fallback) {
+  char line[kRigaMassima + 1];
+  testi.riga(i, line);
+  Razionale value;
+  return interpretaEsatto(line, &value) ? value : esattoDi(fallback);
+}
+
+}  // namespace
+
+bool dubbio(const double* a, int n, double d, int scala) {
+  if (d == 0 || !std::isfinite(d)) return true;
+  const auto size = static_cast<Size>(n);
+  // Every term of the expansion is a product of one entry per row and per
+  // column, reached through at most k = n(n+1)/2 roundings (at each order m,
+  // one product and m - 1 sums), and no term appears twice: so the expansion
+  // in reals is off by at most about k u per(|A|), u = 2^-53, per the
+  // permanent; per(|A|) is at most the product of the rows' absolute sums,
+  // and of the columns'. Each entry read from a decimal of at most L digits
+  // is off by at most (2L + 2) u of itself (a rounding per digit, its
+  // quotient's and the sum's, then the power of ten and its product), which
+  // moves each term by n times that: L <= 199 on a line. Doubled, to cover
+  // the second-order terms and the rounding of the bound itself.
+  const double kReading = 2.0 * static_cast<double>(kRigaMassima) + 4;
+  const double k = static_cast<double>(size * (size + 1) / 2) + static_cast<double>(size) * kReading;
+  Scalato rows, columns;
+  // Products that underflow lose at most 2^-1074 each, carried up by at most
+  // the products of the rows' largest entries above them; at most 3 n! of
+  // them on all the paths of the expansion.
+  Scalato underflow;
+  underflow.per(3 * fattoriale(size));
+  for (Size i = 0; i < size; ++i) {
+    double row = 0, column = 0, largest = 1;
+    for (Size j = 0; j < size; ++j) {
+      row += std::fabs(a[i * size + j]);
+      column += std::fabs(a[j * size + i]);
+      largest = std::fmax(largest, std::fabs(a[i * size + j]));
+    }
+    if (!std::isfinite(row) || !std::isfinite(column)) return true;
+    if (row == 0 || column == 0) return true;  // a zero row: D is zero
+    rows.per(row);
+    columns.per(column);
+    underflow.per(largest);
+  }
+  Scalato bound = nonOltre(rows.m, rows.e, columns) ? rows : columns;
+  bound.per(2 * k);
+  bound.e -= 53;
+  underflow.e -= 1074;
+  // |d| 2^scala <= bound + underflow, tested as below twice the larger.
+  Scalato larger = nonOltre(bound.m, bound.e, underflow) ? underflow : bound;
+  larger.e += 1;
+  return nonOltre(std::fabs(d), scala, larger);
+}
+
+int decidi(const Testi& testi, const double* a, const double* b, int n, int esito, double d,
+           int scala, int* rango_a, int* rango_ab) {
+  const auto size = static_cast<Size>(n);
+  std::vector<Razionale> ea(size * size), eb(size);
+  for (Size i = 0; i < size * size; ++i) ea[i] = esattoTesto(testi, i, a[i]);
+  for (Size i = 0; i < size; ++i) eb[i] = esattoTesto(testi, size * size + i, b[i]);
+  Razionale exact = determinante(ea.data(), n);
+  if (exact == 0) {
+    ranghi(ea.data(), eb.data(), n, rango_a, rango_ab);
+    return *rango_ab > *rango_a ? kNessunaSoluzione : kInfiniteSoluzioni;
+  }
+  if (esito != kRisolto || d == 0) return kQuasiSingolare;
+  // Reals saw D after all: their D is its value to better than the six
+  // digits the program prints.
+  Razionale power = scala < 0 ? Razionale(Intero(1), Intero(1) << -scala)
+                              : Razionale(Intero(1) << scala);
+  Razionale error = abs(esattoDi(d) * power - exact);
+  return error * (Intero(1) << 24) <= abs(exact) ? kRisolto : kQuasiSingolare;
+}

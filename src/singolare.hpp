@@ -1,0 +1,23 @@
+// The zero test of the real solver made sound: a D that reals cannot tell
+// from rounding noise is decided from the exact values of the typed entries.
+#pragma once
+
+#include "input.hpp"
+
+// Outcome of decidi beside linalg's: D is not zero, but too close to it for
+// the expansion in reals to have a correct digit of it.
+inline constexpr int kQuasiSingolare = 4;
+
+// Whether D = d * 2^scala, the expansion of the n*n matrix `a` in reals, may
+// be rounding noise: zero, or no larger than the bound of the errors made in
+// reading the entries from decimals and in expanding. Cheap; false is sure.
+bool dubbio(const double* a, int n, double d, int scala);
+
+// The outcome of a system whose D was in doubt, from the exact values of the
+// lines in `testi` (the n*n coefficients, then the n known terms; `a` and
+// `b`, the reals read from them, where a line does not give one). An exact
+// zero D gives 1 or 2 from the exact ranks, stored in *rango_a and
+// *rango_ab; a nonzero one gives 0 when d * 2^scala agrees with it to within
+// 2^-24, else kQuasiSingolare. `esito` is the real solver's outcome.
+int decidi(const Testi& testi, const double* a, const double* b, int n, int esito, double d,
+           int scala, int* rango_a, int* rango_ab);
