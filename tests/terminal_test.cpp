@@ -190,9 +190,14 @@ std::string sistema(int n, const std::function<std::string(int)>& value) {
   return system;
 }
 
-// Small integers in no pattern that repeats along a row: a system with one
-// solution.
-std::string interi(int i) { return std::to_string((i * 7) % 23 - 11); }
+// Small integers, with 300 on the diagonal of the n x n matrix: each
+// diagonal entry outweighs the rest of its row, so the system has one
+// solution (small integers alone may repeat a pattern and make it singular).
+std::function<std::string(int)> interi(int n) {
+  return [n](int i) {
+    return std::to_string(i < n * n && i % (n + 1) == 0 ? 300 : (i * 7) % 23 - 11);
+  };
+}
 
 // Types a system of n unknowns whose values come from `value`, and checks
 // that the progress line comes after the drawing and is gone before the
@@ -219,7 +224,7 @@ TEST(Terminale, ALongSolveShowsHowFarItHasCome) {
   // 20 unknowns, the smallest order that counts as long, and no delay: the
   // line goes to standard error (the terminal too) before the solve starts
   // and is gone before the unknowns come.
-  progressoVisibile(nullptr, 20, interi);
+  progressoVisibile(nullptr, 20, interi(20));
 }
 
 TEST(Terminale, ALongExactSolveShowsHowFarItHasCome) {
@@ -232,7 +237,7 @@ TEST(Terminale, AShortSolveShowsNoProgress) {
   Programma program = Programma::suTerminale();
   ASSERT_TRUE(program.started());
   ASSERT_TRUE(program.waitFor(kPrompt));
-  program.type(sistema(19, interi));
+  program.type(sistema(19, interi(19)));
   ASSERT_TRUE(program.waitFor("x18 = ")) << program.seen();
   EXPECT_EQ(std::string::npos, program.seen().find("Calcolo dei determinanti"));
   program.type("0\n");
