@@ -18,6 +18,8 @@ TH = b"Inserisci il vettore dei termini noti:\n"
 BAD = b"\nValore inserito non valido\n\n"
 INF = b"\nIl sistema ha infinite soluzioni.\n\n"
 NONE = b"\nIl sistema non ha soluzioni.\n\n"
+CLOSE = (b"\nIl determinante del sistema \x8a troppo vicino a zero per i numeri reali: "
+         b"il risultato esatto si ottiene con l'opzione -e.\n\n")
 END = b"\nInput terminato prima di aver inserito tutti i valori.\n"
 MEM = b"Impossibile continuare l'esecuzione: memoria insufficiente.\n"
 def err(stage): return b'Errore nella funzione "' + stage + b'". Il programma verr\x85 terminato.\n'
@@ -284,13 +286,14 @@ def true_text(v, e):
     mantissa, exponent = format(decimal.Decimal(v) * decimal.Decimal(2) ** e, '.5e').split('e')
     if '.' in mantissa: mantissa = mantissa.rstrip('0').rstrip('.')  # as %g drops them
     return (mantissa + 'e' + exponent).encode()
-def expansion_text(name, M, n, show, det, es=None):
+def expansion_text(name, M, n, show, det, es=None, value=None):
     """The expansion of det(M); with es, the powers of two taken out of M's
-    rows, worked on the scaled rows and shown true."""
+    rows, worked on the scaled rows and shown true; with value, the value
+    shown at its end."""
     if es is None: es = [0] * n
     S = scaled_rows(M, n, es) if any(es) else M
     tv = true_text if any(es) else (lambda v, e: show(v))
-    value = tv(det(S, n), sum(es))
+    if value is None: value = tv(det(S, n), sum(es))
     if n == 1: return name + b' = ' + value + b'\n'
     def terms(minor):
         out = b''
@@ -312,9 +315,19 @@ def matrix_drawing(n, T):
     out += b''.join(row + b' \xb3\n' for row in matrix_rows(n, T, ends))
     return out + b'\xc0' + tabs(1, ends[-1]) + b' \xd9\n'
 VER = b'Verifica, con la soluzione sostituita nelle equazioni:\n'
-def worked(n, A, b, exact_mode):
-    """What -p writes after the drawing, up to the next dimension prompt."""
+def worked(n, A, b, exact_mode, TA=None, Tb=None):
+    """What -p writes after the drawing, up to the next dimension prompt.
+    TA and Tb: the typed values as fractions, when they are not A and b."""
     show = frac if exact_mode else fmt
+    if not exact_mode and fdet(TA, n) == 0:
+        # Exactly singular as typed, whatever the reals' expansion gives.
+        ra, rab = rank([TA[i * n:(i + 1) * n] for i in range(n)]), rank([TA[i * n:(i + 1) * n] + [Tb[i]] for i in range(n)])
+        out = b'\n' + (b'Determinanti sviluppati lungo la prima riga:\n' if n >= 2 else b'')
+        out += expansion_text(b'D', A, n, show, lambda M, m: remembered(M, m), value=b'0')
+        out += (b'\nD = 0: la regola di Cramer non si applica.\n'
+                b'Per il teorema di Rouch\x82-Capelli decidono i ranghi:\n'
+                b'rango(A) = %d\nrango(A|b) = %d\n' % (ra, rab))
+        return out + (NONE if rab > ra else INF)
     det = fdet if exact_mode else (lambda M, m: remembered(M, m))
     es = [0] * n
     if not exact_mode:
@@ -330,6 +343,10 @@ def worked(n, A, b, exact_mode):
     out = b'\n' + (b'Determinanti sviluppati lungo la prima riga:\n' if n >= 2 else b'')
     out += expansion_text(b'D', A, n, show, det, es)
     d = det(scaled_rows(A, n, es), n) if any(es) else det(A, n)
+    if not exact_mode:
+        # A nonzero D as typed: the reals' one must give it to within 2^-24.
+        true = fdet(TA, n)
+        if abs(Fraction(d) * Fraction(2) ** sum(es) - true) * 2**24 > abs(true): return CLOSE
     if d == 0:
         ra, rab = rank([A[i * n:(i + 1) * n] for i in range(n)]), rank([A[i * n:(i + 1) * n] + [b[i]] for i in range(n)])
         out += (b'\nD = 0: la regola di Cramer non si applica.\n'
@@ -369,7 +386,8 @@ def passi(name, systems, exact_mode):
         show = frac if exact_mode else fmt
         inp += b'%d\n' % n + b''.join(t + b'\n' for t in ta + tb)
         draw = aligned if exact_mode else drawing
-        out += P + prompts(n) + bprompts(n) + draw(n, [show(v) for v in A], [show(v) for v in b]) + worked(n, A, b, exact_mode)
+        TA, Tb = [Fraction(t.decode()) for t in ta], [Fraction(t.decode()) for t in tb]
+        out += P + prompts(n) + bprompts(n) + draw(n, [show(v) for v in A], [show(v) for v in b]) + worked(n, A, b, exact_mode, TA, Tb)
     write(name, inp + b'0\n', out + P)
 def typed(values): return [b'%s' % v.encode() if isinstance(v, str) else b'%d' % v for v in values]
 # n = 1, 2, 3, 4; the 3x3 is the one whose D is 2(-19) - 3(-3) + 1(4).
@@ -402,6 +420,33 @@ passi('passi_fuori_scala', [system(['1e-200', 0, 0, '1e-200'], [1, 1]),
                             system(['2e-120', '1e-120', '-4e-120', '1e-120', '4e-120', '1e-120', '-1e-120', '2e-120', '4e-120'],
                                    ['1e-120', '2e-120', '-4e-120']),
                             system(['1e-300', 0, 0, '1e-300'], ['1e300', 1])], False)
+# Exactly singular as typed, though not in binary: 0.7 * 0.3 - 0.1 * 2.1 is
+# -2.78e-17 in reals. Never unknowns: the exact ranks decide. Then a system
+# with a D too small for reals to see, and one whose small D they see.
+DECIMALS = [system(['0.7', '0.1', '2.1', '0.3'], [1, 3]),
+            system(['1.2', '0.4', '3.6', '1.2'], [2, 6]),
+            system(['0.6', '0.9', '0.4', '0.6'], [1, 1]),
+            system(['0.1', '0.2', '0.3', '0.4', '0.5', '0.6', '0.7', '0.8', '0.9'], [1, 0, 0])]
+NEAR = [system(['0.6', '0.9', '0.4', '0.6000000000000001'], [1, 1]),
+        system(['1', '1', '1', '1.0000001'], [2, '2.0000001'])]
+def verdicts(name, systems):
+    """The default mode's answers to systems whose D is zero or nearly."""
+    inp, out = b'', b''
+    for ta, tb in systems:
+        n = len(tb)
+        TA, Tb = [Fraction(t.decode()) for t in ta], [Fraction(t.decode()) for t in tb]
+        inp += b'%d\n' % n + b''.join(t + b'\n' for t in ta + tb)
+        out += P + prompts(n) + bprompts(n) + drawing(n, [fmt(float(t)) for t in ta], [fmt(float(t)) for t in tb])
+        if fdet(TA, n) == 0:
+            rows = [TA[i * n:(i + 1) * n] for i in range(n)]
+            out += NONE if rank([r + [Tb[i]] for i, r in enumerate(rows)]) > rank(rows) else INF
+        else:
+            w = worked(n, [float(t) for t in ta], [float(t) for t in tb], False, TA, Tb)
+            out += CLOSE if w == CLOSE else w[w.rindex(b'\nx0 = ', 0, w.index(VER)):w.index(VER)]
+    write(name, inp + b'0\n', out + P)
+verdicts('decimali_singolari', DECIMALS + NEAR)
+passi('passi_decimali_singolari', DECIMALS[:1] + DECIMALS[2:] + NEAR, False)
+
 # Beyond the order where the Cramer matrices are drawn.
 rnd = random.Random(15)
 NINE = system([rnd.randint(-9, 9) for _ in range(81)], [rnd.randint(-9, 9) for _ in range(9)])
