@@ -1,6 +1,5 @@
 #include "control.hpp"
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <iostream>
@@ -132,30 +131,25 @@ Svolgimento<Razionale> svolgiPasso(const Razionale* a, const Razionale* b, const
   return svolgi(a, b, x, n, outcome, determinants);
 }
 
-// Whether the real solver's verdict on a system with finite entries rests on
-// a D that may be rounding noise (see dubbio): a zero, or one too small.
-bool inDubbio(const double* a, const double* b, int n, int outcome, double d, int scala) {
-  if (outcome != kRisolto && outcome != kInfiniteSoluzioni && outcome != kNessunaSoluzione) {
-    return false;
-  }
-  auto size = static_cast<std::size_t>(n);
-  for (std::size_t i = 0; i < size * size; ++i) {
-    if (!std::isfinite(a[i])) return false;
-  }
-  for (std::size_t i = 0; i < size; ++i) {
-    if (!std::isfinite(b[i])) return false;
-  }
-  return dubbio(a, n, d, scala);
+// Whether the real solver's verdict rests on a D that may be rounding noise
+// (see dubbio): a zero, or one too small.
+bool inDubbio(const double* a, int n, int outcome, double d, int scala) {
+  bool decided = outcome == kRisolto || outcome == kInfiniteSoluzioni ||
+                 outcome == kNessunaSoluzione;
+  return decided && dubbio(a, n, d, scala);
 }
 
 // The pass itself; `stage` follows the stage that is running.
+// `typed` keeps the lines of the real mode's entries, its room kept from pass
+// to pass.
 template <typename Numero>
-int passoProtetto(Piattaforma& platform, int n, const Opzioni& options, const char** stage) {
+int passoProtetto(Piattaforma& platform, int n, const Opzioni& options, Testi& typed,
+                  const char** stage) {
   constexpr bool reali = std::is_same_v<Numero, double>;
   bool steps = options.passi;
   Arrays<Numero> arrays = riservaArrays<Numero>(platform, n);
   // The lines typed, kept so that a D in doubt can be decided exactly.
-  Testi typed;
+  typed.svuota();
   Testi* kept = reali ? &typed : nullptr;
   if (prendiMatrice(arrays.a.get(), n, kept) != 0) return uscitaErrore(platform, "prendiMatrice");
   *stage = "prendiNoti";
@@ -175,7 +169,7 @@ int passoProtetto(Piattaforma& platform, int n, const Opzioni& options, const ch
   int outcome = risolviPasso(arrays.a.get(), arrays.b.get(), arrays.x.get(), n, wanted,
                              steps ? &minors.record : nullptr, &scala, options.ritardoAvanzamento);
   if constexpr (reali) {
-    if (inDubbio(arrays.a.get(), arrays.b.get(), n, outcome, determinants[0], scala)) {
+    if (inDubbio(arrays.a.get(), n, outcome, determinants[0], scala)) {
       outcome = decidi(typed, arrays.a.get(), arrays.b.get(), n, outcome, determinants[0], scala,
                        &minors.record.rango_a, &minors.record.rango_ab);
       if (outcome != kRisolto) determinants[0] = 0;
@@ -219,10 +213,10 @@ int passoProtetto(Piattaforma& platform, int n, const Opzioni& options, const ch
 // exit status after a stage failed. Memory that runs out anywhere in the pass,
 // big numbers' included, ends it as the solver's own shortage does.
 template <typename Numero>
-int passo(Piattaforma& platform, int n, const Opzioni& options) {
+int passo(Piattaforma& platform, int n, const Opzioni& options, Testi& typed) {
   const char* stage = "prendiMatrice";
   try {
-    return passoProtetto<Numero>(platform, n, options, &stage);
+    return passoProtetto<Numero>(platform, n, options, typed, &stage);
   } catch (const std::bad_alloc&) {
     std::cout << '\n' << kMemoriaInsufficiente;
     return uscitaErrore(platform, stage);
@@ -232,6 +226,7 @@ int passo(Piattaforma& platform, int n, const Opzioni& options) {
 }  // namespace
 
 int dialogo(Piattaforma& platform, const Opzioni& options) {
+  Testi typed;
   for (;;) {
     Scrittura(std::cout) << "Inserisci la dimensione del sistema lineare da risolvere, "
                             "altrimenti inserisci 0 per uscire dal programma: ";
@@ -245,8 +240,8 @@ int dialogo(Piattaforma& platform, const Opzioni& options) {
       std::cout << "Dimensione inserita non valida.\n";
       continue;
     }
-    int status = options.esatto ? passo<Razionale>(platform, n, options)
-                                : passo<double>(platform, n, options);
+    int status = options.esatto ? passo<Razionale>(platform, n, options, typed)
+                                : passo<double>(platform, n, options, typed);
     if (status != kProssimo) return status;
   }
 }

@@ -137,16 +137,23 @@ class Righe {
     if (console == nullptr || console->perRiga()) tied_ = tied->rdbuf();
   }
 
-  Riga prendi(char (&line)[kRigaMassima + 1]) {
-    if (input_ == nullptr || !std::cin.good()) return prendiRigaFlusso(line);
+  // `length`, when present, receives the length of the line read.
+  Riga prendi(char (&line)[kRigaMassima + 1], std::size_t* length = nullptr) {
+    if (input_ == nullptr || !std::cin.good()) {
+      Riga read = prendiRigaFlusso(line);
+      if (length != nullptr) *length = std::strlen(line);
+      return read;
+    }
     if (tied_ != nullptr) tied_->pubsync();
     std::size_t count = 0;
     switch (input_->leggiRiga(line, kRigaMassima, &count)) {
       case IngressoTesto::Fine::aCapo:
         line[count] = '\0';
+        if (length != nullptr) *length = count;
         return Riga::letta;
       case IngressoTesto::Fine::finito:
         line[count] = '\0';
+        if (length != nullptr) *length = count;
         // A last line without its line feed is read; the read after it fails.
         std::cin.setstate(count == 0 ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
         return count == 0 ? Riga::finita : Riga::letta;
@@ -173,15 +180,13 @@ bool interpreta(const char* line, Razionale* value) { return interpretaEsatto(li
 template <typename Numero>
 bool leggi(Righe& lines, Numero* value, Testi* testi = nullptr) {
   char line[kRigaMassima + 1];
-  if (lines.prendi(line) == Riga::troppoLunga) {
+  std::size_t length = 0;
+  if (lines.prendi(line, &length) == Riga::troppoLunga) {
     if constexpr (std::is_same_v<Numero, int>) *value = -1;
     return false;
   }
   if (!interpreta(line, value)) return false;
-  if (testi != nullptr) {
-    testi->caratteri += line;
-    testi->fine.push_back(testi->caratteri.size());
-  }
+  if (testi != nullptr) testi->aggiungi(line, length);
   return true;
 }
 
@@ -377,11 +382,12 @@ bool prendi(Razionale* value) {
   return leggi(lines, value);
 }
 
-void Testi::riga(std::size_t i, char (&line)[kRigaMassima + 1]) const {
-  std::size_t begin = i == 0 ? 0 : fine[i - 1];
-  std::size_t length = std::min(fine[i] - begin, kRigaMassima);
-  std::memcpy(line, caratteri.data() + begin, length);
-  line[length] = '\0';
+void Testi::cresci(std::size_t length) {
+  std::size_t capacity = std::max(2 * capacita_, usati_ + length + 256);
+  std::unique_ptr<char[]> grown(new char[capacity]);
+  if (usati_ != 0) std::memcpy(grown.get(), dati_.get(), usati_);
+  dati_ = std::move(grown);
+  capacita_ = capacity;
 }
 
 int prendiMatrice(double* a, int n, Testi* testi) { return matrice(a, n, testi); }

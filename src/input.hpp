@@ -2,9 +2,10 @@
 // own grammars for integers and reals, and the entry of a system's arrays.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
-#include <string>
-#include <vector>
+#include <cstring>
+#include <memory>
 
 #include "razionale.hpp"
 
@@ -54,15 +55,37 @@ bool prendi(double* value);
 // 0). On failure, an over-long line included, returns false.
 bool prendi(Razionale* value);
 
-// The lines accepted for a system's entries, as typed, in the order read: a
+// The lines accepted for a system's entries, as typed, in the order read,
+// each followed by a byte that holds its length (at most kRigaMassima): a
 // typed decimal is an exact fraction, which the real read from it is not.
-struct Testi {
-  std::string caratteri;
-  std::vector<std::size_t> fine;  // where each line ends in `caratteri`
+// Its room is kept when it is emptied, for the next system.
+class Testi {
+ public:
+  void svuota() { usati_ = 0; }
+  // The first `length` characters of `line`. Inline, and a short line
+  // copied as a fixed block: it runs once for every value read.
+  void aggiungi(const char (&line)[kRigaMassima + 1], std::size_t length) {
+    constexpr std::size_t kBlocco = 16;
+    if (capacita_ - usati_ <= std::max(length, kBlocco)) cresci(std::max(length, kBlocco));
+    char* at = dati_.get() + usati_;
+    if (length <= kBlocco) {
+      std::memcpy(at, line, kBlocco);
+    } else {
+      std::memcpy(at, line, length);
+    }
+    at[length] = static_cast<char>(length);
+    usati_ += length + 1;
+  }
+  const char* inizio() const { return dati_.get(); }
+  const char* fine() const { return dati_.get() + usati_; }
 
-  std::size_t size() const { return fine.size(); }
-  // Line i, NUL-terminated in `line`.
-  void riga(std::size_t i, char (&line)[kRigaMassima + 1]) const;
+ private:
+  // Room for `length` + 1 bytes more, at least.
+  void cresci(std::size_t length);
+
+  std::unique_ptr<char[]> dati_;
+  std::size_t capacita_ = 0;
+  std::size_t usati_ = 0;
 };
 
 // Prompts for and reads the n*n coefficients row by row, asking again after a

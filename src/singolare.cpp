@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
-#include <limits>
+#include <cstring>
 #include <vector>
 
 #include "esatto.hpp"
@@ -55,19 +55,28 @@ Razionale esattoDi(double x) {
   return value * two;
 }
 
-// The exact value of line i of `testi`, or of `fallback`, the real read from
-// it, where the exact grammar refuses it (an exponent past its limit).
-Razionale esattoTesto(const Testi& testi, Size i, double fallback) {
+// The exact value of the line that ends at *at, moving *at back to its
+// start; or of `fallback`, the real read from it, where the exact grammar
+// refuses the line (an exponent past its limit). False when neither gives
+// one.
+bool esattoTesto(const char** at, const char* begin, double fallback, Razionale* value) {
+  if (*at <= begin) return false;
+  auto length = static_cast<unsigned char>((*at)[-1]);
+  if (length > kRigaMassima || *at - begin <= length) return false;
+  *at -= 1 + length;
   char line[kRigaMassima + 1];
-  testi.riga(i, line);
-  Razionale value;
-  return interpretaEsatto(line, &value) ? value : esattoDi(fallback);
+  std::memcpy(line, *at, length);
+  line[length] = '\0';
+  if (interpretaEsatto(line, value)) return true;
+  if (!std::isfinite(fallback)) return false;
+  *value = esattoDi(fallback);
+  return true;
 }
 
 }  // namespace
 
 bool dubbio(const double* a, int n, double d, int scala) {
-  if (d == 0 || !std::isfinite(d)) return true;
+  if (!std::isfinite(d)) return false;  // from entries that are not finite
   const auto size = static_cast<Size>(n);
   // Every term of the expansion is a product of one entry per row and per
   // column, reached through at most k = n(n+1)/2 roundings (at each order m,
@@ -81,7 +90,34 @@ bool dubbio(const double* a, int n, double d, int scala) {
   // the second-order terms and the rounding of the bound itself.
   const double kReading = 2.0 * static_cast<double>(kRigaMassima) + 4;
   const double k = static_cast<double>(size * (size + 1) / 2) + static_cast<double>(size) * kReading;
-  Scalato rows, columns;
+  // The common case, in plain reals: no scaling, and products far from both
+  // ends of the range, where underflows (see below) weigh nothing beside
+  // the bound. The rows' product alone clears nearly every system; the
+  // columns' is only asked for when it does not.
+  const double kLontano = 0x1p-900;
+  const double factor = 2 * k * 0x1p-53;
+  auto lontano = [&](double product) { return product >= kLontano && product <= 1 / kLontano; };
+  double rows = 1;
+  for (Size i = 0; i < size; ++i) {
+    double row = 0;
+    for (Size j = 0; j < size; ++j) row += std::fabs(a[i * size + j]);
+    rows *= row;
+  }
+  if (scala == 0 && lontano(rows)) {
+    if (std::fabs(d) > factor * rows) return false;
+    double columns = 1;
+    for (Size j = 0; j < size; ++j) {
+      double column = 0;
+      for (Size i = 0; i < size; ++i) column += std::fabs(a[i * size + j]);
+      columns *= column;
+    }
+    if (lontano(columns)) return std::fabs(d) <= factor * std::fmin(rows, columns);
+  }
+  for (Size i = 0; i < size * size; ++i) {
+    if (!std::isfinite(a[i])) return false;
+  }
+  if (d == 0) return true;
+  Scalato by_rows, by_columns;
   // Products that underflow lose at most 2^-1074 each, carried up by at most
   // the products of the rows' largest entries above them; at most 3 n! of
   // them on all the paths of the expansion.
@@ -94,13 +130,13 @@ bool dubbio(const double* a, int n, double d, int scala) {
       column += std::fabs(a[j * size + i]);
       largest = std::fmax(largest, std::fabs(a[i * size + j]));
     }
-    if (!std::isfinite(row) || !std::isfinite(column)) return true;
-    if (row == 0 || column == 0) return true;  // a zero row: D is zero
-    rows.per(row);
-    columns.per(column);
+    if (!std::isfinite(row) || !std::isfinite(column)) return true;  // sums past the range
+    if (row == 0 || column == 0) return true;  // a zero line: D is zero
+    by_rows.per(row);
+    by_columns.per(column);
     underflow.per(largest);
   }
-  Scalato bound = nonOltre(rows.m, rows.e, columns) ? rows : columns;
+  Scalato bound = nonOltre(by_rows.m, by_rows.e, by_columns) ? by_rows : by_columns;
   bound.per(2 * k);
   bound.e -= 53;
   underflow.e -= 1074;
@@ -114,8 +150,15 @@ int decidi(const Testi& testi, const double* a, const double* b, int n, int esit
            int scala, int* rango_a, int* rango_ab) {
   const auto size = static_cast<Size>(n);
   std::vector<Razionale> ea(size * size), eb(size);
-  for (Size i = 0; i < size * size; ++i) ea[i] = esattoTesto(testi, i, a[i]);
-  for (Size i = 0; i < size; ++i) eb[i] = esattoTesto(testi, size * size + i, b[i]);
+  // From the last line back.
+  const char* begin = testi.inizio();
+  const char* at = testi.fine();
+  for (Size i = size; i-- > 0;) {
+    if (!esattoTesto(&at, begin, b[i], &eb[i])) return esito;
+  }
+  for (Size i = size * size; i-- > 0;) {
+    if (!esattoTesto(&at, begin, a[i], &ea[i])) return esito;
+  }
   Razionale exact = determinante(ea.data(), n);
   if (exact == 0) {
     ranghi(ea.data(), eb.data(), n, rango_a, rango_ab);

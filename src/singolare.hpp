@@ -11,11 +11,13 @@ inline constexpr int kQuasiSingolare = 4;
 // Whether D = d * 2^scala, the expansion of the n*n matrix `a` in reals, may
 // be rounding noise: zero, or no larger than the bound of the errors made in
 // reading the entries from decimals and in expanding. Cheap; false is sure.
+// False also where an entry is not finite: no exact value can be had then.
 bool dubbio(const double* a, int n, double d, int scala);
 
 // The outcome of a system whose D was in doubt, from the exact values of the
 // lines in `testi` (the n*n coefficients, then the n known terms; `a` and
-// `b`, the reals read from them, where a line does not give one). An exact
+// `b`, the reals read from them, where a line does not give one; where one
+// of those is not finite, `esito` stands). An exact
 // zero D gives 1 or 2 from the exact ranks, stored in *rango_a and
 // *rango_ab; a nonzero one gives 0 when d * 2^scala agrees with it to within
 // 2^-24, else kQuasiSingolare. `esito` is the real solver's outcome.

@@ -198,14 +198,17 @@ TEST(Singolare, NearlySingularSystemsGetCorrectDigitsOrTheMessage) {
 
 TEST(Singolare, DoubtFollowsTheBoundNotTheSizeOfD) {
   // The bound scales with the entries: a D of 1e-20 is clear for entries of
-  // 1e-10, noise for entries of 1; zero and non-finite D are always in doubt.
+  // 1e-10, noise for entries of 1; a zero D is always in doubt, unless an
+  // entry is not finite: no exact value can settle that.
   const double tiny[] = {1e-10, 0, 0, 1e-10};
   const double ones[] = {1, 1, 1, 1};
+  const double infinite[] = {1, INFINITY, 1, 1};
   EXPECT_FALSE(dubbio(tiny, 2, 1e-20, 0));
   EXPECT_TRUE(dubbio(ones, 2, 1e-20, 0));
   EXPECT_FALSE(dubbio(ones, 2, 1e-3, 0));
   EXPECT_TRUE(dubbio(ones, 2, 0, 0));
-  EXPECT_TRUE(dubbio(ones, 2, INFINITY, 0));
+  EXPECT_FALSE(dubbio(infinite, 2, 0, 0));
+  EXPECT_FALSE(dubbio(infinite, 2, -INFINITY, 0));
   // D = d 2^scala: a scaled D is compared at its true size.
   EXPECT_TRUE(dubbio(ones, 2, 1, -60));
   EXPECT_FALSE(dubbio(tiny, 2, 1, -80));
