@@ -89,7 +89,8 @@ bool dubbio(const double* a, int n, double d, int scala) {
   // moves each term by n times that: L <= 199 on a line. Doubled, to cover
   // the second-order terms and the rounding of the bound itself.
   const double kReading = 2.0 * static_cast<double>(kRigaMassima) + 4;
-  const double k = static_cast<double>(size * (size + 1) / 2) + static_cast<double>(size) * kReading;
+  const double k =
+      static_cast<double>(size * (size + 1) / 2) + static_cast<double>(size) * kReading;
   // The common case, in plain reals: no scaling, and products far from both
   // ends of the range, where underflows (see below) weigh nothing beside
   // the bound. The rows' product alone clears nearly every system; the

@@ -68,7 +68,9 @@ Sistema singolare(int n, Tipo tipo, Sequenza& next) {
   auto at = [&](std::size_t i, std::size_t j) -> long long& { return s.a[i * size + j]; };
   const long long second = n > 2 ? 1 : 0;
   if (tipo == Tipo::colonne) {
-    for (std::size_t i = 0; i < size; ++i) at(i, size - 1) = (7 * at(i, 0) + second * 4 * at(i, 1)) / 10;
+    for (std::size_t i = 0; i < size; ++i) {
+      at(i, size - 1) = (7 * at(i, 0) + second * 4 * at(i, 1)) / 10;
+    }
     std::vector<long long> y(size);
     for (auto& v : y) v = next(9);  // tenths
     for (std::size_t i = 0; i < size; ++i) {
@@ -80,8 +82,11 @@ Sistema singolare(int n, Tipo tipo, Sequenza& next) {
     for (auto& v : s.a) v *= 10;
     return s;
   }
-  for (std::size_t j = 0; j < size; ++j) at(size - 1, j) = (3 * at(0, j) - second * 12 * at(1, j)) / 10;
-  s.b[size - 1] = (3 * s.b[0] - second * 12 * s.b[1]) / 10 + (tipo == Tipo::righeIncoerenti ? 1 : 0);
+  for (std::size_t j = 0; j < size; ++j) {
+    at(size - 1, j) = (3 * at(0, j) - second * 12 * at(1, j)) / 10;
+  }
+  s.b[size - 1] = (3 * s.b[0] - second * 12 * s.b[1]) / 10;
+  if (tipo == Tipo::righeIncoerenti) s.b[size - 1] += 1;
   return s;
 }
 
