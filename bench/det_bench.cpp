@@ -64,7 +64,7 @@ void BM_Nucleo(benchmark::State& state) {
   std::vector<double> b = randomMatrix(n, 1);
   std::vector<double> entries = minori::voci(a.data(), b.data(), n);
   std::vector<double> table(std::size_t{1} << n);
-  minori::Lavoro work{a.data(), b.data(), n, minori::kNessuna, nullptr, entries.data(),
+  minori::Lavoro work{a.data(), b.data(), n, kNessuna, nullptr, entries.data(),
                       table.data()};
   for (auto _ : state) {
     variants[which].riempi(work);

@@ -21,7 +21,7 @@ class PiattaformaPiccola : public Piattaforma {
     return count > 36 ? nullptr : std::make_unique<double[]>(count);
   }
   bool ammette(std::size_t bytes) override { return bytes <= 36 * sizeof(Razionale); }
-  void esegui(const char*) override { ++pauses; }
+  void pausa() override { ++pauses; }
   int pauses = 0;
 };
 

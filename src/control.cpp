@@ -5,12 +5,14 @@
 #include <iostream>
 #include <memory>
 #include <new>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
 #include "console.hpp"
 #include "display.hpp"
 #include "esatto.hpp"
+#include "esito.hpp"
 #include "input.hpp"
 #include "linalg.hpp"
 #include "singolare.hpp"
@@ -34,29 +36,31 @@ constexpr const char* kQuasiSingolareTesto =
     "\nIl determinante del sistema \x8a troppo vicino a zero per i numeri reali: "
     "il risultato esatto si ottiene con l'opzione -e.\n\n";
 
-constexpr const char* kMemoriaInsufficiente =
-    "Impossibile continuare l'esecuzione: memoria insufficiente.\n";
-
 // Announces the failure of `stage` and ends the program once the user has
 // seen it.
 int uscitaErrore(Piattaforma& platform, const char* stage) {
   std::cout << "Errore nella funzione \"" << stage << "\". "
             << "Il programma verr\x85 terminato.\n"
             << std::flush;
-  platform.esegui("PAUSE");
+  platform.pausa();
   return 1;
 }
 
-// One array of a pass, or null when it cannot be had.
-std::unique_ptr<double[]> riservaArray(Piattaforma& platform, std::size_t count, double*) {
-  return platform.riserva(count);
-}
+// The real mode's number, or the exact one's.
+template <typename Numero>
+constexpr bool kReale = std::is_same_v<Numero, double>;
 
-std::unique_ptr<Razionale[]> riservaArray(Piattaforma& platform, std::size_t count, Razionale*) {
-  if (count > SIZE_MAX / sizeof(Razionale) || !platform.ammette(count * sizeof(Razionale))) {
-    return nullptr;
+// One array of a pass, or null when it cannot be had.
+template <typename Numero>
+std::unique_ptr<Numero[]> riservaArray(Piattaforma& platform, std::size_t count) {
+  if constexpr (kReale<Numero>) {
+    return platform.riserva(count);
+  } else {
+    if (count > SIZE_MAX / sizeof(Numero) || !platform.ammette(count * sizeof(Numero))) {
+      return nullptr;
+    }
+    return std::unique_ptr<Numero[]>(new (std::nothrow) Numero[count]);
   }
-  return std::unique_ptr<Razionale[]>(new (std::nothrow) Razionale[count]);
 }
 
 // The arrays of one pass. A size that does not fit in size_t is treated like
@@ -70,45 +74,41 @@ struct Arrays {
 template <typename Numero>
 Arrays<Numero> riservaArrays(Piattaforma& platform, int n) {
   auto size = static_cast<std::size_t>(n);
-  Numero* kind = nullptr;
   Arrays<Numero> arrays;
-  if (size <= SIZE_MAX / size) arrays.a = riservaArray(platform, size * size, kind);
-  if (arrays.a) arrays.b = riservaArray(platform, size, kind);
-  if (arrays.b) arrays.x = riservaArray(platform, size, kind);
+  if (size <= SIZE_MAX / size) arrays.a = riservaArray<Numero>(platform, size * size);
+  if (arrays.a) arrays.b = riservaArray<Numero>(platform, size);
+  if (arrays.b) arrays.x = riservaArray<Numero>(platform, size);
   return arrays;
 }
 
 // Solves the pass's system, showing how far it has come when it may take long.
-// `first_row`, when present, receives the floating solver's first-row minors;
+// `prima_riga`, when present, receives the real solver's first-row minors;
 // the exact ones are worked out afterwards. `scala` receives the power of two
-// of the floating determinants (see risolvi).
-int risolviPasso(double* a, double* b, double* x, int n, double* determinants,
-                 PrimaRiga* first_row, int* scala, std::chrono::milliseconds ritardo) {
-  if (n < kOrdineLungo) {
-    return risolvi(a, b, x, n, determinants, memoriaDisponibile, nullptr, scala, first_row);
+// of the real determinants (see risolvi).
+template <typename Numero>
+int risolviPasso(Numero* a, Numero* b, Numero* x, int n, Numero* determinants,
+                 PrimaRiga* prima_riga, int* scala, std::chrono::milliseconds ritardo) {
+  Avanzamento progress;
+  bool lungo = n >= (kReale<Numero> ? kOrdineLungo : kOrdineLungoEsatto);
+  Avanzamento* followed = lungo ? &progress : nullptr;
+  std::optional<MostraAvanzamento> shown;
+  if (lungo) shown.emplace(progress, ritardo);
+  if constexpr (kReale<Numero>) {
+    return risolvi(a, b, x, n, determinants, memoriaDisponibile, followed, scala, prima_riga);
+  } else {
+    return risolvi(a, b, x, n, determinants, followed);
   }
-  Avanzamento progress;
-  MostraAvanzamento shown(progress, ritardo);
-  return risolvi(a, b, x, n, determinants, memoriaDisponibile, &progress, scala, first_row);
 }
 
-int risolviPasso(Razionale* a, Razionale* b, Razionale* x, int n, Razionale* determinants,
-                 PrimaRiga*, int*, std::chrono::milliseconds ritardo) {
-  if (n < kOrdineLungoEsatto) return risolvi(a, b, x, n, determinants);
-  Avanzamento progress;
-  MostraAvanzamento shown(progress, ritardo);
-  return risolvi(a, b, x, n, determinants, &progress);
-}
-
-// What the floating solver hands back to -p: its first-row minors, in an
-// array of the pass. The exact mode works its minors out afterwards.
+// What the real solver hands back to -p: its first-row minors, in an array
+// of the pass. The exact mode works its minors out afterwards.
 struct MinoriPasso {
   std::unique_ptr<double[]> storage;
   PrimaRiga record;
 };
 
 // Room for them, n + n * n reals; false when it cannot be had.
-bool riservaMinori(Piattaforma& platform, int n, double*, MinoriPasso* minors) {
+bool riservaMinori(Piattaforma& platform, int n, MinoriPasso* minors) {
   auto size = static_cast<std::size_t>(n);
   if (size <= SIZE_MAX / (size + 1)) minors->storage = platform.riserva(size * (size + 1));
   if (!minors->storage) return false;
@@ -116,19 +116,17 @@ bool riservaMinori(Piattaforma& platform, int n, double*, MinoriPasso* minors) {
   return true;
 }
 
-bool riservaMinori(Piattaforma&, int, Razionale*, MinoriPasso*) { return true; }
-
-// -p's working: the floating solve's from the minors it handed back, the
-// exact one's worked out from its solution.
-Svolgimento<double> svolgiPasso(const double* a, const double* b, const double*, int n, int outcome,
-                                const double* determinants, const PrimaRiga& first_row) {
-  return svolgi(a, b, n, outcome, determinants, first_row);
-}
-
-Svolgimento<Razionale> svolgiPasso(const Razionale* a, const Razionale* b, const Razionale* x,
-                                   int n, int outcome, const Razionale* determinants,
-                                   const PrimaRiga&) {
-  return svolgi(a, b, x, n, outcome, determinants);
+// -p's working: the real solve's from the minors it handed back, the exact
+// one's worked out from its solution.
+template <typename Numero>
+Svolgimento<Numero> svolgiPasso(const Numero* a, const Numero* b, const Numero* x, int n,
+                                int outcome, const Numero* determinants,
+                                const PrimaRiga& prima_riga) {
+  if constexpr (kReale<Numero>) {
+    return svolgi(a, b, n, outcome, determinants, prima_riga);
+  } else {
+    return svolgi(a, b, x, n, outcome, determinants);
+  }
 }
 
 // Whether the real solver's verdict rests on a D that may be rounding noise
@@ -145,15 +143,17 @@ bool inDubbio(const double* a, int n, int outcome, double d, int scala) {
 template <typename Numero>
 int passoProtetto(Piattaforma& platform, int n, const Opzioni& options, Testi& typed,
                   const char** stage) {
-  constexpr bool reali = std::is_same_v<Numero, double>;
+  constexpr bool reali = kReale<Numero>;
   bool steps = options.passi;
   Arrays<Numero> arrays = riservaArrays<Numero>(platform, n);
   // The lines typed, kept so that a D in doubt can be decided exactly.
   typed.svuota();
   Testi* kept = reali ? &typed : nullptr;
-  if (prendiMatrice(arrays.a.get(), n, kept) != 0) return uscitaErrore(platform, "prendiMatrice");
+  if (prendiMatrice(arrays.a.get(), n, kept) != kLetti) {
+    return uscitaErrore(platform, "prendiMatrice");
+  }
   *stage = "prendiNoti";
-  if (prendiNoti(arrays.b.get(), n, kept) != 0) return uscitaErrore(platform, "prendiNoti");
+  if (prendiNoti(arrays.b.get(), n, kept) != kLetti) return uscitaErrore(platform, "prendiNoti");
   *stage = "stampa";
   stampa(arrays.a.get(), arrays.b.get(), n);
   *stage = "risolvi";
@@ -161,7 +161,7 @@ int passoProtetto(Piattaforma& platform, int n, const Opzioni& options, Testi& t
   std::vector<Numero> determinants(steps || reali ? static_cast<std::size_t>(n) + 1 : 0);
   Numero* wanted = steps || reali ? determinants.data() : nullptr;
   MinoriPasso minors;
-  if (steps && !riservaMinori(platform, n, arrays.a.get(), &minors)) {
+  if (reali && steps && !riservaMinori(platform, n, &minors)) {
     std::cout << kMemoriaInsufficiente;
     return uscitaErrore(platform, "risolvi");
   }
@@ -186,7 +186,7 @@ int passoProtetto(Piattaforma& platform, int n, const Opzioni& options, Testi& t
                           minors.record);
   }
   *stage = "stampa";
-  if (shown) stampa(working, arrays.a.get(), arrays.b.get(), arrays.x.get(), n);
+  if (shown) stampaSvolgimento(working, arrays.a.get(), arrays.b.get(), arrays.x.get(), n);
   switch (outcome) {
     case kRisolto:
       stampa(arrays.x.get(), n);

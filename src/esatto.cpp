@@ -10,27 +10,25 @@
 #include <utility>
 #include <vector>
 
-#include "linalg.hpp"
+#include "esito.hpp"
 
 namespace {
 
 // Fraction-free (Bareiss) elimination of the n x (n + 1) integer matrix m in
 // place, pivoting on the first non-zero entry of each column. Every entry
 // stays an integer: each division is exact. Returns the rank of the first n
-// columns; `sign` receives the sign of the row permutation.
-std::size_t elimina(std::vector<Intero>& m, std::size_t n, int* sign) {
+// columns.
+std::size_t elimina(std::vector<Intero>& m, std::size_t n) {
   const std::size_t width = n + 1;
   auto at = [&](std::size_t i, std::size_t j) -> Intero& { return m[i * width + j]; };
   Intero previous = 1;
   std::size_t rank = 0;
-  *sign = 1;
   for (std::size_t c = 0; c < n && rank < n; ++c) {
     std::size_t pivot = rank;
     while (pivot < n && at(pivot, c) == 0) ++pivot;
     if (pivot == n) continue;
     if (pivot != rank) {
       for (std::size_t j = 0; j < width; ++j) std::swap(at(pivot, j), at(rank, j));
-      *sign = -*sign;
     }
     for (std::size_t i = rank + 1; i < n; ++i) {
       for (std::size_t j = c + 1; j < width; ++j) {
@@ -42,6 +40,17 @@ std::size_t elimina(std::vector<Intero>& m, std::size_t n, int* sign) {
     ++rank;
   }
   return rank;
+}
+
+// The ranks of the n x n integer matrix in the first columns of m and of all
+// of m, by fraction-free elimination in place: past A's rank its rows are
+// zero in A's columns, and the last column adds one rank where it is not.
+void ranghiInteri(std::vector<Intero>& m, std::size_t n, int* rango_a, int* rango_ab) {
+  std::size_t rank = elimina(m, n);
+  bool more = false;
+  for (std::size_t i = rank; i < n; ++i) more = more || m[i * (n + 1) + n] != 0;
+  *rango_a = static_cast<int>(rank);
+  *rango_ab = static_cast<int>(rank) + (more ? 1 : 0);
 }
 
 }  // namespace
@@ -360,18 +369,13 @@ int risolvi(Razionale* a, Razionale* b, Razionale* x, int n, Razionale* determin
   Intero det_m = determinantiModulari(s, x == nullptr ? nullptr : &numerators, avanzamento);
   if (determinanti != nullptr) determinanti[0] = frazione(det_m * s.scale_den, s.scale_num);
   if (x == nullptr) {
-    std::cout << "Impossibile continuare l'esecuzione: memoria insufficiente.\n";
+    std::cout << kMemoriaInsufficiente;
     return kSenzaMemoria;
   }
   if (det_m == 0) {
-    // The ranks of A and of A with b, by fraction-free elimination: the rows
-    // past the rank are zero in A, and b decides whether they hold.
-    int sign;
-    std::size_t rank = elimina(s.m, size, &sign);
-    for (std::size_t i = rank; i < size; ++i) {
-      if (s.m[i * (size + 1) + size] != 0) return kNessunaSoluzione;
-    }
-    return kInfiniteSoluzioni;
+    int rank_a, rank_ab;
+    ranghiInteri(s.m, size, &rank_a, &rank_ab);
+    return rank_ab > rank_a ? kNessunaSoluzione : kInfiniteSoluzioni;
   }
   for (std::size_t k = 0; k < size; ++k) {
     // x_k = sigma_k det(M_k) / det(M), and det(A_k) = x_k det(A).
@@ -387,15 +391,7 @@ int risolvi(Razionale* a, Razionale* b, Razionale* x, int n, Razionale* determin
 Razionale frazioneRidotta(const Intero& num, const Intero& den) { return frazione(num, den); }
 
 void ranghi(const Razionale* a, const Razionale* b, int n, int* rango_a, int* rango_ab) {
-  // Scaling rows and columns by nonzero factors keeps both ranks. Past A's
-  // rank its rows are zero in A's columns, and b's column adds one rank
-  // where it is not.
-  const auto size = static_cast<std::size_t>(n);
-  Interi s = interi(a, b, size);
-  int sign;
-  std::size_t rank = elimina(s.m, size, &sign);
-  bool more = false;
-  for (std::size_t i = rank; i < size; ++i) more = more || s.m[i * (size + 1) + size] != 0;
-  *rango_a = static_cast<int>(rank);
-  *rango_ab = static_cast<int>(rank) + (more ? 1 : 0);
+  // Scaling rows and columns by nonzero factors keeps both ranks.
+  Interi s = interi(a, b, static_cast<std::size_t>(n));
+  ranghiInteri(s.m, static_cast<std::size_t>(n), rango_a, rango_ab);
 }

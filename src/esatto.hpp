@@ -8,6 +8,7 @@
 #include <string>
 
 #include "avanzamento.hpp"
+#include "esito.hpp"
 #include "razionale.hpp"
 
 // "7", "-4", "9/2": the reduced fraction, its sign on the numerator.

@@ -10,11 +10,10 @@
 #include <type_traits>
 
 #include "console.hpp"
+#include "esito.hpp"
 
 namespace {
 
-constexpr const char* kMemoriaInsufficiente =
-    "Impossibile continuare l'esecuzione: memoria insufficiente.\n";
 constexpr const char* kValoreNonValido = "\nValore inserito non valido\n\n";
 constexpr const char* kInputTerminato =
     "\nInput terminato prima di aver inserito tutti i valori.\n";
@@ -108,18 +107,18 @@ const char* numero(const char* p, Razionale* value) {
 }
 
 // prendiRiga through the stream, for any buffer and any state of std::cin.
-Riga prendiRigaFlusso(char (&line)[kRigaMassima + 1]) {
+EsitoRiga prendiRigaFlusso(char (&line)[kRigaMassima + 1]) {
   std::cin.getline(line, sizeof line);
-  if (!std::cin.fail()) return Riga::letta;
+  if (!std::cin.fail()) return EsitoRiga::letta;
   if (std::cin.eof() && std::cin.gcount() == 0) {
     line[0] = '\0';
-    return Riga::finita;
+    return EsitoRiga::finita;
   }
   // The line did not fit: drop the rest of it so the next read starts clean.
   std::cin.clear();
   std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
   line[0] = '\0';
-  return Riga::troppoLunga;
+  return EsitoRiga::troppoLunga;
 }
 
 // The lines of standard input for a run of reads, with what prendiRiga needs
@@ -138,9 +137,9 @@ class Righe {
   }
 
   // `length`, when present, receives the length of the line read.
-  Riga prendi(char (&line)[kRigaMassima + 1], std::size_t* length = nullptr) {
+  EsitoRiga prendi(char (&line)[kRigaMassima + 1], std::size_t* length = nullptr) {
     if (input_ == nullptr || !std::cin.good()) {
-      Riga read = prendiRigaFlusso(line);
+      EsitoRiga read = prendiRigaFlusso(line);
       if (length != nullptr) *length = std::strlen(line);
       return read;
     }
@@ -150,19 +149,19 @@ class Righe {
       case IngressoTesto::Fine::aCapo:
         line[count] = '\0';
         if (length != nullptr) *length = count;
-        return Riga::letta;
+        return EsitoRiga::letta;
       case IngressoTesto::Fine::finito:
         line[count] = '\0';
         if (length != nullptr) *length = count;
         // A last line without its line feed is read; the read after it fails.
         std::cin.setstate(count == 0 ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
-        return count == 0 ? Riga::finita : Riga::letta;
+        return count == 0 ? EsitoRiga::finita : EsitoRiga::letta;
       case IngressoTesto::Fine::piena:
         break;
     }
     if (!input_->saltaRiga()) std::cin.setstate(std::ios::eofbit);
     line[0] = '\0';
-    return Riga::troppoLunga;
+    return EsitoRiga::troppoLunga;
   }
 
  private:
@@ -181,7 +180,7 @@ template <typename Numero>
 bool leggi(Righe& lines, Numero* value, Testi* testi = nullptr) {
   char line[kRigaMassima + 1];
   std::size_t length = 0;
-  if (lines.prendi(line, &length) == Riga::troppoLunga) {
+  if (lines.prendi(line, &length) == EsitoRiga::troppoLunga) {
     if constexpr (std::is_same_v<Numero, int>) *value = -1;
     return false;
   }
@@ -210,7 +209,7 @@ int matrice(Numero* a, int n, Testi* testi = nullptr) {
   if (a == nullptr) {
     std::cout << "Indirizzo = " << static_cast<const void*>(a) << std::endl;
     std::cout << kMemoriaInsufficiente;
-    return 1;
+    return kAssente;
   }
   Righe lines;
   Scrittura out(std::cout);
@@ -227,17 +226,17 @@ int matrice(Numero* a, int n, Testi* testi = nullptr) {
         });
         outcome = prendiVoce(lines, slot, testi);
       } while (outcome == Voce::rifiutata);
-      if (outcome == Voce::finita) return 2;
+      if (outcome == Voce::finita) return kInputFinito;
     }
   }
-  return 0;
+  return kLetti;
 }
 
 template <typename Numero>
 int noti(Numero* b, int n, Testi* testi = nullptr) {
   if (b == nullptr) {
     std::cout << kMemoriaInsufficiente;
-    return 1;
+    return kAssente;
   }
   Righe lines;
   Scrittura out(std::cout);
@@ -249,9 +248,9 @@ int noti(Numero* b, int n, Testi* testi = nullptr) {
           32, [i](char* at) { return copiaTesto(copiaNumero(copiaTesto(at, "b("), i), ") = "); });
       outcome = prendiVoce(lines, &b[i], testi);
     } while (outcome == Voce::rifiutata);
-    if (outcome == Voce::finita) return 2;
+    if (outcome == Voce::finita) return kInputFinito;
   }
-  return 0;
+  return kLetti;
 }
 
 }  // namespace
@@ -271,7 +270,7 @@ double potenzaDieci(int e) {
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
-Riga prendiRiga(char (&line)[kRigaMassima + 1]) { return Righe().prendi(line); }
+EsitoRiga prendiRiga(char (&line)[kRigaMassima + 1]) { return Righe().prendi(line); }
 
 bool inputFinito() { return std::cin.fail(); }
 

@@ -15,12 +15,13 @@ inline constexpr std::size_t kRigaMassima = 199;
 // True for space, tab and line feed only.
 bool isSpace(char c);
 
-enum class Riga { letta, troppoLunga, finita };
+// How a read of one line went.
+enum class EsitoRiga { letta, troppoLunga, finita };
 
 // Takes one line of standard input into `line`, without its line feed and
 // NUL-terminated. A longer line is consumed whole and left empty (troppoLunga);
 // a read that finds the input ended leaves it empty (finita), as do all after it.
-Riga prendiRiga(char (&line)[kRigaMassima + 1]);
+EsitoRiga prendiRiga(char (&line)[kRigaMassima + 1]);
 
 // True once a read has found standard input ended; nothing clears it.
 bool inputFinito();
@@ -88,14 +89,19 @@ class Testi {
   std::size_t usati_ = 0;
 };
 
+// Results of prendiMatrice and prendiNoti; the last two said on standard output.
+inline constexpr int kLetti = 0;         // every entry stored
+inline constexpr int kAssente = 1;       // the array is absent
+inline constexpr int kInputFinito = 2;   // input ended before the last entry
+
 // Prompts for and reads the n*n coefficients row by row, asking again after a
-// refused line. 0: all stored; 1: `a` absent; 2: input ended before the last.
+// refused line: kLetti, kAssente (`a` absent) or kInputFinito.
 // `testi`, when present, receives each accepted line.
 int prendiMatrice(double* a, int n, Testi* testi = nullptr);
 int prendiMatrice(Razionale* a, int n, Testi* testi = nullptr);
 
-// Prompts for and reads the n known terms, asking again after a refused line.
-// 0: all stored; 1: `b` absent; 2: input ended before the last. `testi`, when
-// present, receives each accepted line.
+// Prompts for and reads the n known terms, asking again after a refused line:
+// kLetti, kAssente (`b` absent) or kInputFinito. `testi`, when present,
+// receives each accepted line.
 int prendiNoti(double* b, int n, Testi* testi = nullptr);
 int prendiNoti(Razionale* b, int n, Testi* testi = nullptr);

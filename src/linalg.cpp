@@ -31,9 +31,6 @@ namespace {
 using Size = std::size_t;
 using Mask = std::uint64_t;
 
-constexpr const char* kMemoriaInsufficiente =
-    "Impossibile continuare l'esecuzione: memoria insufficiente.\n";
-
 // Systems this small are solved before a helper thread would have started.
 constexpr Size kOrdineParallelo = 10;
 
@@ -52,7 +49,7 @@ Nucleo migliore() {
 }
 
 // The determinant is zero only when it compares equal to zero: no tolerance.
-bool isZero(double value) { return std::fpclassify(value) == FP_ZERO; }
+bool nullo(double value) { return std::fpclassify(value) == FP_ZERO; }
 
 // Entries in a table of all column sets of n columns.
 Size insiemi(Size n) { return Size{1} << n; }
@@ -156,40 +153,33 @@ bool avvia(std::vector<std::thread>& threads, Job job) {
   }
 }
 
-// Fills x[k] = det(Cramer matrix k) / d for every k, sharing the columns out
-// among as many tables as there are cores, or pairs of cores, and as tables
-// fit in `available` bytes, all counted at once: memory not yet touched does
-// not show as taken. When `first_row` is present, row k of it (n reals)
-// receives the minors of the first row of Cramer matrix k. False when not
-// even one table could be had.
-bool cramer(Nucleo nucleo, const double* a, const double* b, double d, double* x, Size n,
-            const double* minors_a, const double* entries, Size available, double* numerators,
-            Avanzamento* progress, double* first_row) {
-  Size cores = n < kOrdineParallelo ? 1 : processori();
-  Size fit = available / byteTabella(n - 1);
-  // Where a table for every thread does not fit, two threads share each one
-  // (see minori::Intesa) rather than one of them stand idle.
-  bool pairs = nucleo != nullptr && cores >= 2 && fit < std::min(cores, n);
-  Size wanted = pairs ? cores / 2 : cores;
-  std::vector<std::unique_ptr<double[]>> tables;
-  while (tables.size() < std::min({wanted, n, fit})) {
-    auto table = tabella(n - 1);
-    if (!table) break;
-    tables.push_back(std::move(table));
-  }
-  if (tables.empty()) return false;
+// What the solves of the Cramer matrices share: the system, A's table, and
+// where each result goes (see cramer).
+struct Cramer {
+  Nucleo nucleo;
+  const double* a;
+  const double* b;
+  double d;
+  double* x;
+  Size n;
+  const double* minors_a;
+  const double* entries;
+  double* numerators;
+  Avanzamento* progress;
+  double* minori_cramer;
 
-  // What a filled table of Cramer matrix k gives.
-  auto results = [&](Size k, const double* table) {
+  // Takes what the filled table of Cramer matrix k gives: D_k, x[k] and the
+  // minors of its first row.
+  void risultati(Size k, const double* table) const {
     double numerator = table[insiemi(n - 1) - 1];
     if (numerators != nullptr) numerators[k] = numerator;
-    if (first_row != nullptr && n >= 2) {
+    if (minori_cramer != nullptr && n >= 2) {
       // Without column k the minor is A's own; the others hold column k,
       // squeezed out of their index.
       Mask all = (Mask{1} << n) - 1;
       Mask last = (Mask{1} << (n - 1)) - 1;
       for (Size c = 0; c < n; ++c) {
-        first_row[k * n + c] =
+        minori_cramer[k * n + c] =
             c == k ? minors_a[posizione(nucleo, all ^ (Mask{1} << c), n)]
                    : table[posizione(nucleo, last ^ (Mask{1} << (c < k ? c : c - 1)), n - 1)];
       }
@@ -197,56 +187,90 @@ bool cramer(Nucleo nucleo, const double* a, const double* b, double d, double* x
     x[k] = numerator / d;
     // Each determinant of Cramer's rule: (n + 1) * 2^(n - 2) multiply-adds.
     if (progress != nullptr) progress->fatto += (n + 1) << (n - 2);
+  }
+};
+
+using Tabelle = std::vector<std::unique_ptr<double[]>>;
+
+// A table to each thread, the matrices taken in turn from the last: those
+// whose column k falls among the lanes cost the most, and the thread that
+// finishes last should be on a cheap one.
+void unaTabellaPerThread(const Cramer& job, Tabelle& tables) {
+  std::atomic<Size> next{0};
+  auto work = [&](double* table) {
+    for (Size taken; (taken = next++) < job.n;) {
+      Size k = job.n - 1 - taken;
+      if (job.nucleo != nullptr) {
+        job.nucleo({job.a, job.b, job.n, k, job.minors_a, job.entries, table});
+      } else {
+        detCramer(job.a, job.b, job.n, k, job.minors_a, table);
+      }
+      job.risultati(k, table);
+    }
   };
   std::vector<std::thread> threads;
-  if (!pairs) {
-    // A table to each thread, the matrices taken in turn from the last: those
-    // whose column k falls among the lanes cost the most, and the thread that
-    // finishes last should be on a cheap one.
-    std::atomic<Size> next{0};
-    auto work = [&](double* table) {
-      for (Size taken; (taken = next++) < n;) {
-        Size k = n - 1 - taken;
-        if (nucleo != nullptr) {
-          nucleo({a, b, n, k, minors_a, entries, table});
-        } else {
-          detCramer(a, b, n, k, minors_a, table);
-        }
-        results(k, table);
-      }
-    };
-    for (Size t = 1; t < tables.size(); ++t) {
-      if (!avvia(threads, [&work, &tables, t] { work(tables[t].get()); })) break;
+  for (Size t = 1; t < tables.size(); ++t) {
+    if (!avvia(threads, [&work, &tables, t] { work(tables[t].get()); })) break;
+  }
+  work(tables[0].get());
+  for (auto& thread : threads) thread.join();
+}
+
+// A table to each pair of threads, filled by both together, matrices t,
+// t + count, ...; side 0 ends each table last and takes its results. A pair
+// whose second thread cannot be had fills alone.
+void unaTabellaPerCoppia(const Cramer& job, Tabelle& tables) {
+  const Size count = tables.size();
+  std::unique_ptr<minori::Intesa[]> intese(new minori::Intesa[count]);
+  auto side = [&](Size t, int lato, minori::Intesa* intesa) {
+    std::uint64_t giro = 0;
+    for (Size k = t; k < job.n; k += count, ++giro) {
+      minori::Lavoro work{job.a, job.b, job.n, k, job.minors_a, job.entries, tables[t].get()};
+      work.intesa = intesa;
+      work.lato = lato;
+      work.giro = giro;
+      job.nucleo(work);
+      if (lato == 0) job.risultati(k, tables[t].get());
     }
-    work(tables[0].get());
-    for (auto& thread : threads) thread.join();
+  };
+  std::vector<std::thread> threads;
+  std::vector<std::pair<Size, minori::Intesa*>> here;  // sides 0 this thread runs
+  for (Size t = 0; t < count; ++t) {
+    minori::Intesa* intesa = &intese[t];
+    if (!avvia(threads, [&side, t, intesa] { side(t, 1, intesa); })) intesa = nullptr;
+    if (t == 0 || !avvia(threads, [&side, t, intesa] { side(t, 0, intesa); })) {
+      here.emplace_back(t, intesa);
+    }
+  }
+  for (auto [t, intesa] : here) side(t, 0, intesa);
+  for (auto& thread : threads) thread.join();
+}
+
+// Fills x[k] = det(Cramer matrix k) / d for every k, sharing the columns out
+// among as many tables as there are cores, or pairs of cores, and as tables
+// fit in `available` bytes, all counted at once: memory not yet touched does
+// not show as taken. When `job.minori_cramer` is present, row k of it (n
+// reals) receives the minors of the first row of Cramer matrix k. False when
+// not even one table could be had.
+bool cramer(const Cramer& job, Size available) {
+  const Size n = job.n;
+  Size cores = n < kOrdineParallelo ? 1 : processori();
+  Size fit = available / byteTabella(n - 1);
+  // Where a table for every thread does not fit, two threads share each one
+  // (see minori::Intesa) rather than one of them stand idle.
+  bool pairs = job.nucleo != nullptr && cores >= 2 && fit < std::min(cores, n);
+  Size wanted = pairs ? cores / 2 : cores;
+  Tabelle tables;
+  while (tables.size() < std::min({wanted, n, fit})) {
+    auto table = tabella(n - 1);
+    if (!table) break;
+    tables.push_back(std::move(table));
+  }
+  if (tables.empty()) return false;
+  if (pairs) {
+    unaTabellaPerCoppia(job, tables);
   } else {
-    // A table to each pair of threads, filled by both together, matrices
-    // t, t + count, ...; side 0 ends each table last and takes its results.
-    // A pair whose second thread cannot be had fills alone.
-    const Size count = tables.size();
-    std::unique_ptr<minori::Intesa[]> intese(new minori::Intesa[count]);
-    auto side = [&](Size t, int lato, minori::Intesa* intesa) {
-      std::uint64_t giro = 0;
-      for (Size k = t; k < n; k += count, ++giro) {
-        minori::Lavoro work{a, b, n, k, minors_a, entries, tables[t].get()};
-        work.intesa = intesa;
-        work.lato = lato;
-        work.giro = giro;
-        nucleo(work);
-        if (lato == 0) results(k, tables[t].get());
-      }
-    };
-    std::vector<std::pair<Size, minori::Intesa*>> here;  // sides 0 this thread runs
-    for (Size t = 0; t < count; ++t) {
-      minori::Intesa* intesa = &intese[t];
-      if (!avvia(threads, [&side, t, intesa] { side(t, 1, intesa); })) intesa = nullptr;
-      if (t == 0 || !avvia(threads, [&side, t, intesa] { side(t, 0, intesa); })) {
-        here.emplace_back(t, intesa);
-      }
-    }
-    for (auto [t, intesa] : here) side(t, 0, intesa);
-    for (auto& thread : threads) thread.join();
+    unaTabellaPerThread(job, tables);
   }
   return true;
 }
@@ -293,7 +317,7 @@ int senzaMemoria() {
   return kSenzaMemoria;
 }
 
-bool allFinite(const double* values, Size count) {
+bool tuttiFiniti(const double* values, Size count) {
   for (Size i = 0; i < count; ++i) {
     if (!std::isfinite(values[i])) return false;
   }
@@ -305,7 +329,7 @@ bool allFinite(const double* values, Size count) {
 // its quarters' fresh pages.
 void riempiA(Nucleo nucleo, const double* a, const double* b, Size n, const double* entries,
              double* table) {
-  minori::Lavoro whole{a, b, n, minori::kNessuna, nullptr, entries, table};
+  minori::Lavoro whole{a, b, n, kNessuna, nullptr, entries, table};
   if (n < kOrdineParallelo || processori() < 2) return nucleo(whole);
   minori::Intesa intesa;
   minori::Lavoro first = whole, second = whole;
@@ -364,8 +388,7 @@ int risolviCon(Nucleo nucleo, double* a, double* b, double* x, int n, double* de
     progress->totale = (std::uint64_t{size} << (size - 1)) + size * ((size + 1) << (size - 2));
   }
   nucleo = nucleoPer(nucleo, size);
-  // Asking the system costs more than a small system's whole solve.
-  auto room = [&](Size bytes) { return bytes < kRichiestaGrande ? SIZE_MAX : disponibile(); };
+  auto room = [&](Size bytes) { return spazioPer(bytes, disponibile); };
   auto minors_a = tabella(size, room(byteTabella(size)));
   if (!minors_a) return senzaMemoria();
   std::vector<double> entries;
@@ -385,14 +408,16 @@ int risolviCon(Nucleo nucleo, double* a, double* b, double* x, int n, double* de
     }
   }
   if (x == nullptr) return senzaMemoria();
-  if (isZero(d)) {
-    if (!allFinite(a, size * size) || !allFinite(b, size)) return kInfiniteSoluzioni;
+  if (nullo(d)) {
+    if (!tuttiFiniti(a, size * size) || !tuttiFiniti(b, size)) return kInfiniteSoluzioni;
     return verdetto(a, b, size, prima_riga);
   }
-  double* numerators = determinanti == nullptr ? nullptr : determinanti + 1;
-  double* first_row = prima_riga == nullptr ? nullptr : prima_riga->cramer;
-  if (!cramer(nucleo, a, b, d, x, size, minors_a.get(), entries.data(), room(byteTabella(size)),
-              numerators, progress, first_row)) {
+  const Cramer job{.nucleo = nucleo, .a = a, .b = b, .d = d, .x = x, .n = size,
+                   .minors_a = minors_a.get(), .entries = entries.data(),
+                   .numerators = determinanti == nullptr ? nullptr : determinanti + 1,
+                   .progress = progress,
+                   .minori_cramer = prima_riga == nullptr ? nullptr : prima_riga->cramer};
+  if (!cramer(job, room(byteTabella(size)))) {
     return senzaMemoria();
   }
   return kRisolto;
@@ -415,9 +440,9 @@ bool fuoriScala(const double* a, const double* b, Size n, int outcome, const dou
   if (outcome != kRisolto && outcome != kInfiniteSoluzioni && outcome != kNessunaSoluzione) {
     return false;
   }
-  if (!allFinite(a, n * n) || !allFinite(b, n)) return false;
+  if (!tuttiFiniti(a, n * n) || !tuttiFiniti(b, n)) return false;
   if (outcome != kRisolto) return true;  // D is zero
-  return !allFinite(d, n + 1);
+  return !tuttiFiniti(d, n + 1);
 }
 
 // Each row of A and b times the power of two that brings the row's largest
@@ -492,7 +517,7 @@ int risolvi(double* a, double* b, double* x, int n, double* determinanti,
     prima_riga->esponente_voci = first;
     prima_riga->esponente_minori = total - first;
   }
-  if (scaled == kRisolto && allFinite(scaled_d.data(), size + 1)) {
+  if (scaled == kRisolto && tuttiFiniti(scaled_d.data(), size + 1)) {
     std::copy(scaled_x.begin(), scaled_x.end(), x);
     return kRisolto;
   }

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "avanzamento.hpp"
+#include "esito.hpp"
 #include "platform.hpp"
 #include "prima_riga.hpp"
 
@@ -12,13 +13,6 @@
 // of the expansion along the first row, columns summed from 0 up. `a` is only
 // read. Not-a-number when its working memory cannot be had.
 double det(double* a, int n);
-
-// Outcomes of risolvi.
-inline constexpr int kRisolto = 0;         // x holds the solution
-inline constexpr int kInfiniteSoluzioni = 1;  // det(A) is zero
-inline constexpr int kNessunaSoluzione = 2;   // det(A) is zero, b out of range
-inline constexpr int kFuoriIntervallo = 3;    // determinants out of range even so
-inline constexpr int kSenzaMemoria = -1;      // x absent, or no working memory
 
 // Solves A x = b (n >= 1; a and b present) by Cramer's rule into x. A zero
 // determinant gives 2 when the finite system is inconsistent, 1 otherwise;

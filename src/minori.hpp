@@ -18,7 +18,6 @@ namespace minori {
 
 inline constexpr std::size_t kBitCorsie = 4;
 inline constexpr std::size_t kCorsie = std::size_t{1} << kBitCorsie;
-inline constexpr std::size_t kNessuna = SIZE_MAX;  // no column replaced
 
 // A table shared by two threads. Its blocks of kCorsie lanes fall in four
 // quarters by the two top bits of their index, and a quarter reads only

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "console.hpp"
@@ -17,14 +18,20 @@ inline constexpr std::size_t kRichiestaGrande = std::size_t{1} << 20;
 // process (a control group, a job) leaves.
 std::size_t memoriaDisponibile();
 
+// The bytes a request of `bytes` may count on: all there are for a small one
+// (below kRichiestaGrande), else what `disponibile` says is left.
+inline std::size_t spazioPer(std::size_t bytes,
+                             std::size_t (*disponibile)() = memoriaDisponibile) {
+  return bytes < kRichiestaGrande ? SIZE_MAX : disponibile();
+}
+
 // Room for `count` reals, uninitialised; null when their size overflows
 // size_t, a large request exceeds memoriaDisponibile(), or the heap refuses.
 std::unique_ptr<double[]> allocaReali(std::size_t count);
 
-// Carries out a command of the console's interpreter. Only "PAUSE" is known:
-// on a console it asks for a key and waits for it; elsewhere it does nothing.
-// No shell is ever started.
-void eseguiComando(const char* command);
+// The pause of the error exit: on a console it asks for a key and waits for
+// it; elsewhere (a pipe, a file) it does nothing. No shell is ever started.
+void pausa();
 
 // The number of threads worth running at once.
 unsigned processori();
@@ -40,7 +47,8 @@ class Piattaforma {
   virtual std::unique_ptr<double[]> riserva(std::size_t count) = 0;
   // Whether `bytes` more of memory may be taken, for arrays of other values.
   virtual bool ammette(std::size_t bytes) = 0;
-  virtual void esegui(const char* command) = 0;
+  // The pause of the error exit, once its message is out.
+  virtual void pausa() = 0;
 };
 
 class PiattaformaReale : public Piattaforma {
@@ -48,10 +56,8 @@ class PiattaformaReale : public Piattaforma {
   std::unique_ptr<double[]> riserva(std::size_t count) override {
     return allocaReali(count);
   }
-  bool ammette(std::size_t bytes) override {
-    return bytes < kRichiestaGrande || bytes <= memoriaDisponibile();
-  }
-  void esegui(const char* command) override { eseguiComando(command); }
+  bool ammette(std::size_t bytes) override { return bytes <= spazioPer(bytes); }
+  void pausa() override { ::pausa(); }
 };
 
 // The console as the program expects it, for the guard's lifetime: standard

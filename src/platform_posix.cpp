@@ -188,14 +188,13 @@ std::size_t memoriaDisponibile() { return std::min(memoriaMacchina(), margineCgr
 std::unique_ptr<double[]> allocaReali(std::size_t count) {
   if (count > SIZE_MAX / sizeof(double)) return nullptr;
   std::size_t bytes = count * sizeof(double);
-  if (bytes >= kRichiestaGrande && bytes > memoriaDisponibile()) return nullptr;
+  if (bytes > spazioPer(bytes)) return nullptr;
   std::unique_ptr<double[]> reals(new (std::nothrow) double[count]);
   if (reals && bytes >= 2 * kPaginaGrande) paginaGrande(reals.get(), bytes);
   return reals;
 }
 
-void eseguiComando(const char* command) {
-  if (std::strcmp(command, "PAUSE") != 0) return;
+void pausa() {
   // In a pipe nobody is there to press a key.
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) attendiTasto();
 }

@@ -145,12 +145,11 @@ std::size_t memoriaDisponibile() {
 std::unique_ptr<double[]> allocaReali(std::size_t count) {
   if (count > SIZE_MAX / sizeof(double)) return nullptr;
   std::size_t bytes = count * sizeof(double);
-  if (bytes >= kRichiestaGrande && bytes > memoriaDisponibile()) return nullptr;
+  if (bytes > spazioPer(bytes)) return nullptr;
   return std::unique_ptr<double[]>(new (std::nothrow) double[count]);
 }
 
-void eseguiComando(const char* command) {
-  if (std::strcmp(command, "PAUSE") != 0) return;
+void pausa() {
   // In a pipe nobody is there to press a key.
   HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
   if (eConsole(input) && eConsole(GetStdHandle(STD_OUTPUT_HANDLE))) attendiTasto(input);

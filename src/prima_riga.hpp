@@ -2,6 +2,12 @@
 // and its kernels' caller, read by whoever shows it.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
+// The index of a Cramer matrix that is none: A itself, no column replaced.
+inline constexpr std::size_t kNessuna = SIZE_MAX;
+
 // The minors of the expansions along the first row, as the solver computed
 // them, and the ranks of its zero-determinant test: what -p shows of its
 // working. The arrays are the caller's; null ones are left alone.

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "esatto.hpp"
-#include "linalg.hpp"
 
 namespace {
 

@@ -2,11 +2,8 @@
 // from rounding noise is decided from the exact values of the typed entries.
 #pragma once
 
+#include "esito.hpp"
 #include "input.hpp"
-
-// Outcome of decidi beside linalg's: D is not zero, but too close to it for
-// the expansion in reals to have a correct digit of it.
-inline constexpr int kQuasiSingolare = 4;
 
 // Whether D = d * 2^scala, the expansion of the n*n matrix `a` in reals, may
 // be rounding noise: zero, or no larger than the bound of the errors made in

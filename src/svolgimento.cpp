@@ -9,11 +9,9 @@
 
 #include "display.hpp"
 #include "esatto.hpp"
-#include "linalg.hpp"
+#include "esito.hpp"
 
 namespace {
-
-constexpr std::size_t kNessuna = SIZE_MAX;  // no column replaced
 
 // A, or with k != kNessuna the Cramer matrix k: A with column k replaced by b.
 template <typename Numero>
@@ -252,13 +250,13 @@ const char* const kVerifica = "Verifica, con la soluzione sostituita nelle equaz
 
 }  // namespace
 
-void stampa(const Svolgimento<double>& working, const double* a, const double* b, const double* x,
-            int n) {
+void stampaSvolgimento(const Svolgimento<double>& working, const double* a, const double* b,
+                       const double* x, int n) {
   mostra(working, a, b, x, n);
 }
 
-void stampa(const Svolgimento<Razionale>& working, const Razionale* a, const Razionale* b,
-            const Razionale* x, int n) {
+void stampaSvolgimento(const Svolgimento<Razionale>& working, const Razionale* a,
+                       const Razionale* b, const Razionale* x, int n) {
   mostra(working, a, b, x, n);
 }
 

@@ -55,10 +55,10 @@ Svolgimento<Razionale> svolgi(const Razionale* a, const Razionale* b, const Razi
 // Cramer matrix (drawn up to kDisegnoMassimo), its determinant's expansion,
 // and the unknowns x as quotients; on a zero D the ranks. Values of a scaled
 // solve are written times their power of two. Unflushed.
-void stampa(const Svolgimento<double>& working, const double* a, const double* b, const double* x,
-            int n);
-void stampa(const Svolgimento<Razionale>& working, const Razionale* a, const Razionale* b,
-            const Razionale* x, int n);
+void stampaSvolgimento(const Svolgimento<double>& working, const double* a, const double* b,
+                       const double* x, int n);
+void stampaSvolgimento(const Svolgimento<Razionale>& working, const Razionale* a,
+                       const Razionale* b, const Razionale* x, int n);
 
 // The check: each equation with x put in, its value and the known term; for
 // reals the residual, for exact values whether they are equal. Ends with an

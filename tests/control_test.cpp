@@ -13,7 +13,7 @@
 namespace {
 
 // Hands out arrays except the one numbered `refused` (0-based, in the order
-// asked for), and records every command with the output written before it.
+// asked for), and records the output written before each pause.
 class PiattaformaFinta : public Piattaforma {
  public:
   PiattaformaFinta(const ConsoleFinta& console, int refused) : console_(console), refused_(refused) {}
@@ -23,13 +23,9 @@ class PiattaformaFinta : public Piattaforma {
     return std::make_unique<double[]>(count);
   }
   bool ammette(std::size_t) override { return requests_++ != refused_; }
-  void esegui(const char* command) override {
-    commands.push_back(command);
-    output_at_command.push_back(console_.output());
-  }
+  void pausa() override { output_at_pause.push_back(console_.output()); }
 
-  std::vector<std::string> commands;
-  std::vector<std::string> output_at_command;
+  std::vector<std::string> output_at_pause;  // what was written before each pause
 
  private:
   const ConsoleFinta& console_;
@@ -71,9 +67,9 @@ TEST(Dialogo, EachStageReportsItsMissingArray) {
     PiattaformaFinta platform(console, c.refused);
     EXPECT_EQ(1, dialogo(platform));
     EXPECT_EQ(c.output, console.output());
-    // PAUSE exactly once, after both texts of the error exit.
-    ASSERT_EQ(std::vector<std::string>{"PAUSE"}, platform.commands);
-    EXPECT_EQ(c.output, platform.output_at_command[0]);
+    // One pause, after both texts of the error exit.
+    ASSERT_EQ(1u, platform.output_at_pause.size());
+    EXPECT_EQ(c.output, platform.output_at_pause[0]);
   }
 }
 
@@ -117,7 +113,7 @@ TEST(Dialogo, PassesUntilTheDimensionZero) {
                 "\nIl sistema non ha soluzioni.\n\n" +
                 kPrompt,
             console.output());
-  EXPECT_TRUE(platform.commands.empty());
+  EXPECT_TRUE(platform.output_at_pause.empty());
 }
 
 TEST(Dialogo, EndOfInputDuringEntryIsAnError) {
@@ -128,7 +124,7 @@ TEST(Dialogo, EndOfInputDuringEntryIsAnError) {
                 "\nInput terminato prima di aver inserito tutti i valori.\n" +
                 errorExit("prendiMatrice"),
             console.output());
-  EXPECT_EQ(1u, platform.commands.size());
+  EXPECT_EQ(1u, platform.output_at_pause.size());
 }
 
 TEST(Dialogo, EndOfInputAtTheDimensionEndsQuietly) {

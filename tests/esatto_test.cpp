@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console_fixture.hpp"
+#include "esito.hpp"
 #include "linalg.hpp"
 
 namespace {

@@ -197,13 +197,13 @@ TEST(PrendiRiga, LineLengths) {
   std::string longer(kRigaMassima + 1, '7');
   ConsoleFinta console(exact + "\n" + longer + "\n" + std::string(250, '0') + "5\n12\n");
   char line[kRigaMassima + 1];
-  EXPECT_EQ(Riga::letta, prendiRiga(line));
+  EXPECT_EQ(EsitoRiga::letta, prendiRiga(line));
   EXPECT_EQ(exact, line);
   // Too long: refused and consumed whole, and the input stays usable.
-  EXPECT_EQ(Riga::troppoLunga, prendiRiga(line));
+  EXPECT_EQ(EsitoRiga::troppoLunga, prendiRiga(line));
   EXPECT_STREQ("", line);
-  EXPECT_EQ(Riga::troppoLunga, prendiRiga(line));
-  EXPECT_EQ(Riga::letta, prendiRiga(line));
+  EXPECT_EQ(EsitoRiga::troppoLunga, prendiRiga(line));
+  EXPECT_EQ(EsitoRiga::letta, prendiRiga(line));
   EXPECT_STREQ("12", line);
   EXPECT_FALSE(inputFinito());
 }
@@ -213,12 +213,12 @@ TEST(PrendiRiga, EndOfInput) {
   // does every later one.
   ConsoleFinta console("1\nlast");
   char line[kRigaMassima + 1];
-  EXPECT_EQ(Riga::letta, prendiRiga(line));
-  EXPECT_EQ(Riga::letta, prendiRiga(line));
+  EXPECT_EQ(EsitoRiga::letta, prendiRiga(line));
+  EXPECT_EQ(EsitoRiga::letta, prendiRiga(line));
   EXPECT_STREQ("last", line);
   EXPECT_FALSE(inputFinito());
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(Riga::finita, prendiRiga(line));
+    EXPECT_EQ(EsitoRiga::finita, prendiRiga(line));
     EXPECT_STREQ("", line);
     EXPECT_TRUE(inputFinito());
   }
@@ -227,14 +227,14 @@ TEST(PrendiRiga, EndOfInput) {
 TEST(PrendiRiga, TooLongLastLineThenEnd) {
   ConsoleFinta console(std::string(300, '1'));
   char line[kRigaMassima + 1];
-  EXPECT_EQ(Riga::troppoLunga, prendiRiga(line));
-  EXPECT_EQ(Riga::finita, prendiRiga(line));
+  EXPECT_EQ(EsitoRiga::troppoLunga, prendiRiga(line));
+  EXPECT_EQ(EsitoRiga::finita, prendiRiga(line));
 }
 
 // What a run of reads gives: each outcome, its line, and whether the input
 // was found ended.
 struct Lettura {
-  Riga outcome;
+  EsitoRiga outcome;
   std::string line;
   bool ended;
   bool operator==(const Lettura&) const = default;
@@ -248,7 +248,7 @@ std::vector<Lettura> letture(std::size_t count) {
   std::vector<Lettura> reads;
   for (std::size_t i = 0; i < count; ++i) {
     char line[kRigaMassima + 1];
-    Riga outcome = prendiRiga(line);
+    EsitoRiga outcome = prendiRiga(line);
     reads.push_back({outcome, line, inputFinito()});
   }
   return reads;

@@ -409,7 +409,7 @@ TEST(Minori, ATableFilledByTwoThreadsHasTheBitsOfOneAlone) {
         auto side = [&](int lato) {
           std::uint64_t giro = 0;
           for (std::size_t i = 0; i < (of_a ? 1 : which.size()); ++i) {
-            minori::Lavoro work{a.data(), b.data(), n, of_a ? minori::kNessuna : which[i],
+            minori::Lavoro work{a.data(), b.data(), n, of_a ? kNessuna : which[i],
                                 minors_a, entries.data(), table.data()};
             work.intesa = &intesa;
             work.lato = lato;
@@ -425,7 +425,7 @@ TEST(Minori, ATableFilledByTwoThreadsHasTheBitsOfOneAlone) {
       };
 
       std::vector<double> minors_a(std::size_t{1} << n);
-      variant.riempi({a.data(), b.data(), n, minori::kNessuna, nullptr, entries.data(),
+      variant.riempi({a.data(), b.data(), n, kNessuna, nullptr, entries.data(),
                       minors_a.data()});
       EXPECT_EQ(bitsOf(minors_a), bitsOf(together({}, nullptr).at(0)))
           << variant.name << " n=" << n << ": A's table";

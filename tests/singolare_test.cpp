@@ -105,7 +105,7 @@ class PiattaformaLibera : public Piattaforma {
     return std::make_unique<double[]>(count);
   }
   bool ammette(std::size_t) override { return true; }
-  void esegui(const char*) override {}
+  void pausa() override {}
 };
 
 std::string dialogoSu(const std::string& input) {

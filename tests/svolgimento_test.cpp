@@ -163,8 +163,8 @@ std::string svoltoReale(std::vector<double> a, std::vector<double> b) {
   ConsoleFinta console("");
   int outcome = risolvi(a.data(), b.data(), x.data(), n, d.data(), memoriaDisponibile, nullptr,
                         nullptr, &first_row);
-  stampa(svolgi(a.data(), b.data(), n, outcome, d.data(), first_row), a.data(), b.data(), x.data(),
-         n);
+  stampaSvolgimento(svolgi(a.data(), b.data(), n, outcome, d.data(), first_row), a.data(),
+                    b.data(), x.data(), n);
   if (outcome == kRisolto) stampaVerifica(a.data(), b.data(), x.data(), n);
   return console.output();
 }
@@ -174,8 +174,8 @@ std::string svoltoEsatto(std::vector<Razionale> a, std::vector<Razionale> b) {
   std::vector<Razionale> x(b.size()), d(b.size() + 1);
   ConsoleFinta console("");
   int outcome = risolvi(a.data(), b.data(), x.data(), n, d.data());
-  stampa(svolgi(a.data(), b.data(), x.data(), n, outcome, d.data()), a.data(), b.data(), x.data(),
-         n);
+  stampaSvolgimento(svolgi(a.data(), b.data(), x.data(), n, outcome, d.data()), a.data(),
+                    b.data(), x.data(), n);
   if (outcome == kRisolto) stampaVerifica(a.data(), b.data(), x.data(), n);
   return console.output();
 }
