@@ -58,51 +58,119 @@ const char* skipSign(const char* p, bool* negative) {
   return skipSpace(p);
 }
 
-// One number of the real grammar from `p`, with the blanks around it. Returns
-// where it stopped (the end, or what follows the number), or null when the
-// text cannot be such a number.
-const char* numero(const char* p, Razionale* value) {
+// Scans one number of the real grammar from `p`, with the blanks around it,
+// handing its parts to `value` as they come: segno(negative), then intera(d)
+// for each digit before the separator and decimale(d) for each after it,
+// then, when there is an exponent, esponente(negative) and cifraEsponente(d)
+// for each of its digits, which may refuse it. Returns where it stopped (the
+// end, or what follows the number), or null when the text is no such number.
+// One grammar, two ways of making its value: the reals' and the exact one.
+template <typename Valore>
+const char* scandisci(const char* p, Valore& value) {
   bool negative;
   p = skipSign(skipSpace(p), &negative);
-
-  Intero mantissa = 0;
-  long scale = 0;  // digits after the separator
-  bool separator = false;
-  for (;; ++p) {
-    if (isDigit(*p)) {
-      mantissa = mantissa * 10 + (*p - '0');
-      if (separator) ++scale;
-    } else if (*p == '.' || *p == ',') {
-      if (separator) return nullptr;
-      separator = true;
-    } else {
-      break;
-    }
+  value.segno(negative);
+  for (; isDigit(*p); ++p) value.intera(digitValue(*p));
+  if (*p == '.' || *p == ',') {
+    for (++p; isDigit(*p); ++p) value.decimale(digitValue(*p));
+    if (*p == '.' || *p == ',') return nullptr;
   }
   p = skipSpace(p);
-
-  long exponent = 0;
-  if (*p == 'e' || *p == 'E') {
-    p = skipSpace(p + 1);
-    bool negative_exponent;
-    p = skipSign(p, &negative_exponent);
-    bool space_seen = false;
-    for (; isDigit(*p) || isSpace(*p); ++p) {
-      if (isSpace(*p)) {
-        space_seen = true;
-        continue;
-      }
-      if (space_seen) return nullptr;
-      exponent = exponent * 10 + (*p - '0');
-      if (exponent > kEsponenteEsatto) return nullptr;
+  if (*p != 'e' && *p != 'E') return p;
+  bool negative_exponent;
+  p = skipSign(skipSpace(p + 1), &negative_exponent);
+  value.esponente(negative_exponent);
+  bool space_seen = false;
+  for (; isDigit(*p) || isSpace(*p); ++p) {
+    if (isSpace(*p)) {
+      space_seen = true;
+      continue;
     }
-    if (negative_exponent) exponent = -exponent;
+    if (space_seen || !value.cifraEsponente(digitValue(*p))) return nullptr;
+  }
+  return p;
+}
+
+// The real a number's text reads as: the digits before the separator each
+// weighing in as it comes, those after it as their quotients, then the power
+// of ten of the exponent, which saturates (every exponent past 308 already
+// makes it infinite).
+class ValoreReale {
+ public:
+  void segno(bool negative) { negative_ = negative; }
+  void intera(int digit) { running_ = running_ * 10 + digit; }
+  void decimale(int digit) {
+    if (decimals_ < kDecimaliEsatti) {
+      ++decimals_;
+      running_ = running_ + kQuozienti[decimals_][static_cast<std::size_t>(digit)];
+    } else {
+      // Past the exact powers the scale goes on by products, each rounded.
+      scale_ = scale_ * 10;
+      running_ = running_ + digit / scale_;
+    }
+  }
+  void esponente(bool negative) {
+    exponent_seen_ = true;
+    exponent_sign_ = negative ? -1 : 1;
+  }
+  bool cifraEsponente(int digit) {
+    exponent_ = exponent_ > (INT_MAX - digit) / 10 ? INT_MAX : exponent_ * 10 + digit;
+    return true;
+  }
+  double valore() const {
+    // The sign from a table: a branch on it would miss half the time.
+    constexpr double kSegno[] = {1.0, -1.0};
+    double running = running_;
+    if (exponent_seen_) running = potenzaDieci(exponent_sign_ * exponent_) * running;
+    return kSegno[negative_ ? 1 : 0] * running;
   }
 
-  long power = exponent - scale;
-  Intero ten = boost::multiprecision::pow(Intero(10), static_cast<unsigned>(power < 0 ? -power : power));
-  *value = power < 0 ? Razionale(mantissa, ten) : Razionale(mantissa * ten);
-  if (negative) *value = -*value;
+ private:
+  bool negative_ = false;
+  double running_ = 0.0;
+  std::size_t decimals_ = 0;
+  double scale_ = kUltimaScala;
+  bool exponent_seen_ = false;
+  int exponent_sign_ = 1;
+  int exponent_ = 0;
+};
+
+// The very value a number's text denotes, as a fraction; exponents beyond
+// kEsponenteEsatto are refused.
+class ValoreEsatto {
+ public:
+  void segno(bool negative) { negative_ = negative; }
+  void intera(int digit) { mantissa_ = mantissa_ * 10 + digit; }
+  void decimale(int digit) {
+    mantissa_ = mantissa_ * 10 + digit;
+    ++scale_;
+  }
+  void esponente(bool negative) { exponent_sign_ = negative ? -1 : 1; }
+  bool cifraEsponente(int digit) {
+    exponent_ = exponent_ * 10 + digit;
+    return exponent_ <= kEsponenteEsatto;
+  }
+  Razionale valore() const {
+    long power = exponent_sign_ * exponent_ - scale_;
+    Intero ten =
+        boost::multiprecision::pow(Intero(10), static_cast<unsigned>(power < 0 ? -power : power));
+    Razionale value = power < 0 ? Razionale(mantissa_, ten) : Razionale(mantissa_ * ten);
+    return negative_ ? Razionale(-value) : value;
+  }
+
+ private:
+  bool negative_ = false;
+  Intero mantissa_ = 0;
+  long scale_ = 0;  // digits after the separator
+  long exponent_sign_ = 1;
+  long exponent_ = 0;
+};
+
+// One number of the exact grammar's fractions from `p`: see scandisci.
+const char* numero(const char* p, Razionale* value) {
+  ValoreEsatto exact;
+  p = scandisci(p, exact);
+  if (p != nullptr) *value = exact.valore();
   return p;
 }
 
@@ -299,54 +367,10 @@ bool interpretaIntero(const char* line, int* value) {
 }
 
 bool interpretaReale(const char* line, double* value) {
-  bool negative;
-  const char* p = skipSign(skipSpace(line), &negative);
-  // Taken from a table: a branch on the sign would miss half the time.
-  constexpr double kSegno[] = {1.0, -1.0};
-  double sign = kSegno[negative ? 1 : 0];
-
-  // The digits before the separator, then those after it, each weighing in
-  // as it comes.
-  double running = 0.0;
-  for (; isDigit(*p); ++p) running = running * 10 + digitValue(*p);
-  if (*p == '.' || *p == ',') {
-    std::size_t decimals = 0;
-    for (++p; isDigit(*p) && decimals < kDecimaliEsatti; ++p) {
-      ++decimals;
-      running = running + kQuozienti[decimals][static_cast<std::size_t>(digitValue(*p))];
-    }
-    // Past the exact powers the scale goes on by products, each rounded.
-    double scale = kUltimaScala;
-    for (; isDigit(*p); ++p) {
-      scale = scale * 10;
-      running = running + digitValue(*p) / scale;
-    }
-    if (*p == '.' || *p == ',') return false;
-  }
-  p = skipSpace(p);
-  if (*p == '\0') {
-    *value = sign * running;
-    return true;
-  }
-  if (*p != 'e' && *p != 'E') return false;
-  bool negative_exponent;
-  p = skipSign(skipSpace(p + 1), &negative_exponent);
-  int exponent_sign = negative_exponent ? -1 : 1;
-  // Saturates: every exponent past 308 already makes the power infinite.
-  int exponent = 0;
-  bool space_seen = false;
-  for (; *p != '\0'; ++p) {
-    if (isSpace(*p)) {
-      space_seen = true;
-    } else if (isDigit(*p) && !space_seen) {
-      int d = digitValue(*p);
-      exponent = exponent > (INT_MAX - d) / 10 ? INT_MAX : exponent * 10 + d;
-    } else {
-      return false;
-    }
-  }
-  running = potenzaDieci(exponent_sign * exponent) * running;
-  *value = sign * running;
+  ValoreReale real;
+  const char* end = scandisci(line, real);
+  if (end == nullptr || *end != '\0') return false;
+  *value = real.valore();
   return true;
 }
 
