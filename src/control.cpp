@@ -13,6 +13,7 @@
 #include "esatto.hpp"
 #include "input.hpp"
 #include "linalg.hpp"
+#include "mostra_avanzamento.hpp"
 #include "singolare.hpp"
 #include "svolgimento.hpp"
 

@@ -9,6 +9,7 @@
 
 #include "display.hpp"
 #include "esatto.hpp"
+#include "formato.hpp"
 #include "linalg.hpp"
 
 namespace {
