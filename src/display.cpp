@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <iostream>
-#include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console.hpp"
@@ -20,78 +20,70 @@ void scrivi(Scrittura& out, double value) {
 
 void scrivi(Scrittura& out, const Razionale& value) { out << testoEsatto(value); }
 
-void tabs(Scrittura& out, int n) {
-  constexpr std::string_view kTabs = "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
-  for (auto left = static_cast<std::size_t>(n); left > 0;) {
-    std::size_t now = std::min(left, kTabs.size());
-    out << kTabs.substr(0, now);
-    left -= now;
-  }
-}
-
-template <typename Numero>
-void sistema(const Numero* a, const Numero* b, int n) {
-  Scrittura out(std::cout);
-  auto size = static_cast<std::size_t>(n);
-  out << "Il programma proseguir\x85 alla risoluzione del seguente sistema:\n";
-  out << '\xDA';
-  tabs(out, n);
-  out << " \xBF \xDA    \xBF   \xDA \t \xBF\n";
-  for (std::size_t i = 0; i < size; ++i) {
-    out << "\xB3 ";
-    for (std::size_t j = 0; j < size; ++j) {
-      out.scrivi(kTestoReale + 1, [value = a[i * size + j]](char* at) {
-        char* end = scriviReale(at, value);
-        *end = '\t';
-        return end + 1;
-      });
-    }
-    // The "=" stands on the middle row, the lower one when n is even.
-    out.scrivi(40 + kTestoReale, [i, size, term = b[i]](char* at) {
-      at = copiaTesto(at, " \xB3 \xB3 x");
-      at = copiaNumero(at, i);
-      at = copiaTesto(at, i == size / 2 ? " \xB3 = \xB3 " : " \xB3   \xB3 ");
-      at = scriviReale(at, term);
-      return copiaTesto(at, "\t \xB3\n");
-    });
-  }
-  out << '\xC0';
-  tabs(out, n);
-  out << " \xD9 \xC0    \xD9   \xC0 \t \xD9\n";
-}
-
 constexpr std::size_t kTab = 8;
 
 // The tab stop that a tab written at `column` reaches.
 std::size_t stopDopo(std::size_t column) { return (column / kTab + 1) * kTab; }
 
-// One line of a drawing and the console column it has reached: each byte of
-// code page 850 takes one column, a tab reaches the next stop.
-class Riga {
+// Writes one line of a drawing and keeps the console column it has reached:
+// each byte of code page 850 takes one column, a tab reaches the next stop.
+class Penna {
  public:
-  Riga& operator<<(std::string_view text) {
-    text_ += text;
+  explicit Penna(Scrittura& out) : out_(out) {}
+
+  Penna& operator<<(std::string_view text) {
+    out_ << text;
     column_ += text.size();
     return *this;
   }
-  // Tabs up to `stop`, a tab stop beyond the column.
-  Riga& tabulaFino(std::size_t stop) {
-    while (column_ < stop) {
-      text_ += '\t';
-      column_ = stopDopo(column_);
+
+  // What `fill` puts at `at`, at most `most` bytes, as Scrittura::scrivi.
+  template <typename Riempi>
+  Penna& scrivi(std::size_t most, Riempi fill) {
+    out_.scrivi(most, [this, &fill](char* at) {
+      char* end = fill(at);
+      column_ += static_cast<std::size_t>(end - at);
+      return end;
+    });
+    return *this;
+  }
+
+  // One tab, then more up to `stop`: a text too wide for its column pushes
+  // the rest of the line along rather than running into it.
+  Penna& tabulaOltre(std::size_t stop) {
+    constexpr std::string_view kTabs = "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
+    std::size_t reached = stopDopo(column_);
+    std::size_t left = 1 + (stop > reached ? (stop - reached + kTab - 1) / kTab : 0);
+    column_ = std::max(reached, stop);
+    for (; left > 0;) {
+      std::size_t now = std::min(left, kTabs.size());
+      out_ << kTabs.substr(0, now);
+      left -= now;
     }
     return *this;
   }
-  const std::string& text() const { return text_; }
 
  private:
-  std::string text_;
+  Scrittura& out_;
   std::size_t column_ = 0;
 };
 
-// An n x n matrix as text, row-major, and the tab stop where each of its
-// columns ends: the one a tab reaches after the column's widest entry, the
-// first column starting at column 2, after "\xB3 ".
+// Where the columns of a drawing end: the tab stop after each column of the
+// matrix, the first starting at column 2, after "\xB3 ".
+template <typename Larghezza>
+std::vector<std::size_t> fineColonne(std::size_t n, Larghezza width) {
+  std::vector<std::size_t> ends;
+  ends.reserve(n);
+  std::size_t start = 2;
+  for (std::size_t j = 0; j < n; ++j) {
+    start = stopDopo(start + width(j));
+    ends.push_back(start);
+  }
+  return ends;
+}
+
+// An n x n matrix as text, row-major, and where its columns end: each the
+// tab stop after its widest entry.
 struct Colonne {
   std::size_t n;
   std::vector<std::string> voci;
@@ -103,77 +95,125 @@ Colonne colonne(const Numero* a, std::size_t n) {
   Colonne columns{n, {}, {}};
   columns.voci.reserve(n * n);
   for (std::size_t i = 0; i < n * n; ++i) columns.voci.push_back(testo(a[i]));
-  std::size_t start = 2;
-  for (std::size_t j = 0; j < n; ++j) {
+  columns.fine = fineColonne(n, [&columns, n](std::size_t j) {
     std::size_t width = 0;
     for (std::size_t i = 0; i < n; ++i) width = std::max(width, columns.voci[i * n + j].size());
-    start = stopDopo(start + width);
-    columns.fine.push_back(start);
-  }
+    return width;
+  });
   return columns;
 }
 
 // The matrix's part of a line: `open` and tabs to its end for the top and
-// bottom lines, "\xB3 " and row i's entries for row i.
-Riga bordo(const Colonne& columns, const char* open) {
-  Riga line;
+// bottom lines, "\xB3 " and row i's entries, each by `voce(line, i, j)`.
+void bordo(Penna& line, const std::vector<std::size_t>& fine, std::string_view open) {
   line << open;
-  line.tabulaFino(columns.fine.back());
-  return line;
+  line.tabulaOltre(fine.back());
 }
 
-Riga riga(const Colonne& columns, std::size_t i) {
-  Riga line;
+template <typename Voce>
+void riga(Penna& line, const std::vector<std::size_t>& fine, std::size_t i, Voce voce) {
   line << "\xB3 ";
-  for (std::size_t j = 0; j < columns.n; ++j) {
-    line << columns.voci[i * columns.n + j];
-    line.tabulaFino(columns.fine[j]);
+  for (std::size_t j = 0; j < fine.size(); ++j) {
+    voce(line, i, j);
+    line.tabulaOltre(fine[j]);
   }
-  return line;
 }
 
 template <typename Numero>
 void matrice(const Numero* a, int n) {
   Colonne columns = colonne(a, static_cast<std::size_t>(n));
-  std::ostream& out = std::cout;
-  out << bordo(columns, "\xDA").text() << " \xBF\n";
-  for (std::size_t i = 0; i < columns.n; ++i) out << riga(columns, i).text() << " \xB3\n";
-  out << bordo(columns, "\xC0").text() << " \xD9\n";
+  auto voce = [&columns](Penna& line, std::size_t i, std::size_t j) {
+    line << columns.voci[i * columns.n + j];
+  };
+  Scrittura out(std::cout);
+  Penna top(out);
+  bordo(top, columns.fine, "\xDA");
+  top << " \xBF\n";
+  for (std::size_t i = 0; i < columns.n; ++i) {
+    Penna line(out);
+    riga(line, columns.fine, i, voce);
+    line << " \xB3\n";
+  }
+  Penna bottom(out);
+  bordo(bottom, columns.fine, "\xC0");
+  bottom << " \xD9\n";
 }
 
-// The drawing of `sistema`, its columns padded: the unknowns' indices to the
-// widest one, the known terms to the widest with tabs.
-template <typename Numero>
-void sistemaAllineato(const Numero* a, const Numero* b, int n) {
-  auto size = static_cast<std::size_t>(n);
-  Colonne columns = colonne(a, size);
-  std::size_t digits = std::to_string(size - 1).size();
+// Where the drawing of a system puts its columns: the matrix's, as fine; the
+// unknowns' indices, padded to `cifre` digits; the known terms, which end at
+// the tab stop `fine_termini`.
+struct Misure {
+  std::vector<std::size_t> fine;
+  std::size_t cifre;
+  std::size_t fine_termini;
+};
+
+// The known terms start 13 columns and the index after the matrix's end: its
+// closing bracket, the unknowns' column, the "=" column.
+Misure misure(std::vector<std::size_t> fine, std::size_t cifre, std::size_t widest_term) {
+  std::size_t terms_end = stopDopo(fine.back() + 13 + cifre + widest_term);
+  return {std::move(fine), cifre, terms_end};
+}
+
+// A x = b drawn to `sizes`, entry (i, j) written by `voce(line, i, j)`, known
+// term i by `termine(line, i)`; an entry, index or known term wider than its
+// column pushes the rest of its line along.
+template <typename Voce, typename Termine>
+void sistema(const Misure& sizes, Voce voce, Termine termine) {
+  const std::size_t n = sizes.fine.size();
+  Scrittura out(std::cout);
+  out << "Il programma proseguir\x85 alla risoluzione del seguente sistema:\n";
+  std::string gap(3 + sizes.cifre, ' ');
+  Penna top(out);
+  bordo(top, sizes.fine, "\xDA");
+  top << " \xBF \xDA" << gap << "\xBF   \xDA ";
+  top.tabulaOltre(sizes.fine_termini) << " \xBF\n";
+  for (std::size_t i = 0; i < n; ++i) {
+    Penna line(out);
+    riga(line, sizes.fine, i, voce);
+    line << " \xB3 \xB3 x";
+    line.scrivi(20, [i, digits = sizes.cifre](char* at) {
+      char* end = copiaNumero(at, i);
+      while (static_cast<std::size_t>(end - at) < digits) *end++ = ' ';
+      return end;
+    });
+    // The "=" stands on the middle row, the lower one when n is even.
+    line << (i == n / 2 ? " \xB3 = \xB3 " : " \xB3   \xB3 ");
+    termine(line, i);
+    line.tabulaOltre(sizes.fine_termini) << " \xB3\n";
+  }
+  Penna bottom(out);
+  bordo(bottom, sizes.fine, "\xC0");
+  bottom << " \xD9 \xC0" << gap << "\xD9   \xC0 ";
+  bottom.tabulaOltre(sizes.fine_termini) << " \xD9\n";
+}
+
+// Each value written straight into the output, one tab stop taken for each
+// column and for the known terms, one digit for the index.
+void sistemaReale(const double* a, const double* b, std::size_t n) {
+  auto reale = [](Penna& line, double value) {
+    line.scrivi(kTestoReale, [value](char* at) { return scriviReale(at, value); });
+  };
+  sistema(misure(fineColonne(n, [](std::size_t) { return std::size_t{0}; }), 1, 0),
+          [a, n, reale](Penna& line, std::size_t i, std::size_t j) { reale(line, a[i * n + j]); },
+          [b, reale](Penna& line, std::size_t i) { reale(line, b[i]); });
+}
+
+// Every column padded to its widest entry, the indices to the widest one.
+void sistemaEsatto(const Razionale* a, const Razionale* b, std::size_t n) {
+  Colonne columns = colonne(a, n);
   std::vector<std::string> terms;
   std::size_t widest = 0;
-  for (std::size_t i = 0; i < size; ++i) {
+  for (std::size_t i = 0; i < n; ++i) {
     terms.push_back(testo(b[i]));
     widest = std::max(widest, terms.back().size());
   }
-  // The known terms start 13 columns and the index after the matrix's end:
-  // its closing bracket, the unknowns' column, the "=" column.
-  std::size_t terms_end = stopDopo(columns.fine.back() + 13 + digits + widest);
-  std::string gap(3 + digits, ' ');
-  std::ostream& out = std::cout;
-  out << "Il programma proseguir\x85 alla risoluzione del seguente sistema:\n";
-  Riga top = bordo(columns, "\xDA");
-  top << " \xBF \xDA" << gap << "\xBF   \xDA ";
-  out << top.tabulaFino(terms_end).text() << " \xBF\n";
-  for (std::size_t i = 0; i < size; ++i) {
-    Riga line = riga(columns, i);
-    std::string index = std::to_string(i);
-    index.resize(digits, ' ');
-    line << " \xB3 \xB3 x" << index << " \xB3 " << (i == size / 2 ? "=" : " ") << " \xB3 "
-         << terms[i];
-    out << line.tabulaFino(terms_end).text() << " \xB3\n";
-  }
-  Riga bottom = bordo(columns, "\xC0");
-  bottom << " \xD9 \xC0" << gap << "\xD9   \xC0 ";
-  out << bottom.tabulaFino(terms_end).text() << " \xD9\n";
+  std::size_t digits = std::to_string(n - 1).size();
+  sistema(misure(std::move(columns.fine), digits, widest),
+          [&columns](Penna& line, std::size_t i, std::size_t j) {
+            line << columns.voci[i * columns.n + j];
+          },
+          [&terms](Penna& line, std::size_t i) { line << terms[i]; });
 }
 
 template <typename Numero>
@@ -192,8 +232,10 @@ void soluzione(const Numero* x, int n) {
 
 }  // namespace
 
-void stampa(double* a, double* b, int n) { sistema(a, b, n); }
-void stampa(Razionale* a, Razionale* b, int n) { sistemaAllineato(a, b, n); }
+void stampa(double* a, double* b, int n) { sistemaReale(a, b, static_cast<std::size_t>(n)); }
+void stampa(Razionale* a, Razionale* b, int n) {
+  sistemaEsatto(a, b, static_cast<std::size_t>(n));
+}
 void stampa(double* x, int n) { soluzione(x, n); }
 void stampa(Razionale* x, int n) { soluzione(x, n); }
 void stampaMatrice(const double* a, int n) { matrice(a, n); }
