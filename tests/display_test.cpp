@@ -67,6 +67,20 @@ TEST(Stampa, OneByOneAndLongRows) {
       console.output());
 }
 
+TEST(Stampa, AWideEntryPushesItsLineAlong) {
+  double a[] = {1234567, 1, -1e-300, 2};
+  double b[] = {1, 2};
+  ConsoleFinta console("");
+  stampa(a, b, 2);
+  EXPECT_EQ(
+      "Il programma prosegui" "r\x85 alla risoluzione del seguente sistema:\n"
+      "\xDA\t\t \xBF \xDA    \xBF   \xDA \t \xBF\n"
+      "\xB3 1.23457e+06\t1\t \xB3 \xB3 x0 \xB3   \xB3 1\t \xB3\n"
+      "\xB3 -1e-300\t2\t \xB3 \xB3 x1 \xB3 = \xB3 2\t \xB3\n"
+      "\xC0\t\t \xD9 \xC0    \xD9   \xC0 \t \xD9\n",
+      console.output());
+}
+
 TEST(Stampa, TwoDigitIndices) {
   std::vector<double> a(121, 1.0);
   std::vector<double> b(11, 2.0);
