@@ -15,6 +15,7 @@
 #include "esito.hpp"
 #include "input.hpp"
 #include "linalg.hpp"
+#include "mostra_avanzamento.hpp"
 #include "singolare.hpp"
 #include "svolgimento.hpp"
 

@@ -10,6 +10,7 @@
 #include "display.hpp"
 #include "esatto.hpp"
 #include "esito.hpp"
+#include "formato.hpp"
 
 namespace {
 

@@ -1,0 +1,27 @@
+// Numbers as text: every real the program prints goes through scriviReale,
+// every exact value through testoEsatto, so that both are written alike
+// wherever they stand.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "razionale.hpp"
+
+// The room that scriviReale needs: any real as text, and the eight-byte
+// stores that write it.
+inline constexpr std::size_t kTestoReale = 32;
+
+// Writes `value` at `text` (room for kTestoReale bytes) as the stream writes a
+// real by default, six significant digits, every not-a-number as "-nan";
+// returns the end of the text.
+char* scriviReale(char* text, double value);
+
+// A value as every value is written: a real as scriviReale, an exact one as
+// testoEsatto.
+std::string testo(double value);
+std::string testo(const Razionale& value);
+
+// value * 2^esponente as a real is written; where that lies beyond the range
+// of a real, with its true decimal exponent (1e-400), six significant digits.
+std::string testo(double value, int esponente);
