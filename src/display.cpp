@@ -81,6 +81,19 @@ class Penna {
   }
   Penna& cella(std::string_view text, std::size_t stop) { return testoPoi(text, stop, ""); }
 
+  // What `fill` puts at `at` (at most `most` bytes), then `after`, with no
+  // count of the column: for the lines of the real drawing, where every
+  // cell takes one tab whatever its width, so that nothing is measured.
+  template <typename Riempi, std::size_t kDopo>
+  Penna& cellaLibera(std::size_t most, Riempi fill, const char (&after)[kDopo]) {
+    out_.scrivi(most + kDopo, [&fill, &after](char* at) {
+      char* end = fill(at);
+      std::memcpy(end, after, kDopo - 1);
+      return end + (kDopo - 1);
+    });
+    return *this;
+  }
+
   // The same as the last cell of a line, then `close`: a glyph, a line feed.
   template <typename Riempi>
   Penna& ultimaCella(std::size_t most, Riempi fill, std::size_t stop, const char (&close)[4]) {
@@ -253,18 +266,20 @@ void sistema(const Misure& sizes, Voce voce, Termine termine) {
 }
 
 // Each value written straight into the output; each column of the matrix
-// one tab stop wide, each index one digit, each known term one tab.
+// one tab stop wide, each index one digit, each known term one tab: every
+// cell takes one tab, whatever its width, which is what the measured
+// drawing comes to for these sizes, without measuring.
 void sistemaReale(const double* a, const double* b, std::size_t n) {
   auto reale = [](double value) {
     return [value](char* at) { return scriviReale(at, value); };
   };
   sistema(
       Misure{n, {}, 1, fineTermini(kTab * n, 1, 0)},
-      [a, n, reale](Penna& line, std::size_t i, std::size_t j, std::size_t stop) {
-        line.cella(kTestoReale, reale(a[i * n + j]), stop);
+      [a, n, reale](Penna& line, std::size_t i, std::size_t j, std::size_t) {
+        line.cellaLibera(kTestoReale, reale(a[i * n + j]), "\t");
       },
-      [b, reale](Penna& line, std::size_t i, std::size_t stop) {
-        line.ultimaCella(kTestoReale, reale(b[i]), stop, " \xB3\n");
+      [b, reale](Penna& line, std::size_t i, std::size_t) {
+        line.cellaLibera(kTestoReale, reale(b[i]), "\t \xB3\n");
       });
 }
 
