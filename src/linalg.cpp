@@ -162,17 +162,17 @@ struct Cramer {
   double d;
   double* x;
   Size n;
-  const double* minors_a;
-  const double* entries;
-  double* numerators;
-  Avanzamento* progress;
+  const double* minori_a;
+  const double* voci;
+  double* numeratori;
+  Avanzamento* avanzamento;
   double* minori_cramer;
 
   // Takes what the filled table of Cramer matrix k gives: D_k, x[k] and the
   // minors of its first row.
   void risultati(Size k, const double* table) const {
-    double numerator = table[insiemi(n - 1) - 1];
-    if (numerators != nullptr) numerators[k] = numerator;
+    double numeratore = table[insiemi(n - 1) - 1];
+    if (numeratori != nullptr) numeratori[k] = numeratore;
     if (minori_cramer != nullptr && n >= 2) {
       // Without column k the minor is A's own; the others hold column k,
       // squeezed out of their index.
@@ -180,13 +180,13 @@ struct Cramer {
       Mask last = (Mask{1} << (n - 1)) - 1;
       for (Size c = 0; c < n; ++c) {
         minori_cramer[k * n + c] =
-            c == k ? minors_a[posizione(nucleo, all ^ (Mask{1} << c), n)]
+            c == k ? minori_a[posizione(nucleo, all ^ (Mask{1} << c), n)]
                    : table[posizione(nucleo, last ^ (Mask{1} << (c < k ? c : c - 1)), n - 1)];
       }
     }
-    x[k] = numerator / d;
+    x[k] = numeratore / d;
     // Each determinant of Cramer's rule: (n + 1) * 2^(n - 2) multiply-adds.
-    if (progress != nullptr) progress->fatto += (n + 1) << (n - 2);
+    if (avanzamento != nullptr) avanzamento->fatto += (n + 1) << (n - 2);
   }
 };
 
@@ -201,9 +201,9 @@ void unaTabellaPerThread(const Cramer& job, Tabelle& tables) {
     for (Size taken; (taken = next++) < job.n;) {
       Size k = job.n - 1 - taken;
       if (job.nucleo != nullptr) {
-        job.nucleo({job.a, job.b, job.n, k, job.minors_a, job.entries, table});
+        job.nucleo({job.a, job.b, job.n, k, job.minori_a, job.voci, table});
       } else {
-        detCramer(job.a, job.b, job.n, k, job.minors_a, table);
+        detCramer(job.a, job.b, job.n, k, job.minori_a, table);
       }
       job.risultati(k, table);
     }
@@ -225,7 +225,7 @@ void unaTabellaPerCoppia(const Cramer& job, Tabelle& tables) {
   auto side = [&](Size t, int lato, minori::Intesa* intesa) {
     std::uint64_t giro = 0;
     for (Size k = t; k < job.n; k += count, ++giro) {
-      minori::Lavoro work{job.a, job.b, job.n, k, job.minors_a, job.entries, tables[t].get()};
+      minori::Lavoro work{job.a, job.b, job.n, k, job.minori_a, job.voci, tables[t].get()};
       work.intesa = intesa;
       work.lato = lato;
       work.giro = giro;
@@ -413,9 +413,9 @@ int risolviCon(Nucleo nucleo, double* a, double* b, double* x, int n, double* de
     return verdetto(a, b, size, prima_riga);
   }
   const Cramer job{.nucleo = nucleo, .a = a, .b = b, .d = d, .x = x, .n = size,
-                   .minors_a = minors_a.get(), .entries = entries.data(),
-                   .numerators = determinanti == nullptr ? nullptr : determinanti + 1,
-                   .progress = progress,
+                   .minori_a = minors_a.get(), .voci = entries.data(),
+                   .numeratori = determinanti == nullptr ? nullptr : determinanti + 1,
+                   .avanzamento = progress,
                    .minori_cramer = prima_riga == nullptr ? nullptr : prima_riga->cramer};
   if (!cramer(job, room(byteTabella(size)))) {
     return senzaMemoria();

@@ -36,15 +36,15 @@ struct Intesa {
 // One table to fill. For A itself (k == kNessuna) the table holds the minor
 // of every set of A's n columns; for Cramer matrix k, those of the sets that
 // hold column k, indexed with bit k squeezed out (n - 1 bits), the others
-// being A's own, read from `minors_a`.
+// being A's own, read from `minori_a`.
 struct Lavoro {
   const double* a;         // n x n, row-major
   const double* b;         // the known terms, for k != kNessuna
   std::size_t n;           // at least kBitCorsie + 2; + 3 when shared
   std::size_t k;
-  const double* minors_a;  // A's table, for k != kNessuna
-  const double* entries;   // voci(): the entries by lane
-  double* table;           // 2^n, or 2^(n-1) entries
+  const double* minori_a;  // A's table, for k != kNessuna
+  const double* voci;      // voci(): the entries by lane
+  double* tabella;         // 2^n, or 2^(n-1) entries
   // Filled by two threads together when `intesa` is present (see Intesa):
   // this one takes side `lato`, for the pair's table number `giro`.
   Intesa* intesa = nullptr;
