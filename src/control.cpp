@@ -156,7 +156,16 @@ int passoProtetto(Piattaforma& platform, int n, const Opzioni& options, Testi& t
   *stage = "prendiNoti";
   if (prendiNoti(arrays.b.get(), n, kept) != kLetti) return uscitaErrore(platform, "prendiNoti");
   *stage = "stampa";
-  stampa(arrays.a.get(), arrays.b.get(), n);
+  // With the working, the system is drawn as its Cramer matrices are.
+  if constexpr (reali) {
+    if (steps) {
+      stampaAllineato(arrays.a.get(), arrays.b.get(), n);
+    } else {
+      stampa(arrays.a.get(), arrays.b.get(), n);
+    }
+  } else {
+    stampa(arrays.a.get(), arrays.b.get(), n);
+  }
   *stage = "risolvi";
   // The real solver always hands D back, for the test of its zero.
   std::vector<Numero> determinants(steps || reali ? static_cast<std::size_t>(n) + 1 : 0);

@@ -285,7 +285,8 @@ void sistemaReale(const double* a, const double* b, std::size_t n) {
 
 // Every column padded to its widest entry, the indices to the widest one,
 // the known terms to the widest.
-void sistemaEsatto(const Razionale* a, const Razionale* b, std::size_t n) {
+template <typename Numero>
+void sistemaMisurato(const Numero* a, const Numero* b, std::size_t n) {
   Colonne columns = colonne(a, n);
   std::vector<std::string> terms;
   std::size_t widest = 0;
@@ -324,7 +325,10 @@ void soluzione(const Numero* x, int n) {
 
 void stampa(double* a, double* b, int n) { sistemaReale(a, b, static_cast<std::size_t>(n)); }
 void stampa(Razionale* a, Razionale* b, int n) {
-  sistemaEsatto(a, b, static_cast<std::size_t>(n));
+  sistemaMisurato(a, b, static_cast<std::size_t>(n));
+}
+void stampaAllineato(const double* a, const double* b, int n) {
+  sistemaMisurato(a, b, static_cast<std::size_t>(n));
 }
 void stampa(double* x, int n) { soluzione(x, n); }
 void stampa(Razionale* x, int n) { soluzione(x, n); }

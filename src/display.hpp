@@ -11,6 +11,10 @@
 void stampa(double* a, double* b, int n);
 void stampa(Razionale* a, Razionale* b, int n);
 
+// The real system drawn as the exact one is: each column padded to its
+// widest entry, as the matrices of the worked solution are drawn.
+void stampaAllineato(const double* a, const double* b, int n);
+
 // Lists x0 ... x(n-1), one per line, then an empty line; flushes.
 void stampa(double* x, int n);
 void stampa(Razionale* x, int n);

@@ -385,7 +385,7 @@ def passi(name, systems, exact_mode):
         A, b = [value(t) for t in ta], [value(t) for t in tb]
         show = frac if exact_mode else fmt
         inp += b'%d\n' % n + b''.join(t + b'\n' for t in ta + tb)
-        draw = aligned if exact_mode else drawing
+        draw = aligned  # with -p the system is drawn as its Cramer matrices are
         TA, Tb = [Fraction(t.decode()) for t in ta], [Fraction(t.decode()) for t in tb]
         out += P + prompts(n) + bprompts(n) + draw(n, [show(v) for v in A], [show(v) for v in b]) + worked(n, A, b, exact_mode, TA, Tb)
     write(name, inp + b'0\n', out + P)
