@@ -191,6 +191,18 @@ void sviluppo(std::ostream& out, const std::string& name, const Sviluppo<Numero>
   out << products << '\n' << indent << "= " << values << '\n' << indent << "= " << value << '\n';
 }
 
+// The case the ranks name, as the textbook does: impossible, or
+// indeterminate with infinity^(n - r) solutions, one per free unknown.
+void caso(std::ostream& out, int rango_a, int rango_ab, int n) {
+  if (rango_ab > rango_a) {
+    out << "Il sistema \x8a impossibile: rango(A) < rango(A|b).\n";
+    return;
+  }
+  int liberi = n - rango_a;
+  out << "Il sistema \x8a indeterminato: infinito^" << liberi << " soluzioni, " << liberi
+      << (liberi == 1 ? " incognita libera.\n" : " incognite libere.\n");
+}
+
 template <typename Numero>
 void mostra(const Svolgimento<Numero>& working, const Numero* a, const Numero* b, const Numero* x,
             int n) {
@@ -204,9 +216,11 @@ void mostra(const Svolgimento<Numero>& working, const Numero* a, const Numero* b
     if (working.rango_a >= 0) {
       out << "Per il teorema di Rouch\x82-Capelli decidono i ranghi:\n"
           << "rango(A) = " << working.rango_a << "\nrango(A|b) = " << working.rango_ab << '\n';
+      caso(out, working.rango_a, working.rango_ab, n);
     }
     return;
   }
+  out << "\nD \x8a diverso da 0: il sistema \x8a determinato, con una sola soluzione.\n";
   if (n > kDisegnoMassimo) {
     out << "\nLe matrici A0 ... A" << n - 1 << " non sono disegnate oltre la dimensione "
         << kDisegnoMassimo << ".\n";

@@ -186,6 +186,7 @@ TEST(StampaSvolgimento, TwoByTwoByteForByte) {
       "D = 1\xFA"
       "4 - 2\xFA"
       "3 = -2\n"
+      "\nD \x8A diverso da 0: il sistema \x8A determinato, con una sola soluzione.\n"
       "\nA0: A con la colonna 0 sostituita dai termini noti\n"
       "\xDA\t\t \xBF\n\xB3 5\t2\t \xB3\n\xB3 6\t4\t \xB3\n\xC0\t\t \xD9\n"
       "D0 = 5\xFA"
@@ -230,6 +231,7 @@ TEST(StampaSvolgimento, ThreeByThreeWritesEachMinorAsItsProductDifference) {
 TEST(StampaSvolgimento, OneByOne) {
   EXPECT_EQ(
       "\nD = 4\n"
+      "\nD \x8A diverso da 0: il sistema \x8A determinato, con una sola soluzione.\n"
       "\nA0: A con la colonna 0 sostituita dai termini noti\n"
       "\xDA\t \xBF\n\xB3 2\t \xB3\n\xC0\t \xD9\n"
       "D0 = 2\n"
@@ -244,7 +246,8 @@ TEST(StampaSvolgimento, ZeroDeterminantShowsTheRanksWhenKnown) {
   const std::string ranks_1_2 =
       "\nD = 0: la regola di Cramer non si applica.\n"
       "Per il teorema di Rouch\x82-Capelli decidono i ranghi:\n"
-      "rango(A) = 1\nrango(A|b) = 2\n";
+      "rango(A) = 1\nrango(A|b) = 2\n"
+      "Il sistema \x8A impossibile: rango(A) < rango(A|b).\n";
   EXPECT_EQ(
       "\nDeterminanti sviluppati lungo la prima riga:\nD = 1\xFA"
       "1 - 1\xFA"
@@ -264,6 +267,18 @@ TEST(StampaSvolgimento, ZeroDeterminantShowsTheRanksWhenKnown) {
       "1 = 0\n"
       "\nD = 0: la regola di Cramer non si applica.\n",
       svoltoReale({1, 1, 1, 1}, {kInf, 2}));
+  // Consistent: the case named with its count of free unknowns, n - rank.
+  const std::string three_equal_rows = svoltoEsatto({1, 2, 3, 1, 2, 3, 1, 2, 3}, {6, 6, 6});
+  EXPECT_NE(std::string::npos,
+            three_equal_rows.find("rango(A) = 1\nrango(A|b) = 1\n"
+                                  "Il sistema \x8A indeterminato: infinito^2 soluzioni, "
+                                  "2 incognite libere.\n"))
+      << three_equal_rows;
+  const std::string two_equal_rows = svoltoReale({1, 1, 1, 1}, {2, 2});
+  EXPECT_NE(std::string::npos,
+            two_equal_rows.find("Il sistema \x8A indeterminato: infinito^1 soluzioni, "
+                                "1 incognita libera.\n"))
+      << two_equal_rows;
 }
 
 TEST(StampaSvolgimento, LargeSystemsNameTheirMatricesWithoutDrawingThem) {

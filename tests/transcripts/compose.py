@@ -315,6 +315,13 @@ def matrix_drawing(n, T):
     out += b''.join(row + b' \xb3\n' for row in matrix_rows(n, T, ends))
     return out + b'\xc0' + tabs(1, ends[-1]) + b' \xd9\n'
 VER = b'Verifica, con la soluzione sostituita nelle equazioni:\n'
+def case(n, ra, rab):
+    """The textbook's name for a zero D's case."""
+    if rab > ra: return b'Il sistema \x8a impossibile: rango(A) < rango(A|b).\n'
+    free = n - ra
+    return (b'Il sistema \x8a indeterminato: infinito^%d soluzioni, %d %s.\n'
+            % (free, free, b'incognita libera' if free == 1 else b'incognite libere'))
+DETERMINED = b'\nD \x8a diverso da 0: il sistema \x8a determinato, con una sola soluzione.\n'
 def worked(n, A, b, exact_mode, TA=None, Tb=None):
     """What -p writes after the drawing, up to the next dimension prompt.
     TA and Tb: the typed values as fractions, when they are not A and b."""
@@ -326,7 +333,7 @@ def worked(n, A, b, exact_mode, TA=None, Tb=None):
         out += expansion_text(b'D', A, n, show, lambda M, m: remembered(M, m), value=b'0')
         out += (b'\nD = 0: la regola di Cramer non si applica.\n'
                 b'Per il teorema di Rouch\x82-Capelli decidono i ranghi:\n'
-                b'rango(A) = %d\nrango(A|b) = %d\n' % (ra, rab))
+                b'rango(A) = %d\nrango(A|b) = %d\n' % (ra, rab)) + case(n, ra, rab)
         return out + (NONE if rab > ra else INF)
     det = fdet if exact_mode else (lambda M, m: remembered(M, m))
     es = [0] * n
@@ -351,8 +358,9 @@ def worked(n, A, b, exact_mode, TA=None, Tb=None):
         ra, rab = rank([A[i * n:(i + 1) * n] for i in range(n)]), rank([A[i * n:(i + 1) * n] + [b[i]] for i in range(n)])
         out += (b'\nD = 0: la regola di Cramer non si applica.\n'
                 b'Per il teorema di Rouch\x82-Capelli decidono i ranghi:\n'
-                b'rango(A) = %d\nrango(A|b) = %d\n' % (ra, rab))
+                b'rango(A) = %d\nrango(A|b) = %d\n' % (ra, rab)) + case(n, ra, rab)
         return out + (NONE if rab > ra else INF)
+    out += DETERMINED
     if n > 8: out += b'\nLe matrici A0 ... A%d non sono disegnate oltre la dimensione 8.\n' % (n - 1)
     ds = []
     for k in range(n):
