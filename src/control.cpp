@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -138,6 +139,44 @@ bool inDubbio(const double* a, int n, int outcome, double d, int scala) {
   return decided && dubbio(a, n, d, scala);
 }
 
+// The system drawn before it is solved; with the working, as its Cramer
+// matrices are.
+template <typename Numero>
+void disegna(Numero* a, Numero* b, int n, bool steps) {
+  if constexpr (kReale<Numero>) {
+    if (steps) {
+      stampaAllineato(a, b, n);
+      return;
+    }
+  }
+  stampa(a, b, n);
+}
+
+// The entry an equation per line, and its drawing; on a terminal the rows
+// the user asks for are typed again and the system drawn again, until an
+// empty line. `testi`, when present, then receives the values as typed.
+// Returns kProssimo, or the exit status after a stage failed.
+template <typename Numero>
+int inserisciRighe(Piattaforma& platform, Numero* a, Numero* b, int n, bool steps, Testi* testi,
+                  const char** stage) {
+  std::vector<std::string> rows;
+  *stage = "prendiRighe";
+  if (prendiRighe(a, b, n, &rows) != kLetti) return uscitaErrore(platform, "prendiRighe");
+  *stage = "stampa";
+  disegna(a, b, n, steps);
+  // A file or a pipe has no second thoughts, and nobody would see the question.
+  if (platform.interattiva()) {
+    for (int i; (i = chiediCorrezione(n)) >= 0;) {
+      *stage = "prendiRighe";
+      if (correggiRiga(a, b, n, i, &rows) != kLetti) return uscitaErrore(platform, "prendiRighe");
+      *stage = "stampa";
+      disegna(a, b, n, steps);
+    }
+  }
+  if (testi != nullptr) aggiungiEquazioni(rows, n, testi);
+  return kProssimo;
+}
+
 // The pass itself; `stage` follows the stage that is running.
 // `typed` keeps the lines of the real mode's entries, its room kept from pass
 // to pass.
@@ -149,22 +188,21 @@ int passoProtetto(Piattaforma& platform, int n, const Opzioni& options, Testi& t
   Arrays<Numero> arrays = riservaArrays<Numero>(platform, n);
   // The lines typed, kept so that a D in doubt can be decided exactly.
   typed.svuota();
-  Testi* kept = reali ? &typed : nullptr;
-  if (prendiMatrice(arrays.a.get(), n, kept) != kLetti) {
-    return uscitaErrore(platform, "prendiMatrice");
-  }
-  *stage = "prendiNoti";
-  if (prendiNoti(arrays.b.get(), n, kept) != kLetti) return uscitaErrore(platform, "prendiNoti");
-  *stage = "stampa";
-  // With the working, the system is drawn as its Cramer matrices are.
-  if constexpr (reali) {
-    if (steps) {
-      stampaAllineato(arrays.a.get(), arrays.b.get(), n);
-    } else {
-      stampa(arrays.a.get(), arrays.b.get(), n);
+  if (options.righe) {
+    if (int status = inserisciRighe(platform, arrays.a.get(), arrays.b.get(), n, steps,
+                                   reali ? &typed : nullptr, stage);
+        status != kProssimo) {
+      return status;
     }
   } else {
-    stampa(arrays.a.get(), arrays.b.get(), n);
+    Testi* kept = reali ? &typed : nullptr;
+    if (prendiMatrice(arrays.a.get(), n, kept) != kLetti) {
+      return uscitaErrore(platform, "prendiMatrice");
+    }
+    *stage = "prendiNoti";
+    if (prendiNoti(arrays.b.get(), n, kept) != kLetti) return uscitaErrore(platform, "prendiNoti");
+    *stage = "stampa";
+    disegna(arrays.a.get(), arrays.b.get(), n, steps);
   }
   *stage = "risolvi";
   // The real solver always hands D back, for the test of its zero.
@@ -248,6 +286,11 @@ int dialogo(Piattaforma& platform, const Opzioni& options) {
     if (n == 0) return 0;
     if (n < 0) {
       std::cout << "Dimensione inserita non valida.\n";
+      continue;
+    }
+    if (options.righe && n > kIncogniteRigaMassime) {
+      std::cout << "Dimensione inserita non valida: con -r la dimensione massima \x8a "
+                << kIncogniteRigaMassime << ".\n";
       continue;
     }
     int status = options.esatto ? passo<Razionale>(platform, n, options, typed)

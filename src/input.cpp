@@ -7,7 +7,9 @@
 #include <cstring>
 #include <iostream>
 #include <limits>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include "console.hpp"
 #include "esito.hpp"
@@ -241,6 +243,47 @@ bool interpreta(const char* line, int* value) { return interpretaIntero(line, va
 bool interpreta(const char* line, double* value) { return interpretaReale(line, value); }
 bool interpreta(const char* line, Razionale* value) { return interpretaEsatto(line, value); }
 
+// The next field of `p`, a run of characters other than blanks, its length in
+// *length; null when only blanks are left.
+const char* campo(const char* p, std::size_t* length) {
+  p = skipSpace(p);
+  if (*p == '\0') return nullptr;
+  const char* end = p;
+  while (*end != '\0' && !isSpace(*end)) ++end;
+  *length = static_cast<std::size_t>(end - p);
+  return p;
+}
+
+// One field of an equation by the grammar of the value's type. A field with
+// no digit ("-", ".", "e5") is refused: in a row it can only be a slip, where
+// an empty line of the entry one value per line is meant as 0.
+template <typename Numero>
+bool valoreCampo(const char* field, std::size_t length, Numero* value) {
+  if (length > kRigaMassima || std::none_of(field, field + length, isDigit)) return false;
+  char text[kRigaMassima + 1];
+  std::memcpy(text, field, length);
+  text[length] = '\0';
+  return interpreta(text, value);
+}
+
+template <typename Numero>
+bool equazione(const char* line, int n, Numero* row, Numero* term) {
+  // Checked whole before anything is stored, so that a refused line leaves
+  // the row as it was.
+  std::size_t length = 0;
+  int count = 0;
+  Numero value;
+  for (const char* p = line; (p = campo(p, &length)) != nullptr; p += length) {
+    if (++count > n + 1 || !valoreCampo(p, length, &value)) return false;
+  }
+  if (count != n + 1) return false;
+  int j = 0;
+  for (const char* p = line; (p = campo(p, &length)) != nullptr; p += length, ++j) {
+    valoreCampo(p, length, j < n ? &row[j] : term);
+  }
+  return true;
+}
+
 // One line of `lines` by the grammar of the value's type; an over-long line
 // is refused, and an integer then stores -1.
 // `testi`, when present, receives the line once accepted.
@@ -319,6 +362,82 @@ int noti(Numero* b, int n, Testi* testi = nullptr) {
     if (outcome == Voce::finita) return kInputFinito;
   }
   return kLetti;
+}
+
+constexpr const char* kRigheIntestazione =
+    "Inserisci le righe del sistema, ciascuna con i coefficienti e il termine noto separati "
+    "da spazi:\n";
+
+// Row i's prompt: "riga 1 (a(1,0) a(1,1) b(1)) = ", its coefficients
+// elided past the first when there are three or more.
+void chiediRiga(Scrittura& out, int n, int i) {
+  out.scrivi(80, [n, i](char* at) {
+    at = copiaNumero(copiaTesto(at, "riga "), i);
+    at = copiaNumero(copiaTesto(at, " (a("), i);
+    at = copiaTesto(at, ",0) ");
+    if (n >= 3) at = copiaTesto(at, "... ");
+    if (n >= 2) at = copiaTesto(copiaNumero(copiaTesto(copiaNumero(copiaTesto(at, "a("), i), ","),
+                                            n - 1), ") ");
+    return copiaTesto(copiaNumero(copiaTesto(at, "b("), i), ")) = ");
+  });
+}
+
+// One attempt at row i, with the complaint that goes with its outcome; an
+// accepted line is kept in *kept.
+template <typename Numero>
+Voce prendiEquazione(Righe& lines, Scrittura& out, Numero* a, Numero* b, int n, int i,
+                     std::string* kept) {
+  chiediRiga(out, n, i);
+  char line[kRigaMassima + 1];
+  std::size_t length = 0;
+  auto at = static_cast<std::size_t>(i) * static_cast<std::size_t>(n);
+  bool accepted = lines.prendi(line, &length) == EsitoRiga::letta &&
+                  interpretaEquazione(line, n, &a[at], &b[i]);
+  if (inputFinito()) {
+    std::cout << kInputTerminato;
+    return Voce::finita;
+  }
+  if (!accepted) {
+    std::cout << kValoreNonValido;
+    return Voce::rifiutata;
+  }
+  kept->assign(line, length);
+  return Voce::accettata;
+}
+
+// Row i until a line is accepted: kLetti, or kInputFinito.
+template <typename Numero>
+int rigaCompleta(Righe& lines, Scrittura& out, Numero* a, Numero* b, int n, int i,
+                 std::string* kept) {
+  Voce outcome;
+  do {
+    outcome = prendiEquazione(lines, out, a, b, n, i, kept);
+  } while (outcome == Voce::rifiutata);
+  return outcome == Voce::finita ? kInputFinito : kLetti;
+}
+
+template <typename Numero>
+int righe(Numero* a, Numero* b, int n, std::vector<std::string>* kept) {
+  if (a == nullptr || b == nullptr) {
+    std::cout << kMemoriaInsufficiente;
+    return kAssente;
+  }
+  Righe lines;
+  Scrittura out(std::cout);
+  out << kRigheIntestazione;
+  kept->clear();
+  for (int i = 0; i < n; ++i) {
+    kept->emplace_back();
+    if (rigaCompleta(lines, out, a, b, n, i, &kept->back()) != kLetti) return kInputFinito;
+  }
+  return kLetti;
+}
+
+template <typename Numero>
+int correggi(Numero* a, Numero* b, int n, int i, std::vector<std::string>* kept) {
+  Righe lines;
+  Scrittura out(std::cout);
+  return rigaCompleta(lines, out, a, b, n, i, &(*kept)[static_cast<std::size_t>(i)]);
 }
 
 }  // namespace
@@ -417,3 +536,56 @@ int prendiMatrice(double* a, int n, Testi* testi) { return matrice(a, n, testi);
 int prendiMatrice(Razionale* a, int n, Testi* testi) { return matrice(a, n, testi); }
 int prendiNoti(double* b, int n, Testi* testi) { return noti(b, n, testi); }
 int prendiNoti(Razionale* b, int n, Testi* testi) { return noti(b, n, testi); }
+
+bool interpretaEquazione(const char* line, int n, double* row, double* term) {
+  return equazione(line, n, row, term);
+}
+bool interpretaEquazione(const char* line, int n, Razionale* row, Razionale* term) {
+  return equazione(line, n, row, term);
+}
+
+int prendiRighe(double* a, double* b, int n, std::vector<std::string>* kept) {
+  return righe(a, b, n, kept);
+}
+int prendiRighe(Razionale* a, Razionale* b, int n, std::vector<std::string>* kept) {
+  return righe(a, b, n, kept);
+}
+int correggiRiga(double* a, double* b, int n, int i, std::vector<std::string>* kept) {
+  return correggi(a, b, n, i, kept);
+}
+int correggiRiga(Razionale* a, Razionale* b, int n, int i, std::vector<std::string>* kept) {
+  return correggi(a, b, n, i, kept);
+}
+
+int chiediCorrezione(int n) {
+  Righe lines;
+  for (;;) {
+    Scrittura(std::cout) << "Riga da correggere (invio per proseguire): ";
+    char line[kRigaMassima + 1];
+    EsitoRiga read = lines.prendi(line);
+    // Ended, nothing more can be mended: the system stands as typed.
+    if (read == EsitoRiga::finita) return -1;
+    int i = -1;
+    if (read == EsitoRiga::letta) {
+      if (*skipSpace(line) == '\0') return -1;
+      if (interpretaIntero(line, &i) && i >= 0 && i < n) return i;
+    }
+    std::cout << kValoreNonValido;
+  }
+}
+
+void aggiungiEquazioni(const std::vector<std::string>& righe, int n, Testi* testi) {
+  char text[kRigaMassima + 1] = {};
+  // The coefficients of every row first, then every known term.
+  for (bool terms : {false, true}) {
+    for (const std::string& row : righe) {
+      std::size_t length = 0;
+      int j = 0;
+      for (const char* p = row.c_str(); (p = campo(p, &length)) != nullptr; p += length, ++j) {
+        if ((j == n) != terms || length > kRigaMassima) continue;
+        std::memcpy(text, p, length);
+        testi->aggiungi(text, length);
+      }
+    }
+  }
+}

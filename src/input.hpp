@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "razionale.hpp"
 
@@ -43,6 +45,19 @@ bool interpretaReale(const char* line, double* value);
 // and returns true; false for q = 0, an exponent beyond kEsponenteEsatto, or
 // a line outside the grammar (*value unchanged).
 bool interpretaEsatto(const char* line, Razionale* value);
+
+// The most unknowns an equation per line can hold: n + 1 values of one
+// character each and the n blanks between them fill a line of kRigaMassima.
+inline constexpr int kIncogniteRigaMassime = static_cast<int>((kRigaMassima + 1) / 2) - 1;
+
+// Parses a whole NUL-terminated line as one equation of n unknowns (n >= 1):
+// n coefficients, then the known term, separated by blanks, each a value of
+// the real grammar with at least one digit. On success stores the
+// coefficients at `row` and the term at *term and returns true; otherwise
+// returns false and leaves them unchanged.
+bool interpretaEquazione(const char* line, int n, double* row, double* term);
+// The same by the exact grammar (fractions p/q).
+bool interpretaEquazione(const char* line, int n, Razionale* row, Razionale* term);
 
 // Reads one line and parses it as an integer (an ended input reads as 0).
 // On failure, an over-long line included, stores -1 and returns false.
@@ -105,3 +120,24 @@ int prendiMatrice(Razionale* a, int n, Testi* testi = nullptr);
 // receives each accepted line.
 int prendiNoti(double* b, int n, Testi* testi = nullptr);
 int prendiNoti(Razionale* b, int n, Testi* testi = nullptr);
+
+// Prompts for and reads A x = b an equation per line (n <= kIncogniteRigaMassime):
+// row i's coefficients into a's row i and its known term into b[i], each row
+// asked again after a refused line. Returns kLetti, kAssente (`a` or `b`
+// absent) or kInputFinito; `righe` receives the accepted lines, one per row.
+int prendiRighe(double* a, double* b, int n, std::vector<std::string>* righe);
+int prendiRighe(Razionale* a, Razionale* b, int n, std::vector<std::string>* righe);
+
+// Prompts for row i again and reads it in place, as prendiRighe does, its
+// line replacing (*righe)[i]: kLetti or kInputFinito.
+int correggiRiga(double* a, double* b, int n, int i, std::vector<std::string>* righe);
+int correggiRiga(Razionale* a, Razionale* b, int n, int i, std::vector<std::string>* righe);
+
+// Asks which of the n rows to type again: returns its number, or -1 on an
+// empty line or an ended input (go on). Asks again after any other line.
+int chiediCorrezione(int n);
+
+// Hands `testi` the values of `righe` (lines accepted for an equation of n
+// unknowns each) in the order of the entry one value per line: every row's
+// coefficients, then every known term.
+void aggiungiEquazioni(const std::vector<std::string>& righe, int n, Testi* testi);

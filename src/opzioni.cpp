@@ -34,6 +34,7 @@ struct Lunga {
 constexpr Lunga kLunghe[] = {
     {"passi", &Opzioni::passi, Comando::dialogo},
     {"esatto", &Opzioni::esatto, Comando::dialogo},
+    {"righe", &Opzioni::righe, Comando::dialogo},
     {"help", nullptr, Comando::aiuto},
     {"version", nullptr, Comando::versione},
 };
@@ -90,6 +91,8 @@ Comando leggiOpzioni(int argc, const char* const* argv, Opzioni* options, std::s
         options->passi = true;
       } else if (c == 'e') {
         options->esatto = true;
+      } else if (c == 'r') {
+        options->righe = true;
       } else if (c == 'h') {
         help = true;
       } else {

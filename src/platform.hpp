@@ -33,6 +33,10 @@ std::unique_ptr<double[]> allocaReali(std::size_t count);
 // it; elsewhere (a pipe, a file) it does nothing. No shell is ever started.
 void pausa();
 
+// Whether standard input and output are both terminals (consoles): a person
+// types and reads there, and may be asked what a file could not answer.
+bool suTerminale();
+
 // The number of threads worth running at once.
 unsigned processori();
 
@@ -49,6 +53,9 @@ class Piattaforma {
   virtual bool ammette(std::size_t bytes) = 0;
   // The pause of the error exit, once its message is out.
   virtual void pausa() = 0;
+  // Whether a person is at the console to answer a question; a stand-in for
+  // a file or a pipe, where nobody is, unless a platform knows better.
+  virtual bool interattiva() { return false; }
 };
 
 class PiattaformaReale : public Piattaforma {
@@ -58,6 +65,7 @@ class PiattaformaReale : public Piattaforma {
   }
   bool ammette(std::size_t bytes) override { return bytes <= spazioPer(bytes); }
   void pausa() override { ::pausa(); }
+  bool interattiva() override { return suTerminale(); }
 };
 
 // The console as the program expects it, for the guard's lifetime: standard

@@ -194,9 +194,11 @@ std::unique_ptr<double[]> allocaReali(std::size_t count) {
   return reals;
 }
 
+bool suTerminale() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
+
 void pausa() {
   // In a pipe nobody is there to press a key.
-  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) attendiTasto();
+  if (suTerminale()) attendiTasto();
 }
 
 unsigned processori() { return std::max(1u, std::thread::hardware_concurrency()); }

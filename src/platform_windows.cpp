@@ -149,10 +149,13 @@ std::unique_ptr<double[]> allocaReali(std::size_t count) {
   return std::unique_ptr<double[]>(new (std::nothrow) double[count]);
 }
 
+bool suTerminale() {
+  return eConsole(GetStdHandle(STD_INPUT_HANDLE)) && eConsole(GetStdHandle(STD_OUTPUT_HANDLE));
+}
+
 void pausa() {
   // In a pipe nobody is there to press a key.
-  HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
-  if (eConsole(input) && eConsole(GetStdHandle(STD_OUTPUT_HANDLE))) attendiTasto(input);
+  if (suTerminale()) attendiTasto(GetStdHandle(STD_INPUT_HANDLE));
 }
 
 unsigned processori() { return std::max(1u, std::thread::hardware_concurrency()); }

@@ -24,8 +24,10 @@ class PiattaformaFinta : public Piattaforma {
   }
   bool ammette(std::size_t) override { return requests_++ != refused_; }
   void pausa() override { output_at_pause.push_back(console_.output()); }
+  bool interattiva() override { return interactive; }
 
   std::vector<std::string> output_at_pause;  // what was written before each pause
+  bool interactive = false;                  // a person at the console
 
  private:
   const ConsoleFinta& console_;
@@ -132,6 +134,66 @@ TEST(Dialogo, EndOfInputAtTheDimensionEndsQuietly) {
   PiattaformaFinta platform(console, -1);
   EXPECT_EQ(0, dialogo(platform));
   EXPECT_EQ(kPrompt, console.output());
+}
+
+const std::string kRows =
+    "Inserisci le righe del sistema, ciascuna con i coefficienti e il termine noto separati "
+    "da spazi:\n"
+    "riga 0 (a(0,0) a(0,1) b(0)) = riga 1 (a(1,0) a(1,1) b(1)) = ";
+const std::string kQuestion = "Riga da correggere (invio per proseguire): ";
+
+// The 2 x 2 system with rows 1 2 | 5 and 3 4 | `b1`, drawn.
+std::string drawing2(const std::string& b1) {
+  return "Il programma prosegui" "r\x85 alla risoluzione del seguente sistema:\n"
+         "\xDA\t\t \xBF \xDA    \xBF   \xDA \t \xBF\n"
+         "\xB3 1\t2\t \xB3 \xB3 x0 \xB3   \xB3 5\t \xB3\n"
+         "\xB3 3\t4\t \xB3 \xB3 x1 \xB3 = \xB3 " + b1 + "\t \xB3\n"
+         "\xC0\t\t \xD9 \xC0    \xD9   \xC0 \t \xD9\n";
+}
+
+TEST(Dialogo, RowsAreMendedOnlyWhereSomebodyIsThere) {
+  Opzioni options;
+  options.righe = true;
+  {
+    // Row 1 typed again, the system drawn again, then an empty line goes on.
+    ConsoleFinta console("2\n1 2 5\n3 4 7\n1\n3 4 6\n\n0\n");
+    PiattaformaFinta platform(console, -1);
+    platform.interactive = true;
+    EXPECT_EQ(0, dialogo(platform, options));
+    EXPECT_EQ(kPrompt + kRows + drawing2("7") + kQuestion + "riga 1 (a(1,0) a(1,1) b(1)) = " +
+                  drawing2("6") + kQuestion + "\nx0 = -4\nx1 = 4.5\n\n" + kPrompt,
+              console.output());
+  }
+  {
+    // From a file: no question, the next line is the next dimension.
+    ConsoleFinta console("2\n1 2 5\n3 4 6\n0\n");
+    PiattaformaFinta platform(console, -1);
+    EXPECT_EQ(0, dialogo(platform, options));
+    EXPECT_EQ(kPrompt + kRows + drawing2("6") + "\nx0 = -4\nx1 = 4.5\n\n" + kPrompt,
+              console.output());
+  }
+  {
+    // The input ends while a row is typed again: the usual error exit.
+    ConsoleFinta console("2\n1 2 5\n3 4 7\n0\n");
+    PiattaformaFinta platform(console, -1);
+    platform.interactive = true;
+    EXPECT_EQ(1, dialogo(platform, options));
+    EXPECT_EQ(kPrompt + kRows + drawing2("7") + kQuestion + "riga 0 (a(0,0) a(0,1) b(0)) = " +
+                  "\nInput terminato prima di aver inserito tutti i valori.\n" +
+                  errorExit("prendiRighe"),
+              console.output());
+  }
+}
+
+TEST(Dialogo, RowsRefuseADimensionNoLineCanHold) {
+  Opzioni options;
+  options.righe = true;
+  ConsoleFinta console("100\n0\n");
+  PiattaformaFinta platform(console, -1);
+  EXPECT_EQ(0, dialogo(platform, options));
+  EXPECT_EQ(kPrompt + "Dimensione inserita non valida: con -r la dimensione massima \x8a 99.\n" +
+                kPrompt,
+            console.output());
 }
 
 }  // namespace

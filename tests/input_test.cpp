@@ -495,6 +495,211 @@ TEST(InterpretaEsatto, Refusals) {
   EXPECT_FALSE(interpretaEsatto(("1e" + std::string(190, '9')).c_str(), &value));
 }
 
+struct CasoEquazione {
+  const char* line;
+  int n;
+  std::vector<double> values;  // the coefficients, then the term; empty: refused
+};
+
+TEST(InterpretaEquazione, RealRows) {
+  const CasoEquazione cases[] = {
+      {"2 3 8", 2, {2, 3, 8}},
+      {"  2\t3   8  ", 2, {2, 3, 8}},
+      {"-1,5 2e3 +4", 2, {-1.5, 2000, 4}},
+      {"5 7", 1, {5, 7}},
+      {"1 2 3 4", 3, {1, 2, 3, 4}},
+      {".5 5. -0", 2, {0.5, 5, -0.0}},
+      {"1e999 0 1", 2, {kInf, 0, 1}},
+      {"2 3", 2, {}},
+      {"2 3 8 9", 2, {}},
+      {"", 1, {}},
+      {" \t ", 1, {}},
+      {"2 x 8", 2, {}},
+      {"2 3 8x", 2, {}},
+      {"2,3,8", 2, {}},
+      // A field without a digit is a slip, though alone on a line it is 0.
+      {"2 - 3 8", 3, {}},
+      {"2 . 8", 2, {}},
+      {"2 -e 8", 2, {}},
+      {"1/2 3 4", 2, {}},
+      {"2 3 8\r", 2, {}},
+      {"1.5.2 3 4", 2, {}},
+  };
+  for (const auto& c : cases) {
+    std::vector<double> row(static_cast<std::size_t>(c.n), 99.0);
+    double term = 99.0;
+    EXPECT_EQ(!c.values.empty(), interpretaEquazione(c.line, c.n, row.data(), &term))
+        << '"' << c.line << '"';
+    if (c.values.empty()) {
+      // A refused line leaves the row as it was.
+      for (double v : row) EXPECT_EQ(99.0, v) << '"' << c.line << '"';
+      EXPECT_EQ(99.0, term) << '"' << c.line << '"';
+      continue;
+    }
+    row.push_back(term);
+    for (std::size_t j = 0; j < row.size(); ++j) {
+      EXPECT_EQ(bits(c.values[j]), bits(row[j])) << '"' << c.line << "\" value " << j;
+    }
+  }
+}
+
+TEST(InterpretaEquazione, ExactRows) {
+  const struct {
+    const char* line;
+    int n;
+    std::vector<const char*> values;  // empty: refused
+  } cases[] = {
+      {"1/2 -3/4 5", 2, {"1/2", "-3/4", "5"}},
+      {"0.1 2,5e-1 1e3/7", 2, {"1/10", "1/4", "1000/7"}},
+      {"6/4 -1/-3", 1, {"3/2", "1/3"}},
+      {"1 / 2 3", 2, {}},
+      {"1/0 1 1", 2, {}},
+      {"1e1001 1 1", 2, {}},
+      {"1/2 1", 2, {}},
+  };
+  for (const auto& c : cases) {
+    std::vector<Razionale> row(static_cast<std::size_t>(c.n), Razionale(7));
+    Razionale term = 7;
+    EXPECT_EQ(!c.values.empty(), interpretaEquazione(c.line, c.n, row.data(), &term))
+        << '"' << c.line << '"';
+    row.push_back(term);
+    for (std::size_t j = 0; j < row.size(); ++j) {
+      EXPECT_EQ(c.values.empty() ? "7" : c.values[j], testoEsatto(row[j]))
+          << '"' << c.line << "\" value " << j;
+    }
+  }
+}
+
+TEST(InterpretaEquazione, LongestRowIsTheLongestLine) {
+  // 99 unknowns fill a line of 199 characters: 100 digits and 99 blanks.
+  EXPECT_EQ(99, kIncogniteRigaMassime);
+  std::string line = "1";
+  for (int j = 0; j < kIncogniteRigaMassime; ++j) line += " 2";
+  EXPECT_EQ(kRigaMassima, line.size());
+  std::vector<double> row(kIncogniteRigaMassime);
+  double term = 0;
+  EXPECT_TRUE(interpretaEquazione(line.c_str(), kIncogniteRigaMassime, row.data(), &term));
+  EXPECT_EQ(1.0, row[0]);
+  EXPECT_EQ(2.0, term);
+}
+
+const char* const kRigheIntestazione =
+    "Inserisci le righe del sistema, ciascuna con i coefficienti e il termine noto separati "
+    "da spazi:\n";
+
+TEST(PrendiRighe, AsksAgainForARefusedRow) {
+  ConsoleFinta console("1 2\n1 2 5 7\n1 x 5\n" + std::string(250, '1') + "\n1 2 5\n3,5 4e0 6\n");
+  double a[4] = {};
+  double b[2] = {};
+  std::vector<std::string> lines;
+  EXPECT_EQ(kLetti, prendiRighe(a, b, 2, &lines));
+  const std::string bad = "\nValore inserito non valido\n\n";
+  const std::string row0 = "riga 0 (a(0,0) a(0,1) b(0)) = ";
+  EXPECT_EQ(kRigheIntestazione + row0 + bad + row0 + bad + row0 + bad + row0 + bad + row0 +
+                "riga 1 (a(1,0) a(1,1) b(1)) = ",
+            console.output());
+  const double expected_a[] = {1, 2, 3.5, 4};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(expected_a[i], a[i]);
+  EXPECT_EQ(5.0, b[0]);
+  EXPECT_EQ(6.0, b[1]);
+  EXPECT_EQ((std::vector<std::string>{"1 2 5", "3,5 4e0 6"}), lines);
+}
+
+TEST(PrendiRighe, PromptsNameTheRowsValues) {
+  {
+    ConsoleFinta console("2 3\n");
+    double a[1], b[1];
+    std::vector<std::string> lines;
+    EXPECT_EQ(kLetti, prendiRighe(a, b, 1, &lines));
+    EXPECT_EQ(kRigheIntestazione + std::string("riga 0 (a(0,0) b(0)) = "), console.output());
+  }
+  {
+    std::string row = "1/2";
+    for (int j = 0; j < 11; ++j) row += " 1";
+    std::string rows;
+    for (int i = 0; i < 11; ++i) rows += row + "\n";
+    ConsoleFinta console(rows);
+    Razionale a[121], b[11];
+    std::vector<std::string> lines;
+    EXPECT_EQ(kLetti, prendiRighe(a, b, 11, &lines));
+    EXPECT_EQ(Razionale(1, 2), a[110]);
+    EXPECT_NE(std::string::npos, console.output().find("riga 10 (a(10,0) ... a(10,10) b(10)) = "));
+  }
+}
+
+TEST(PrendiRighe, EndOfInputAndAbsentArrays) {
+  {
+    ConsoleFinta console("1 2 5\n3 4 6");
+    double a[4], b[2];
+    std::vector<std::string> lines;
+    // A last line without its line feed is read.
+    EXPECT_EQ(kLetti, prendiRighe(a, b, 2, &lines));
+  }
+  {
+    ConsoleFinta console("1 2 5\n");
+    double a[4], b[2];
+    std::vector<std::string> lines;
+    EXPECT_EQ(kInputFinito, prendiRighe(a, b, 2, &lines));
+    EXPECT_EQ(kRigheIntestazione + std::string("riga 0 (a(0,0) a(0,1) b(0)) = riga 1 (a(1,0) "
+                                               "a(1,1) b(1)) = \nInput terminato prima di "
+                                               "aver inserito tutti i valori.\n"),
+              console.output());
+  }
+  {
+    ConsoleFinta console("1 2\n");
+    double b[1];
+    std::vector<std::string> lines;
+    EXPECT_EQ(kAssente, prendiRighe(nullptr, b, 1, &lines));
+    EXPECT_EQ("Impossibile continuare l'esecuzione: memoria insufficiente.\n", console.output());
+  }
+}
+
+TEST(CorreggiRiga, TypesOneRowAgain) {
+  ConsoleFinta console("1 2\n7 8 9\n");
+  double a[4] = {1, 2, 3, 4};
+  double b[2] = {5, 6};
+  std::vector<std::string> lines{"1 2 5", "3 4 6"};
+  EXPECT_EQ(kLetti, correggiRiga(a, b, 2, 1, &lines));
+  EXPECT_EQ("riga 1 (a(1,0) a(1,1) b(1)) = \nValore inserito non valido\n\n"
+            "riga 1 (a(1,0) a(1,1) b(1)) = ",
+            console.output());
+  const double expected_a[] = {1, 2, 7, 8};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(expected_a[i], a[i]);
+  EXPECT_EQ(5.0, b[0]);
+  EXPECT_EQ(9.0, b[1]);
+  EXPECT_EQ((std::vector<std::string>{"1 2 5", "7 8 9"}), lines);
+}
+
+TEST(ChiediCorrezione, ARowNumberOrAnEmptyLine) {
+  const std::string question = "Riga da correggere (invio per proseguire): ";
+  const std::string bad = "\nValore inserito non valido\n\n";
+  const struct {
+    std::string input;
+    int answer;
+    std::string output;
+  } cases[] = {
+      {"1\n", 1, question},
+      {" 0 \n", 0, question},
+      {"\n", -1, question},
+      {" \t \n", -1, question},
+      {"", -1, question},
+      {"x\n2\n-1\n" + std::string(250, '1') + "\n1\n", 1,
+       question + bad + question + bad + question + bad + question + bad + question},
+  };
+  for (const auto& c : cases) {
+    ConsoleFinta console(c.input);
+    EXPECT_EQ(c.answer, chiediCorrezione(2)) << c.input;
+    EXPECT_EQ(c.output, console.output()) << c.input;
+  }
+}
+
+TEST(AggiungiEquazioni, CoefficientsFirstThenTheTerms) {
+  Testi testi;
+  aggiungiEquazioni({"1 2,5 5", " 3\t-4e1  1/3 "}, 2, &testi);
+  std::string expected = "1\x01" "2,5\x03" "3\x01" "-4e1\x04" "5\x01" "1/3\x03";
+  EXPECT_EQ(expected, std::string(testi.inizio(), testi.fine()));
+}
+
 }  // namespace
 
 namespace {

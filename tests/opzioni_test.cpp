@@ -14,6 +14,7 @@ struct CasoOpzioni {
   Comando command;
   bool passi, esatto;
   std::string problem;
+  bool righe = false;
 };
 
 TEST(LeggiOpzioni, ShortLongCombinedAndRefused) {
@@ -42,6 +43,10 @@ TEST(LeggiOpzioni, ShortLongCombinedAndRefused) {
       // followed by nothing more ends the options quietly.
       {{"--h"}, Comando::aiuto, false, false, ""},
       {{"--"}, Comando::dialogo, false, false, ""},
+      {{"-r"}, Comando::dialogo, false, false, "", true},
+      {{"--righe", "-e"}, Comando::dialogo, false, true, "", true},
+      {{"-rep"}, Comando::dialogo, true, true, "", true},
+      {{"--r"}, Comando::dialogo, false, false, "", true},
   };
   for (const auto& c : cases) {
     std::vector<const char*> argv{"cramer"};
@@ -56,6 +61,7 @@ TEST(LeggiOpzioni, ShortLongCombinedAndRefused) {
     if (c.command == Comando::errore) continue;
     EXPECT_EQ(c.passi, options.passi) << shown;
     EXPECT_EQ(c.esatto, options.esatto) << shown;
+    EXPECT_EQ(c.righe, options.righe) << shown;
   }
 }
 
