@@ -32,10 +32,11 @@ bool endsWith(const std::string& text, const std::string& tail) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  for (int mode = 0; mode < 4; ++mode) {
+  for (int mode = 0; mode < 8; ++mode) {
     Opzioni options;
     options.esatto = (mode & 1) != 0;
     options.passi = (mode & 2) != 0;
+    options.righe = (mode & 4) != 0;
     ConsoleFinta console(std::string(reinterpret_cast<const char*>(data), size));
     PiattaformaPiccola platform;
     int status = dialogo(platform, options);

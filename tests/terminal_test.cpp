@@ -34,7 +34,7 @@ class Programma {
   }
 
   // In pipes: input from us, output to us, neither a terminal.
-  static Programma inPipe() {
+  static Programma inPipe(const char* option = nullptr) {
     int in[2], out[2];
     Programma p;
     if (pipe(in) != 0 || pipe(out) != 0) return p;
@@ -44,7 +44,7 @@ class Programma {
       dup2(out[1], STDOUT_FILENO);
       close(in[1]);
       close(out[0]);
-      esegui();
+      esegui(option);
     }
     close(in[0]);
     close(out[1]);
@@ -74,13 +74,24 @@ class Programma {
     ASSERT_EQ(static_cast<ssize_t>(keys.size()), write(target, keys.data(), keys.size()));
   }
 
-  // Reads what the program shows until `text` appears; false on timeout.
-  bool waitFor(const std::string& text) {
+  // Reads what the program shows until `text` has appeared `times` times;
+  // false on timeout.
+  bool waitFor(const std::string& text, int times = 1) {
     auto deadline = Clock::now() + kPatience;
-    while (seen_.find(text) == std::string::npos) {
+    while (count(text) < times) {
       if (Clock::now() > deadline || !readSome(deadline)) return false;
     }
     return true;
+  }
+
+  // How many times `text` has appeared so far.
+  int count(const std::string& text) const {
+    int found = 0;
+    for (std::size_t at = seen_.find(text); at != std::string::npos;
+         at = seen_.find(text, at + text.size())) {
+      ++found;
+    }
+    return found;
   }
 
   bool running() {
@@ -259,6 +270,46 @@ TEST(Terminale, InAPipeEachPromptArrivesBeforeTheNextLineIsAwaited) {
     program.type(line);
   }
   EXPECT_EQ(0, program.exitStatus());
+}
+
+const std::string kDomanda = "Riga da correggere (invio per proseguire): ";
+
+TEST(Terminale, ARowIsMendedBeforeTheSolve) {
+  Programma program = Programma::suTerminale("-r");
+  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(program.waitFor(kPrompt));
+  program.type("2\n");
+  ASSERT_TRUE(program.waitFor("riga 0 (a(0,0) a(0,1) b(0)) = ")) << program.seen();
+  program.type("1 2 5\n");
+  ASSERT_TRUE(program.waitFor("riga 1 (a(1,0) a(1,1) b(1)) = ")) << program.seen();
+  program.type("3 4 7\n");  // a slip: the known term is 6
+  ASSERT_TRUE(program.waitFor(kDomanda)) << program.seen();
+  EXPECT_EQ(1, program.count("\u2502 3\t4\t \u2502 \u2502 x1 \u2502 = \u2502 7\t \u2502"));
+  program.type("1\n");
+  ASSERT_TRUE(program.waitFor("riga 1 (a(1,0) a(1,1) b(1)) = ", 2)) << program.seen();
+  program.type("3 4 6\n");
+  ASSERT_TRUE(program.waitFor(kDomanda, 2)) << program.seen();
+  // Drawn again with the row as mended, and nothing solved yet.
+  EXPECT_EQ(1, program.count("\u2502 3\t4\t \u2502 \u2502 x1 \u2502 = \u2502 6\t \u2502"));
+  EXPECT_EQ(0, program.count("x0 = "));
+  program.type("\n");
+  ASSERT_TRUE(program.waitFor("x1 = 4.5")) << program.seen();
+  EXPECT_EQ(1, program.count("x0 = -4"));
+  ASSERT_TRUE(program.waitFor(kPrompt, 2));
+  program.type("0\n");
+  EXPECT_EQ(0, program.exitStatus());
+}
+
+TEST(Terminale, InAPipeRowsAreNotQuestioned) {
+  Programma program = Programma::inPipe("-r");
+  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(program.waitFor(kPrompt));
+  program.type("2\n1 2 5\n3 4 6\n");
+  ASSERT_TRUE(program.waitFor("x1 = 4.5")) << program.seen();
+  ASSERT_TRUE(program.waitFor(kPrompt, 2));
+  program.type("0\n");
+  EXPECT_EQ(0, program.exitStatus());
+  EXPECT_EQ(0, program.count(kDomanda));
 }
 
 }  // namespace

@@ -485,3 +485,38 @@ Stato di uscita: 0 se il programma termina normalmente, 1 in caso di errore,
 write('opzione_ignota', b'2\n', b'')
 open(D + 'opzione_ignota.err', 'wb').write(
     b"cramer: opzione non riconosciuta '--tutto'\nUsa 'cramer --help' per l'elenco delle opzioni.\n")
+
+# An equation per line (-r): each row's coefficients and known term on one
+# line, the row asked again after a refused line. Fed from a file, nobody is
+# asked to mend a row.
+RH = b"Inserisci le righe del sistema, ciascuna con i coefficienti e il termine noto separati da spazi:\n"
+def row_prompt(n, i):
+    coefficients = b'a(%d,0) ' % i
+    if n >= 3: coefficients += b'... '
+    if n >= 2: coefficients += b'a(%d,%d) ' % (i, n - 1)
+    return b'riga %d (' % i + coefficients + b'b(%d)) = ' % i
+def rows(n): return RH + b''.join(row_prompt(n, i) for i in range(n))
+# The second system is singular as typed though not in binary: the exact
+# decision reads the rows' values in the order of the entry one per line.
+write('righe', b'2\n1 2 5\n3 4 6\n2\n0.7 0.1 1\n 2.1\t0.3  3 \n0\n',
+      P + rows(2) + drawing(2, [b'1', b'2', b'3', b'4'], [b'5', b'6']) + sol([b'-4', b'4.5'])
+      + P + rows(2) + drawing(2, [b'0.7', b'0.1', b'2.1', b'0.3'], [b'1', b'3']) + INF + P)
+# Too few values, too many, one that is no number, an over-long line, a lone
+# sign; and a dimension no line of 199 characters can hold.
+R0 = row_prompt(2, 0)
+write('righe_errate', b'100\n2\n1 2\n1 2 5 7\n1 x 5\n' + b'1 ' * 125 + b'\n- 2 5\n1 2 5\n3 4 6\n0\n',
+      P + b'Dimensione inserita non valida: con -r la dimensione massima \x8a 99.\n'
+      + P + RH + (R0 + BAD) * 5 + R0 + row_prompt(2, 1)
+      + drawing(2, [b'1', b'2', b'3', b'4'], [b'5', b'6']) + sol([b'-4', b'4.5']) + P)
+write('righe_finite', b'2\n1 2 5\n', P + rows(2) + END + err(b'prendiRighe'))
+# Fractions in the exact mode; q = 0 is refused.
+A2 = [Fraction(1, 2), Fraction(1, 3), Fraction(1, 4), Fraction(1, 5)]
+write('righe_esatto', b'2\n1/2 1/3 1\n1/4 1/0 1\n1/4 0,2 1\n0\n',
+      P + RH + row_prompt(2, 0) + row_prompt(2, 1) + BAD + row_prompt(2, 1)
+      + aligned(2, [frac(v) for v in A2], [b'1', b'1'])
+      + sol([frac(x) for x in exact(A2, [Fraction(1)] * 2)[2]]) + P)
+# With the working, as after the entry one value per line.
+write('righe_passi', b'2\n1 2 5\n3 4 6\n0\n',
+      P + rows(2) + aligned(2, [b'1', b'2', b'3', b'4'], [b'5', b'6'])
+      + worked(2, [1.0, 2.0, 3.0, 4.0], [5.0, 6.0], False, [Fraction(v) for v in (1, 2, 3, 4)],
+               [Fraction(5), Fraction(6)]) + P)
