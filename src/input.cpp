@@ -365,19 +365,19 @@ int noti(Numero* b, int n, Testi* testi = nullptr) {
 }
 
 constexpr const char* kRigheIntestazione =
-    "Inserisci le righe del sistema, ciascuna con i coefficienti e il termine noto separati "
-    "da spazi:\n";
+    "Inserisci le righe del sistema: coefficienti e termine noto separati da spazi:\n";
 
 // Row i's prompt: "riga 1 (a(1,0) a(1,1) b(1)) = ", its coefficients
 // elided past the first when there are three or more.
 void chiediRiga(Scrittura& out, int n, int i) {
   out.scrivi(80, [n, i](char* at) {
     at = copiaNumero(copiaTesto(at, "riga "), i);
-    at = copiaNumero(copiaTesto(at, " (a("), i);
-    at = copiaTesto(at, ",0) ");
+    at = copiaTesto(copiaNumero(copiaTesto(at, " (a("), i), ",0) ");
     if (n >= 3) at = copiaTesto(at, "... ");
-    if (n >= 2) at = copiaTesto(copiaNumero(copiaTesto(copiaNumero(copiaTesto(at, "a("), i), ","),
-                                            n - 1), ") ");
+    if (n >= 2) {
+      at = copiaNumero(copiaTesto(at, "a("), i);
+      at = copiaTesto(copiaNumero(copiaTesto(at, ","), n - 1), ") ");
+    }
     return copiaTesto(copiaNumero(copiaTesto(at, "b("), i), ")) = ");
   });
 }

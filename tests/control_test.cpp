@@ -137,8 +137,7 @@ TEST(Dialogo, EndOfInputAtTheDimensionEndsQuietly) {
 }
 
 const std::string kRows =
-    "Inserisci le righe del sistema, ciascuna con i coefficienti e il termine noto separati "
-    "da spazi:\n"
+    "Inserisci le righe del sistema: coefficienti e termine noto separati da spazi:\n"
     "riga 0 (a(0,0) a(0,1) b(0)) = riga 1 (a(1,0) a(1,1) b(1)) = ";
 const std::string kQuestion = "Riga da correggere (invio per proseguire): ";
 

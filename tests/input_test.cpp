@@ -584,8 +584,7 @@ TEST(InterpretaEquazione, LongestRowIsTheLongestLine) {
 }
 
 const char* const kRigheIntestazione =
-    "Inserisci le righe del sistema, ciascuna con i coefficienti e il termine noto separati "
-    "da spazi:\n";
+    "Inserisci le righe del sistema: coefficienti e termine noto separati da spazi:\n";
 
 TEST(PrendiRighe, AsksAgainForARefusedRow) {
   ConsoleFinta console("1 2\n1 2 5 7\n1 x 5\n" + std::string(250, '1') + "\n1 2 5\n3,5 4e0 6\n");
