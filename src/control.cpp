@@ -158,7 +158,7 @@ void disegna(Numero* a, Numero* b, int n, bool steps) {
 // Returns kProssimo, or the exit status after a stage failed.
 template <typename Numero>
 int inserisciRighe(Piattaforma& platform, Numero* a, Numero* b, int n, bool steps, Testi* testi,
-                  const char** stage) {
+                   const char** stage) {
   std::vector<std::string> rows;
   *stage = "prendiRighe";
   if (prendiRighe(a, b, n, &rows) != kLetti) return uscitaErrore(platform, "prendiRighe");
@@ -190,7 +190,7 @@ int passoProtetto(Piattaforma& platform, int n, const Opzioni& options, Testi& t
   typed.svuota();
   if (options.righe) {
     if (int status = inserisciRighe(platform, arrays.a.get(), arrays.b.get(), n, steps,
-                                   reali ? &typed : nullptr, stage);
+                                    reali ? &typed : nullptr, stage);
         status != kProssimo) {
       return status;
     }

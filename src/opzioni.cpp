@@ -17,8 +17,15 @@ const char* const kAiuto =
     "  -e, --esatto    aritmetica razionale esatta: valori come 0.1, 2,5e-3 o 1/3\n"
     "                  (esponenti fino a 1000), risultati come interi o frazioni\n"
     "                  ridotte\n"
+    "  -r, --righe     un'equazione per riga: i coefficienti e il termine noto\n"
+    "                  separati da spazi (2 3 8 per 2 x0 + 3 x1 = 8); su un\n"
+    "                  terminale, dopo il disegno, chiede se correggere una riga\n"
     "  -h, --help      mostra questo aiuto ed esce\n"
     "      --version   mostra la versione ed esce\n"
+    "\n"
+    "Per leggere i valori da un file, scritti come si scriverebbero al terminale:\n"
+    "  cramer < sistema.txt\n"
+    "  cramer -r < sistema.txt    (la dimensione, poi un'equazione per riga)\n"
     "\n"
     "Stato di uscita: 0 se il programma termina normalmente, 1 in caso di errore,\n"
     "2 se la riga di comando non \x8A valida.\n";
@@ -48,7 +55,9 @@ Comando leggiOpzioni(int argc, const char* const* argv, Opzioni* options, std::s
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     if (options_over || arg.size() < 2 || arg[0] != '-') {
-      *problem = "argomento inatteso '" + std::string(arg) + "'";
+      // Most often a file of values, which the program reads from standard input.
+      *problem = "argomento inatteso '" + std::string(arg) + "'; per leggere un file: cramer < " +
+                 std::string(arg);
       return Comando::errore;
     }
     if (arg == "--") {

@@ -35,10 +35,10 @@ TEST(LeggiOpzioni, ShortLongCombinedAndRefused) {
       {{"-x"}, Comando::errore, false, false, "opzione non valida -- 'x'"},
       {{"-px"}, Comando::errore, true, false, "opzione non valida -- 'x'"},
       {{"--passi=1"}, Comando::errore, false, false, "l'opzione '--passi' non vuole argomenti"},
-      {{"sistema.txt"}, Comando::errore, false, false, "argomento inatteso 'sistema.txt'"},
-      {{"-"}, Comando::errore, false, false, "argomento inatteso '-'"},
-      {{"--", "-p"}, Comando::errore, false, false, "argomento inatteso '-p'"},
-      {{"--help", "extra"}, Comando::errore, false, false, "argomento inatteso 'extra'"},
+      {{"sistema.txt"}, Comando::errore, false, false, "argomento inatteso 'sistema.txt'; per leggere un file: cramer < sistema.txt"},
+      {{"-"}, Comando::errore, false, false, "argomento inatteso '-'; per leggere un file: cramer < -"},
+      {{"--", "-p"}, Comando::errore, false, false, "argomento inatteso '-p'; per leggere un file: cramer < -p"},
+      {{"--help", "extra"}, Comando::errore, false, false, "argomento inatteso 'extra'; per leggere un file: cramer < extra"},
       // --e could be --esatto only; --h could be --help only: both fine. "--"
       // followed by nothing more ends the options quietly.
       {{"--h"}, Comando::aiuto, false, false, ""},

@@ -474,8 +474,15 @@ dimensione 0 termina il programma.
   -e, --esatto    aritmetica razionale esatta: valori come 0.1, 2,5e-3 o 1/3
                   (esponenti fino a 1000), risultati come interi o frazioni
                   ridotte
+  -r, --righe     un'equazione per riga: i coefficienti e il termine noto
+                  separati da spazi (2 3 8 per 2 x0 + 3 x1 = 8); su un
+                  terminale, dopo il disegno, chiede se correggere una riga
   -h, --help      mostra questo aiuto ed esce
       --version   mostra la versione ed esce
+
+Per leggere i valori da un file, scritti come si scriverebbero al terminale:
+  cramer < sistema.txt
+  cramer -r < sistema.txt    (la dimensione, poi un'equazione per riga)
 
 Stato di uscita: 0 se il programma termina normalmente, 1 in caso di errore,
 2 se la riga di comando non \x8a valida.
@@ -489,7 +496,7 @@ open(D + 'opzione_ignota.err', 'wb').write(
 # An equation per line (-r): each row's coefficients and known term on one
 # line, the row asked again after a refused line. Fed from a file, nobody is
 # asked to mend a row.
-RH = b"Inserisci le righe del sistema, ciascuna con i coefficienti e il termine noto separati da spazi:\n"
+RH = b"Inserisci le righe del sistema: coefficienti e termine noto separati da spazi:\n"
 def row_prompt(n, i):
     coefficients = b'a(%d,0) ' % i
     if n >= 3: coefficients += b'... '
