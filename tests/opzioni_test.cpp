@@ -59,6 +59,32 @@ TEST(LeggiOpzioni, ShortLongCombinedAndRefused) {
   }
 }
 
+TEST(LeggiOpzioni, SalvaTakesItsFileNextOrAfterAnEqualsSign) {
+  const struct {
+    std::vector<const char*> arguments;
+    Comando command;
+    std::string salva, problem;
+  } cases[] = {
+      {{"--salva", "f.txt"}, Comando::dialogo, "f.txt", ""},
+      {{"--salva=f.txt", "-p"}, Comando::dialogo, "f.txt", ""},
+      {{"--sal", "-p"}, Comando::dialogo, "-p", ""},  // the next argument, whatever it is
+      {{"-p", "--salva"}, Comando::errore, "", "l'opzione '--salva' vuole un argomento"},
+      {{"--salva="}, Comando::errore, "", "l'opzione '--salva' vuole un argomento"},
+      {{"--esatto=si"}, Comando::errore, "", "l'opzione '--esatto' non vuole argomenti"},
+  };
+  for (const auto& c : cases) {
+    std::vector<const char*> argv{"cramer"};
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    Opzioni options;
+    std::string problem;
+    EXPECT_EQ(c.command,
+              leggiOpzioni(static_cast<int>(argv.size()), argv.data(), &options, &problem))
+        << c.arguments[0];
+    EXPECT_EQ(c.problem, problem) << c.arguments[0];
+    if (c.command != Comando::errore) EXPECT_EQ(c.salva, options.salva) << c.arguments[0];
+  }
+}
+
 TEST(RitardoAvanzamento, WholeMillisecondsOrTheFallback) {
   using std::chrono::milliseconds;
   const milliseconds fallback(1000);
