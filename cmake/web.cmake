@@ -12,12 +12,15 @@ set(CRAMER_NODE_MODULES ${CRAMER_WEB}/node_modules)
 set(CRAMER_WEB_LINK
   -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=4GB -sEXIT_RUNTIME=1
   -sASYNCIFY=1 "-sASYNCIFY_IMPORTS=[\"cramer_leggi\",\"cramer_tasto\"]"
-  --js-library ${PROJECT_SOURCE_DIR}/src/platform_web.js)
+  --js-library ${PROJECT_SOURCE_DIR}/src/platform_web.js
+  --post-js ${PROJECT_SOURCE_DIR}/src/platform_web_fine.js)
+set(CRAMER_WEB_JS ${PROJECT_SOURCE_DIR}/src/platform_web.js
+    ${PROJECT_SOURCE_DIR}/src/platform_web_fine.js)
 
 # For node, which cannot fetch() a file path: the wasm compiled as it loads.
 target_link_options(cramer PRIVATE ${CRAMER_WEB_LINK} -sENVIRONMENT=node
                     -sWASM_ASYNC_COMPILATION=0)
-set_target_properties(cramer PROPERTIES LINK_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform_web.js)
+set_target_properties(cramer PROPERTIES LINK_DEPENDS "${CRAMER_WEB_JS}")
 
 # For the page's worker: the wasm inside the script, which the page carries.
 add_executable(cramer_pagina src/main.cpp)
@@ -26,9 +29,8 @@ target_compile_definitions(cramer_pagina PRIVATE CRAMER_VERSION="${PROJECT_VERSI
 target_link_options(cramer_pagina PRIVATE ${CRAMER_WEB_LINK} -sENVIRONMENT=worker
                     -sSINGLE_FILE=1 -sINVOKE_RUN=0
                     "-sEXPORTED_FUNCTIONS=[\"_main\",\"_cramer_valore_valido\"]"
-                    "-sEXPORTED_RUNTIME_METHODS=[\"ccall\",\"callMain\"]")
-set_target_properties(cramer_pagina PROPERTIES
-                      LINK_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform_web.js)
+                    "-sEXPORTED_RUNTIME_METHODS=[\"callMain\",\"stringToUTF8\",\"lengthBytesUTF8\"]")
+set_target_properties(cramer_pagina PROPERTIES LINK_DEPENDS "${CRAMER_WEB_JS}")
 
 set(CRAMER_PAGINA_PARTI
   ${CRAMER_WEB}/pagina.html ${CRAMER_WEB}/pagina.css ${CRAMER_WEB}/pagina.js

@@ -29,3 +29,12 @@ add_custom_target(testo_reali_nativo ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/tes
 add_test(NAME testo_reali
          COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/testo_reali.sh 1000000
                  ${CMAKE_CURRENT_BINARY_DIR}/testo_reali_nativo ${RUN} $<TARGET_FILE:testo_reali>)
+
+# The page in headless Chromium, opened from disk, against the program for
+# node on the same lines; its screenshots go beside the page.
+find_program(CRAMER_CHROMIUM NAMES chromium chromium-browser REQUIRED)
+add_test(NAME pagina
+         COMMAND node ${CMAKE_CURRENT_SOURCE_DIR}/pagina_test.js ${CMAKE_BINARY_DIR}/cramer.html
+                 $<TARGET_FILE:cramer> ${CRAMER_CHROMIUM} ${CRAMER_NODE_MODULES}
+                 ${PROJECT_SOURCE_DIR}/README.md)
+set_tests_properties(pagina PROPERTIES TIMEOUT 900)
