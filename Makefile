@@ -87,12 +87,15 @@ arm64: deps
 	@echo build/arm64/cramer
 
 # What a user installs, in build/package: the Debian package of this machine
-# (from the release build) and, from x86-64 machines, the Windows zip and the
+# (from the release build), the page cramer-VERSION.html (from the browser
+# build, configured as `make check` tests it) and, from x86-64 machines, the Windows zip and the
 # arm64 Debian package (from the ARM build).
 package: deps-check
 	@rm -rf $(PACKAGES)
 	@$(RELEASE_CONFIGURE) -DCRAMER_PACKAGE_DIR=$(PACKAGES) >&2
 	@cmake --build build/release -j $(JOBS) --target deb >&2
+	@$(WEB_CONFIGURE) -DCRAMER_TESTS=ON -DCRAMER_PACKAGE_DIR=$(PACKAGES) >&2
+	@cmake --build build/web -j $(JOBS) --target pagina_pacchetto >&2
 ifeq ($(CROSS),)
 	@echo "The Windows zip and the cross-built packages are made from x86-64 machines only." >&2
 else
@@ -107,6 +110,9 @@ bench: deps-check
 	@cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DCRAMER_BENCH=ON >&2
 	@cmake --build build/bench -j $(JOBS) >&2
 	@sh bench/run.sh build/bench $(OLD)
+	@$(WEB_CONFIGURE) >&2
+	@cmake --build build/web -j $(JOBS) --target cramer >&2
+	@sh bench/web.sh build/bench/cramer build/web/cramer.js
 
 fuzz: deps
 	@cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -44,3 +44,10 @@ add_custom_command(
   DEPENDS cramer_pagina ${CRAMER_PAGINA_PARTI}
   COMMENT "The page, cramer.html" VERBATIM)
 add_custom_target(pagina ALL DEPENDS ${CMAKE_BINARY_DIR}/cramer.html)
+
+# For `make package`: the page, named with its version.
+add_custom_target(pagina_pacchetto
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CRAMER_PACKAGE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/cramer.html
+          ${CRAMER_PACKAGE_DIR}/cramer-${PROJECT_VERSION}.html
+  DEPENDS pagina VERBATIM)

@@ -2,7 +2,7 @@
 // puppeteer-core, opens cramer.html from disk. It types the README's session
 // into the terminal, fills the grid for a 3x3 system of fractions (a pasted
 // block, a refused cell, a mended one) and solves it, and solves a 24x24
-// system while the page must keep answering. Each session's text must be the
+// system while the page must keep answering, and one too large for its memory. Each session's text must be the
 // one the program for node shows for the same lines (sessione_node.js), and
 // the README's its own. Screenshots go beside the page.
 // Usage: node pagina_test.js PAGE CRAMER_JS CHROMIUM NODE_MODULES README
@@ -82,15 +82,20 @@ async function digita(page, righe) {
   }
 }
 
-// Starts the program afresh with the switches as given, and waits for its prompt.
+// Starts the program afresh with the switches as given, and waits for its
+// prompt after each restart (a switch that changes restarts it).
 async function conOpzioni(page, passi, esatto) {
+  const primo = 'Inserisci la dimensione del sistema lineare da risolvere, ' + PROMPT;
   const attuali = await page.evaluate(() =>
     [document.getElementById('passi').checked, document.getElementById('esatto').checked]);
-  if (attuali[0] !== passi) await page.click('#passi');
-  if (attuali[1] !== esatto) await page.click('#esatto');
-  if (attuali[0] === passi && attuali[1] === esatto) await page.click('#ricomincia');
-  await page.waitForFunction((p) => window.cramer.testo() === p, ATTESA,
-    'Inserisci la dimensione del sistema lineare da risolvere, ' + PROMPT);
+  const clic = [];
+  if (attuali[0] !== passi) clic.push('#passi');
+  if (attuali[1] !== esatto) clic.push('#esatto');
+  if (clic.length === 0) clic.push('#ricomincia');
+  for (const selettore of clic) {
+    await page.click(selettore);
+    await page.waitForFunction((p) => window.cramer.testo() === p, ATTESA, primo);
+  }
 }
 
 async function incolla(page, selettore, testoIncollato) {
@@ -222,6 +227,28 @@ async function grandeSistema(page) {
   verifica((await stato(page)) === 0, 'the 24x24 session ends with status 0');
 }
 
+// A system whose tables outgrow the page's memory: the program's own message,
+// then its pause, which waits for a key, then the status 1.
+async function memoria(page) {
+  await conOpzioni(page, false, false);
+  const ingresso = path.join(path.dirname(readme), 'tests/transcripts/solver_out_of_memory.in');
+  const righe = fs.readFileSync(ingresso, 'utf8').split('\n');
+  if (righe[righe.length - 1] === '') righe.pop();
+  await incolla(page, '.xterm-helper-textarea', righe.join('\r') + '\r');
+  const PAUSA = 'Premere un tasto per continuare . . . ';
+  await page.waitForFunction((p) => window.cramer.testo().endsWith(p), ATTESA, PAUSA);
+  verifica((await stato(page)) === null, 'the program waits at its pause');
+  await fotografa(page, 'pagina-memoria.png');
+  await page.focus('.xterm-helper-textarea');
+  await page.keyboard.press('x');
+  await page.waitForFunction(() => window.cramer.stato() !== null, ATTESA);
+  verifica((await stato(page)) === 1, 'out of memory, the status is 1, not ' + (await stato(page)));
+  const atteso = (await sessione(programma, [], righe, false)).testo;
+  const primo = atteso.indexOf(PROMPT) + PROMPT.length;
+  verificaUguali(atteso.slice(0, primo) + righe.join('\n') + '\n' + atteso.slice(primo),
+    await testo(page), 'the session out of memory');
+}
+
 async function lettoreDiSchermo(page) {
   await page.click('#lettore');
   await page.waitForFunction(() => {
@@ -257,9 +284,15 @@ async function lettoreDiSchermo(page) {
     await page.waitForFunction((p) => window.cramer && window.cramer.testo().endsWith(p), ATTESA,
       PROMPT);
     for (const [nome, prova] of [['README session', readme2x2], ['grid', griglia3x3],
-      ['screen reader', lettoreDiSchermo], ['24x24', grandeSistema]]) {
+      ['screen reader', lettoreDiSchermo], ['out of memory', memoria],
+      ['24x24', grandeSistema]]) {
       const prima = fallimenti;
-      await prova(page);
+      try {
+        await prova(page);
+      } catch (errore) {
+        const fine = JSON.stringify((await testo(page)).slice(-300));
+        verifica(false, nome + ': ' + errore.message + '\n  the session ends: ' + fine);
+      }
       console.log((fallimenti === prima ? 'ok: ' : 'FAILED: ') + nome);
     }
   } finally {
