@@ -108,6 +108,7 @@ async function incolla(page, selettore, testoIncollato) {
 }
 
 async function fotografa(page, nome) {
+  await page.evaluate(() => window.cramer.mostrato());
   await page.screenshot({ path: path.join(cartella, nome), fullPage: true });
 }
 

@@ -121,6 +121,7 @@
 
   function termina(codice, messaggio) {
     stato = codice;
+    terminale.write('\x1b[?25l');  // no cursor: nothing more is read
     attendeRiga = attendeTasto = false;
     daImmettere = [];
     elementi.stato.textContent = messaggio ||
@@ -341,10 +342,18 @@
   });
   window.addEventListener('beforeprint', function () { elementi.stampa.textContent = sessione; });
 
-  // For tests and for whoever scripts the page.
+  // For tests and for whoever scripts the page. mostrato() resolves once the
+  // terminal has drawn all that the session holds so far.
   window.cramer = {
     testo: function () { return sessione; },
     stato: function () { return stato; },
+    mostrato: function () {
+      return new Promise(function (fatto) {
+        terminale.write('', function () {
+          requestAnimationFrame(function () { requestAnimationFrame(fatto); });
+        });
+      });
+    },
   };
 
   avvia();
