@@ -89,12 +89,11 @@ std::size_t memoriaDisponibile() {
 std::unique_ptr<double[]> allocaReali(std::size_t count) {
   if (count > SIZE_MAX / sizeof(double)) return nullptr;
   std::size_t bytes = count * sizeof(double);
-  if (bytes >= kRichiestaGrande && bytes > memoriaDisponibile()) return nullptr;
+  if (bytes > spazioPer(bytes)) return nullptr;
   return std::unique_ptr<double[]>(new (std::nothrow) double[count]);
 }
 
-void eseguiComando(const char* command) {
-  if (std::strcmp(command, "PAUSE") != 0) return;
+void pausa() {
   // In a pipe nobody is there to press a key.
   if (!cramer_terminale(0) || !cramer_terminale(1)) return;
   std::cout << "Premere un tasto per continuare . . . " << std::flush;
