@@ -1,6 +1,7 @@
 // The only code that knows the operating system: the heap and how much of it
 // can still be had, the console behind the standard streams, and the pause.
-// One implementation per system: platform_posix.cpp, platform_windows.cpp.
+// One implementation per system: platform_posix.cpp, platform_windows.cpp,
+// platform_web.cpp (WebAssembly, in a page or under node).
 #pragma once
 
 #include <cstddef>
