@@ -13,6 +13,7 @@
 #include <new>
 #include <streambuf>
 #include <string>
+#include <utility>
 
 #include "console.hpp"
 #include "input.hpp"
@@ -105,12 +106,12 @@ unsigned processori() { return 1; }
 
 bool erroreSuTerminale() { return cramer_terminale(2) != 0; }
 
-Console::Console() {
+Console::Console(Destinazione copia) {
   bool terminal = cramer_terminale(1) != 0;
   streams_ = std::make_unique<FlussiConsole>(
       [terminal](const char* bytes, std::size_t size) { scrivi(terminal, bytes, size); }, terminal,
       [](char* buffer, std::size_t size) -> long long { return cramer_leggi(buffer, size); },
-      cramer_ingresso_attende() != 0, fallisci);
+      cramer_ingresso_attende() != 0, fallisci, std::move(copia));
 }
 
 Console::~Console() = default;
