@@ -12,12 +12,20 @@ ARM64_CONFIGURE = cmake -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DC
 # on any other (an ARM one) the native build is the whole test.
 CROSS := $(filter x86_64 amd64,$(shell uname -m))
 
-.PHONY: run test check windows arm64 package bench fuzz deps deps-check clean
+# The browser build, with Emscripten's compiler, whose tools need Debian's
+# node modules. Its toolchain would run node with flags for old versions.
+export NODE_PATH := /usr/share/nodejs$(if $(NODE_PATH),:$(NODE_PATH))
+WEB_CONFIGURE = emcmake cmake -S . -B build/web -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_FIND_ROOT_PATH_MODE_PACKAGE=BOTH -DCMAKE_CROSSCOMPILING_EMULATOR=node
+
+.PHONY: run test check web windows arm64 package bench fuzz deps deps-check deps-web clean
 
 deps:
 	@sh scripts/deps.sh
 deps-check:
 	@sh scripts/deps.sh check
+deps-web:
+	@sh scripts/deps.sh web
 
 RELEASE_CONFIGURE = cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
 TEST_CONFIGURE = cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -40,12 +48,16 @@ test: deps
 	@cd build/test && ctest --output-on-failure -j $(JOBS)
 
 # Every suite: what `make test` runs, then valgrind, the fuzz corpora, the
-# manual page and the packages, then the Windows build under Wine and the ARM
+# manual page and the packages, the browser build under node and in Chromium,
+# then the Windows build under Wine and the ARM
 # build under qemu (each built once, by `make package`, and tested as packed).
 check: deps-check package
 	@$(TEST_CONFIGURE) -DCRAMER_CHECK=ON -DCRAMER_PACKAGE_TESTS=ON >&2
 	@cmake --build build/test -j $(JOBS) >&2
 	@cd build/test && ctest --output-on-failure -j $(JOBS)
+	@$(WEB_CONFIGURE) -DCRAMER_TESTS=ON >&2
+	@cmake --build build/web -j $(JOBS) >&2
+	@cd build/web && ctest --output-on-failure -j $(JOBS)
 ifeq ($(CROSS),)
 	@echo "Windows and ARM cross suites skipped: they are built and run from x86-64 machines only (MinGW-w64, Wine and qemu-user are x86-64 tools here)."
 else
@@ -54,6 +66,13 @@ else
 	@cmake --build build/arm64 -j $(JOBS) >&2
 	@cd build/arm64 && ctest --output-on-failure -j $(JOBS)
 endif
+
+# build/web/cramer.html, the page that runs the program offline, and
+# build/web/cramer.js with its cramer.wasm, the same program for node.
+web: deps-web
+	@$(WEB_CONFIGURE) >&2
+	@cmake --build build/web -j $(JOBS) --target cramer pagina >&2
+	@echo build/web/cramer.html build/web/cramer.js
 
 # build/windows/cramer.exe, cross-compiled and statically linked.
 windows: deps
@@ -68,12 +87,15 @@ arm64: deps
 	@echo build/arm64/cramer
 
 # What a user installs, in build/package: the Debian package of this machine
-# (from the release build) and, from x86-64 machines, the Windows zip and the
+# (from the release build), the page cramer-VERSION.html (from the browser
+# build, configured as `make check` tests it) and, from x86-64 machines, the Windows zip and the
 # arm64 Debian package (from the ARM build).
 package: deps-check
 	@rm -rf $(PACKAGES)
 	@$(RELEASE_CONFIGURE) -DCRAMER_PACKAGE_DIR=$(PACKAGES) >&2
 	@cmake --build build/release -j $(JOBS) --target deb >&2
+	@$(WEB_CONFIGURE) -DCRAMER_TESTS=ON -DCRAMER_PACKAGE_DIR=$(PACKAGES) >&2
+	@cmake --build build/web -j $(JOBS) --target pagina_pacchetto >&2
 ifeq ($(CROSS),)
 	@echo "The Windows zip and the cross-built packages are made from x86-64 machines only." >&2
 else
@@ -88,6 +110,9 @@ bench: deps-check
 	@cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DCRAMER_BENCH=ON >&2
 	@cmake --build build/bench -j $(JOBS) >&2
 	@sh bench/run.sh build/bench $(OLD)
+	@$(WEB_CONFIGURE) >&2
+	@cmake --build build/web -j $(JOBS) --target cramer >&2
+	@sh bench/web.sh build/bench/cramer build/web/cramer.js
 
 fuzz: deps
 	@cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \

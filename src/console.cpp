@@ -79,12 +79,17 @@ IngressoTesto::Fine IngressoTesto::leggiRiga(char* line, std::size_t size, std::
   for (;;) {
     if (gptr() == egptr() && traits_type::eq_int_type(underflow(), traits_type::eof())) {
       *count = stored;
+      echeggia(line, stored, stored > 0);
       return Fine::finito;
     }
     if (stored == size) {
       *count = stored;
-      if (*gptr() != '\n') return Fine::piena;
+      if (*gptr() != '\n') {
+        echeggia(line, stored, false);
+        return Fine::piena;
+      }
       setg(eback(), gptr() + 1, egptr());
+      echeggia(line, stored, true);
       return Fine::aCapo;
     }
     std::size_t take = std::min(static_cast<std::size_t>(egptr() - gptr()), size - stored);
@@ -100,6 +105,7 @@ IngressoTesto::Fine IngressoTesto::leggiRiga(char* line, std::size_t size, std::
     if (end != nullptr) {
       setg(eback(), gptr() + plain + 1, egptr());
       *count = stored;
+      echeggia(line, stored, true);
       return Fine::aCapo;
     }
     setg(eback(), gptr() + plain, egptr());
@@ -114,9 +120,11 @@ bool IngressoTesto::saltaRiga() {
     auto held = static_cast<std::size_t>(egptr() - gptr());
     const auto* end = static_cast<const char*>(std::memchr(gptr(), '\n', held));
     if (end != nullptr) {
+      echeggia(gptr(), static_cast<std::size_t>(end - gptr()), true);
       setg(eback(), gptr() + (end - gptr()) + 1, egptr());
       return true;
     }
+    echeggia(gptr(), held, false);
     setg(eback(), egptr(), egptr());
   }
 }
@@ -136,13 +144,34 @@ UscitaConsole::~UscitaConsole() { svuota(); }
 
 void UscitaConsole::svuota() {
   if (per_riga_) {
-    if (!buffer_.empty()) destinazione_(buffer_.data(), buffer_.size());
+    if (!buffer_.empty()) invia(buffer_.data(), buffer_.size());
     buffer_.clear();
     return;
   }
   auto size = static_cast<std::size_t>(pptr() - pbase());
-  if (size > 0) destinazione_(pbase(), size);
+  if (size > 0) invia(pbase(), size);
   setp(buffer_.data(), buffer_.data() + buffer_.size());
+}
+
+void UscitaConsole::invia(const char* bytes, std::size_t size) {
+  if (copia_ && copiati_ < size) {
+    std::string text;
+    appendUtf8(bytes + copiati_, size - copiati_, text);
+    copia_(text.data(), text.size());
+  }
+  copiati_ = 0;
+  destinazione_(bytes, size);
+}
+
+void UscitaConsole::copiaFinQui() {
+  if (!copia_) return;
+  const char* held = per_riga_ ? buffer_.data() : pbase();
+  auto size = per_riga_ ? buffer_.size() : static_cast<std::size_t>(pptr() - pbase());
+  if (copiati_ >= size) return;
+  std::string text;
+  appendUtf8(held + copiati_, size - copiati_, text);
+  copia_(text.data(), text.size());
+  copiati_ = size;
 }
 
 UscitaConsole::int_type UscitaConsole::overflow(int_type c) {
@@ -164,7 +193,7 @@ std::streamsize UscitaConsole::xsputn(const char* s, std::streamsize count) {
     svuota();
     // What fills a whole block goes out as it is.
     if (size >= buffer_.size()) {
-      destinazione_(s, size);
+      invia(s, size);
       return count;
     }
   }
@@ -231,7 +260,7 @@ constexpr std::size_t kBloccoConsole = std::size_t{1} << 18;
 }  // namespace
 
 FlussiConsole::FlussiConsole(Destinazione write, bool terminal, Lettura read, bool input_waits,
-                             void (*fail)(const char* what, long long error))
+                             void (*fail)(const char* what, long long error), Destinazione copy)
     : output_(std::move(write), terminal, kBloccoConsole),
       input_(
           [this, read = std::move(read), input_waits, fail](char* buffer, std::size_t size) {
@@ -245,6 +274,14 @@ FlussiConsole::FlussiConsole(Destinazione write, bool terminal, Lettura read, bo
           },
           kBloccoConsole),
       cout_guard_(std::cout, &output_),
-      cin_guard_(std::cin, &input_) {}
+      cin_guard_(std::cin, &input_) {
+  if (!copy) return;
+  output_.copia(copy);
+  // A line typed comes after the prompt it answers, however the output is held.
+  input_.eco([this, copy](const char* bytes, std::size_t size) {
+    output_.copiaFinQui();
+    copy(bytes, size);
+  });
+}
 
 FlussiConsole::~FlussiConsole() { output_.svuota(); }

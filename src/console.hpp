@@ -43,6 +43,10 @@ class IngressoTesto final : public std::streambuf {
   // when the input ended first.
   bool saltaRiga();
 
+  // Hands every line that leggiRiga and saltaRiga take, with its line feed,
+  // to `eco`, once taken: the input of a copy of the session.
+  void eco(Destinazione eco) { eco_ = std::move(eco); }
+
   // The IngressoTesto behind `stream`, or null for any other buffer or none;
   // quicker than a dynamic_cast, the class being final.
   static IngressoTesto* di(const std::istream& stream) {
@@ -55,7 +59,15 @@ class IngressoTesto final : public std::streambuf {
   int_type underflow() override;
 
  private:
+  // What eco_ gets of `size` bytes taken, `end` after the last line's end.
+  void echeggia(const char* bytes, std::size_t size, bool end) {
+    if (!eco_) return;
+    eco_(bytes, size);
+    if (end) eco_("\n", 1);
+  }
+
   Fonte fonte_;
+  Destinazione eco_;
   std::vector<char> buffer_;
   bool cr_pending_ = false;  // the block ended on a CR: its fate is in the next
   bool ended_ = false;
@@ -73,6 +85,15 @@ class UscitaConsole final : public std::streambuf {
 
   // Writes out everything held so far.
   void svuota();
+
+  // Hands every byte written, in UTF-8, to `copia` too: the output of a copy
+  // of the session. Bytes are copied when written out, or sooner through
+  // copiaFinQui().
+  void copia(Destinazione copia) { copia_ = std::move(copia); }
+
+  // Copies what has been written and not yet copied, so that what follows in
+  // the copy (a line typed) comes after it.
+  void copiaFinQui();
 
   // Whether it writes out every line and every flush; a flush of one that
   // does not does nothing.
@@ -115,9 +136,14 @@ class UscitaConsole final : public std::streambuf {
   int sync() override;
 
  private:
+  // Sends `size` bytes at `bytes` on, copying those not yet copied.
+  void invia(const char* bytes, std::size_t size);
+
   Destinazione destinazione_;
+  Destinazione copia_;
   bool per_riga_;
   std::vector<char> buffer_;
+  std::size_t copiati_ = 0;  // of the bytes held, those already copied
 };
 
 // Copies `text` to `at`; returns the end of the copy.
@@ -222,10 +248,12 @@ using Lettura = std::function<long long(char* buffer, std::size_t size)>;
 // in text mode. When `input_waits` (a terminal or a pipe, where somebody may
 // be waiting for the prompt) the output is written out before every read; a
 // failed read writes it out, then ends the program through `fail`.
+// With `copy`, every byte written and every line read goes to it too, in the
+// order the session shows them, in UTF-8 (a copy of the session to keep).
 class FlussiConsole {
  public:
   FlussiConsole(Destinazione write, bool terminal, Lettura read, bool input_waits,
-                void (*fail)(const char* what, long long error));
+                void (*fail)(const char* what, long long error), Destinazione copy = nullptr);
   ~FlussiConsole();
   FlussiConsole(const FlussiConsole&) = delete;
   FlussiConsole& operator=(const FlussiConsole&) = delete;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "esatto.hpp"
+#include "libreria.hpp"
 
 namespace {
 
@@ -29,10 +30,10 @@ constexpr double kDieci[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8
 // land on the wrong side of it, and for reals beyond the exact powers: zeros,
 // subnormals, infinities and not-a-numbers among them.
 bool seiCifre(double value, std::uint32_t* digits, int* exponent) {
-  std::uint64_t bits = std::bit_cast<std::uint64_t>(value) & ~(std::uint64_t{1} << 63);
+  std::uint64_t bits = libreria::bit_cast<std::uint64_t>(value) & ~(std::uint64_t{1} << 63);
   int binary = static_cast<int>(bits >> 52) - 1023;
   if (binary < -60 || binary > 90) return false;
-  auto magnitude = std::bit_cast<double>(bits);
+  auto magnitude = libreria::bit_cast<double>(bits);
   // floor(binary * log10(2)), exact in this range, is the decimal exponent or
   // one less.
   int decimal = (binary * 78913) >> 18;
@@ -93,16 +94,16 @@ void salvaParola(char* at, std::uint64_t word) {
 }  // namespace
 
 // The very bytes of std::to_chars in six significant digits (%g), which the
-// reals that seiCifre leaves still go through; no locale. Every not-a-number
-// is "-nan": which sign an invalid operation gives it, and whether a negation
-// reaches it, is the processor's and the compiler's affair, and the output
-// must be the same bytes on every machine.
+// reals that seiCifre leaves still go through (libreria::testoReale); no
+// locale. Every not-a-number is "-nan": which sign an invalid operation gives
+// it, and whether a negation reaches it, is the processor's and the
+// compiler's affair, and the output must be the same bytes on every machine.
 char* scriviReale(char* text, double value) {
   std::uint32_t digits = 0;
   int exponent = 0;
   if (!seiCifre(value, &digits, &exponent)) {
     if (!std::isnan(value)) {
-      return std::to_chars(text, text + kTestoReale, value, std::chars_format::general, 6).ptr;
+      return libreria::testoReale(text, value);
     }
     std::memcpy(text, "-nan", 4);
     return text + 4;

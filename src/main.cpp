@@ -1,6 +1,7 @@
 // cramer: solves square linear systems A x = b by Cramer's rule, in Italian,
 // one value per console line.
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -17,19 +18,43 @@ int main(int argc, char** argv) {
               << "Usa 'cramer --help' per l'elenco delle opzioni.\n";
     return 2;
   }
-  Console console;
-  if (command == Comando::aiuto) {
-    std::cout << kAiuto;
-    return 0;
+  // The copy of --salva, opened before anything is read: a file that cannot
+  // be written is a mistake of the command line. Binary: LF line ends on
+  // every system.
+  std::ofstream copy;
+  Destinazione to_copy;
+  if (command == Comando::dialogo && !options.salva.empty()) {
+    copy.open(options.salva, std::ios::binary | std::ios::trunc);
+    if (!copy) {
+      std::cerr << "cramer: impossibile scrivere '" << options.salva << "'\n";
+      return 2;
+    }
+    to_copy = [&copy](const char* bytes, std::size_t size) {
+      copy.write(bytes, static_cast<std::streamsize>(size));
+    };
   }
-  if (command == Comando::versione) {
-    std::cout << "cramer " CRAMER_VERSION "\n";
-    return 0;
+  int status;
+  {
+    Console console(to_copy);
+    if (command == Comando::aiuto) {
+      std::cout << kAiuto;
+      return 0;
+    }
+    if (command == Comando::versione) {
+      std::cout << "cramer " CRAMER_VERSION "\n";
+      return 0;
+    }
+    // Read once: the tests of the progress line set it to 0, so that the line
+    // shows however fast the machine solves.
+    options.ritardoAvanzamento =
+        ritardoAvanzamento(std::getenv("CRAMER_RITARDO_AVANZAMENTO"), options.ritardoAvanzamento);
+    PiattaformaReale platform;
+    status = dialogo(platform, options);
   }
-  // Read once: the tests of the progress line set it to 0, so that the line
-  // shows however fast the machine solves.
-  options.ritardoAvanzamento =
-      ritardoAvanzamento(std::getenv("CRAMER_RITARDO_AVANZAMENTO"), options.ritardoAvanzamento);
-  PiattaformaReale platform;
-  return dialogo(platform, options);
+  // The console has written out the rest; a copy that lost some is a failure.
+  if (copy.is_open() && !copy.flush()) {
+    std::cerr << "cramer: impossibile scrivere '" << options.salva << "'\n";
+    return 1;
+  }
+  return status;
 }

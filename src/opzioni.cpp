@@ -36,12 +36,14 @@ struct Lunga {
   std::string_view name;
   bool Opzioni::*flag;  // null for the informative options
   Comando command;
+  std::string Opzioni::*argument = nullptr;  // for an option that takes one
 };
 
 constexpr Lunga kLunghe[] = {
     {"passi", &Opzioni::passi, Comando::dialogo},
     {"esatto", &Opzioni::esatto, Comando::dialogo},
     {"righe", &Opzioni::righe, Comando::dialogo},
+    {"salva", nullptr, Comando::dialogo, &Opzioni::salva},
     {"help", nullptr, Comando::aiuto},
     {"version", nullptr, Comando::versione},
 };
@@ -66,11 +68,10 @@ Comando leggiOpzioni(int argc, const char* const* argv, Opzioni* options, std::s
     }
     if (arg[1] == '-') {
       std::string_view name = arg.substr(2);
-      if (name.find('=') != std::string_view::npos) {
-        *problem = "l'opzione '" + std::string(arg.substr(0, arg.find('='))) +
-                   "' non vuole argomenti";
-        return Comando::errore;
-      }
+      std::size_t equals = name.find('=');
+      bool attached = equals != std::string_view::npos;
+      std::string_view value = attached ? name.substr(equals + 1) : std::string_view();
+      if (attached) name = name.substr(0, equals);
       // An exact name, or a prefix of exactly one.
       const Lunga* found = nullptr;
       int matches = 0;
@@ -89,6 +90,18 @@ Comando leggiOpzioni(int argc, const char* const* argv, Opzioni* options, std::s
         *problem = std::string(matches == 0 ? "opzione non riconosciuta" : "opzione ambigua") +
                    " '" + std::string(arg) + "'";
         return Comando::errore;
+      }
+      if (found->argument == nullptr && attached) {
+        *problem = "l'opzione '" + std::string(arg.substr(0, equals + 2)) + "' non vuole argomenti";
+        return Comando::errore;
+      }
+      if (found->argument != nullptr) {
+        if (!attached && i + 1 < argc) value = argv[++i];
+        if (value.empty()) {
+          *problem = "l'opzione '--" + std::string(found->name) + "' vuole un argomento";
+          return Comando::errore;
+        }
+        options->*(found->argument) = std::string(value);
       }
       if (found->flag != nullptr) options->*(found->flag) = true;
       help = help || found->command == Comando::aiuto;

@@ -1,6 +1,7 @@
 // The only code that knows the operating system: the heap and how much of it
 // can still be had, the console behind the standard streams, and the pause.
-// One implementation per system: platform_posix.cpp, platform_windows.cpp.
+// One implementation per system: platform_posix.cpp, platform_windows.cpp,
+// platform_web.cpp (WebAssembly, in a page or under node).
 #pragma once
 
 #include <cstddef>
@@ -73,10 +74,11 @@ class PiattaformaReale : public Piattaforma {
 // on a terminal and written as it is elsewhere, prompts out before any read
 // that may wait. A read or a write that fails ends the program at once with
 // a message on standard error and the status 1; the destructor writes out
-// what is still held, under the same rule.
+// what is still held, under the same rule. With `copia`, the session as it
+// shows, typed lines included, goes to it too, in UTF-8.
 class Console {
  public:
-  Console();
+  explicit Console(Destinazione copia = nullptr);
   ~Console();
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;

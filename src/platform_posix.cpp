@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "console.hpp"
 #include "platform.hpp"
@@ -233,11 +234,11 @@ void scrivi(bool terminal, const char* bytes, std::size_t size) {
 
 }  // namespace
 
-Console::Console() {
+Console::Console(Destinazione copia) {
   bool terminal = isatty(STDOUT_FILENO) != 0;
   streams_ = std::make_unique<FlussiConsole>(
       [terminal](const char* bytes, std::size_t size) { scrivi(terminal, bytes, size); }, terminal,
-      leggi, ingressoPuoAttendere(), fallisci);
+      leggi, ingressoPuoAttendere(), fallisci, std::move(copia));
 }
 
 Console::~Console() = default;

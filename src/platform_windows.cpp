@@ -8,6 +8,7 @@
 #include <new>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "console.hpp"
 #include "platform.hpp"
@@ -176,7 +177,7 @@ long long leggi(HANDLE in, char* buffer, std::size_t size) {
 
 }  // namespace
 
-Console::Console() {
+Console::Console(Destinazione copia) {
   HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
   HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
   bool window = eConsole(out);
@@ -188,7 +189,7 @@ Console::Console() {
         scriviFile(out, bytes, size);
       },
       window, [in](char* buffer, std::size_t size) { return leggi(in, buffer, size); },
-      input_waits, fallisci);
+      input_waits, fallisci, std::move(copia));
 }
 
 Console::~Console() = default;

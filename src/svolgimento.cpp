@@ -148,47 +148,141 @@ std::string valore(const Razionale& value, int) { return testo(value); }
 // Between the terms of an expansion, from the second on: its sign.
 const char* segno(std::size_t c) { return c % 2 == 0 ? " + " : " - "; }
 
-// The entry-times-minor terms of an expansion, each minor as `minor(c)`
-// writes it. The dot is code page 850's middle dot.
-template <typename Numero, typename Minore>
-std::string termini(const Sviluppo<Numero>& expansion, Minore minor) {
-  std::string line;
-  for (std::size_t c = 0; c < expansion.voci.size(); ++c) {
-    if (c > 0) line += segno(c);
-    line += operando(valore(expansion.voci[c], expansion.esponente_voci)) + "\xFA" + minor(c);
+// The working's lines stay within this many columns, one byte of code page
+// 850 each, so that an 80-column terminal never breaks one mid-number.
+constexpr std::size_t kColonne = 80;
+
+// A line of the working in pieces, between which it may be broken.
+using Pezzi = std::vector<std::string>;
+
+// Writes `head` and then `pieces` as one line, broken before a piece that
+// would pass kColonne: each continuation starts under the first piece,
+// without the piece's leading blank. A piece wider than the room stands
+// alone on its line.
+void riga(std::ostream& out, const std::string& head, const Pezzi& pieces) {
+  const std::string indent(head.size(), ' ');
+  std::string line = head;
+  bool first = true;
+  for (const std::string& piece : pieces) {
+    if (!first && line.size() + piece.size() > kColonne) {
+      out << line << '\n';
+      line = indent + (piece.starts_with(' ') ? piece.substr(1) : piece);
+    } else {
+      line += piece;
+    }
+    first = false;
   }
-  return line;
+  out << line << '\n';
+}
+
+// The entry-times-minor terms of an expansion of `entries` (of their
+// first row), each minor as `minor(c)` writes it, each term a piece with
+// its sign. The dot is code page 850's middle dot.
+template <typename Voce, typename Minore>
+Pezzi termini(std::size_t count, Voce entry, Minore minor) {
+  Pezzi terms;
+  for (std::size_t c = 0; c < count; ++c) {
+    terms.push_back((c > 0 ? segno(c) : "") + operando(entry(c)) + "\xFA" + minor(c));
+  }
+  return terms;
+}
+
+template <typename Numero, typename Minore>
+Pezzi termini(const Sviluppo<Numero>& expansion, Minore minor) {
+  return termini(
+      expansion.voci.size(),
+      [&](std::size_t c) { return valore(expansion.voci[c], expansion.esponente_voci); }, minor);
+}
+
+// A 2 x 2 minor of rows r and r + 1, columns j < l, with the very operations
+// of the solver's expansion (a real's product then sum, each rounded, the
+// first added to zero), so that a real one is the solver's own bits.
+template <typename Numero, typename Entrata>
+Numero minoreDue(Entrata m, std::size_t r, std::size_t j, std::size_t l) {
+  Numero first = m(r, j) * m(r + 1, l) + Numero{};
+  return first - m(r, l) * m(r + 1, j);
+}
+
+// The 2 x 2 minor of rows r, r + 1 and columns j < l written as its product
+// difference, and the columns j < l that a 3 x 3 determinant's term t
+// leaves of its columns `cols`.
+template <typename Entrata>
+std::string differenza(Entrata m, std::size_t r, std::size_t j, std::size_t l) {
+  return "(" + operando(m(r, j)) + "\xFA" + operando(m(r + 1, l)) + " - " + operando(m(r, l)) +
+         "\xFA" + operando(m(r + 1, j)) + ")";
+}
+
+void restanti(const std::size_t (&cols)[3], std::size_t t, std::size_t* j, std::size_t* l) {
+  *j = cols[t == 0 ? 1 : 0];
+  *l = cols[t == 2 ? 1 : 2];
+}
+
+// The three lines of a 3 x 3 determinant named `name`: its terms with each
+// 2 x 2 minor as its product difference, with the minors' values, its value.
+void sviluppoTre(std::ostream& out, const std::string& name, const Pezzi& products,
+                 const Pezzi& values, const std::string& value) {
+  std::string indent(name.size() + 1, ' ');
+  riga(out, name + " = ", products);
+  riga(out, indent + "= ", values);
+  out << indent << "= " << value << '\n';
 }
 
 // "D = ...": the expansion of the determinant of m, named `name`. For n = 3
 // each 2 x 2 minor is written as its own product difference first, the values
-// on the next line; for n = 2 the minors are entries; beyond, values.
+// on the next line; for n = 4 each 3 x 3 minor Mc is worked out so in turn
+// before the values; for n = 2 the minors are entries; beyond, values.
 template <typename Numero>
 void sviluppo(std::ostream& out, const std::string& name, const Sviluppo<Numero>& expansion,
               const Matrice<Numero>& m) {
   const std::string value = valore(expansion.valore, expansion.esponente);
-  out << name << " = ";
   if (m.n == 1) {
-    out << value << '\n';
+    out << name << " = " << value << '\n';
     return;
   }
-  std::string values = termini(expansion, [&](std::size_t c) {
+  Pezzi values = termini(expansion, [&](std::size_t c) {
     return operando(valore(expansion.minori[c], expansion.esponente_minori));
   });
-  if (m.n != 3) {
-    out << values << " = " << value << '\n';
+  if (m.n == 3) {
+    const std::size_t all[3] = {0, 1, 2};
+    Pezzi products = termini(expansion, [&](std::size_t c) {
+      std::size_t j, l;
+      restanti(all, c, &j, &l);
+      return differenza(m, 1, j, l);
+    });
+    sviluppoTre(out, name, products, values, value);
     return;
   }
-  std::string products = termini(expansion, [&](std::size_t c) {
-    // The columns j < l left without c; the minor's own expansion along its
-    // first row: m(1, j) m(2, l) - m(1, l) m(2, j).
-    std::size_t j = c == 0 ? 1 : 0;
-    std::size_t l = c == 2 ? 1 : 2;
-    return "(" + operando(m(1, j)) + "\xFA" + operando(m(2, l)) + " - " + operando(m(1, l)) +
-           "\xFA" + operando(m(2, j)) + ")";
-  });
-  std::string indent(name.size() + 1, ' ');
-  out << products << '\n' << indent << "= " << values << '\n' << indent << "= " << value << '\n';
+  // A scaled solve's minors are those of its scaled rows: they stay values.
+  if (m.n == 4 && expansion.esponente == 0) {
+    riga(out, name + " = ", termini(expansion, [](std::size_t c) {
+           return "M" + std::to_string(c);
+         }));
+    for (std::size_t c = 0; c < 4; ++c) {
+      // Minor c: rows 1 to 3, the columns other than c.
+      std::size_t cols[3];
+      for (std::size_t j = 0, at = 0; j < 4; ++j) {
+        if (j != c) cols[at++] = j;
+      }
+      auto entry = [&](std::size_t t) { return testo(m(1, cols[t])); };
+      Pezzi products = termini(3, entry, [&](std::size_t t) {
+        std::size_t j, l;
+        restanti(cols, t, &j, &l);
+        return differenza(m, 2, j, l);
+      });
+      Pezzi minor_values = termini(3, entry, [&](std::size_t t) {
+        std::size_t j, l;
+        restanti(cols, t, &j, &l);
+        return operando(minoreDue<Numero>(m, 2, j, l));
+      });
+      sviluppoTre(out, "M" + std::to_string(c), products, minor_values,
+                  valore(expansion.minori[c], 0));
+    }
+    riga(out, name + " = ", values);
+    out << std::string(name.size() + 1, ' ') << "= " << value << '\n';
+    return;
+  }
+  values.push_back(" = " + value);
+  riga(out, name + " = ", values);
 }
 
 // The case the ranks name, as the textbook does: impossible, or
@@ -210,6 +304,9 @@ void mostra(const Svolgimento<Numero>& working, const Numero* a, const Numero* b
   std::ostream& out = std::cout;
   out << '\n';
   if (size >= 2) out << "Determinanti sviluppati lungo la prima riga:\n";
+  if (size == 4 && working.d.esponente == 0) {
+    out << "(Mc: il minore senza la prima riga e la colonna c)\n";
+  }
   sviluppo(out, "D", working.d, Matrice<Numero>{a, b, size, kNessuna});
   if (working.dk.empty()) {
     out << "\nD = 0: la regola di Cramer non si applica.\n";
@@ -240,21 +337,19 @@ void mostra(const Svolgimento<Numero>& working, const Numero* a, const Numero* b
   out << '\n';
   for (std::size_t k = 0; k < size; ++k) {
     const Sviluppo<Numero>& dk = working.dk[k];
-    out << 'x' << k << " = D" << k << " / D = " << operando(valore(dk.valore, dk.esponente))
-        << " / " << operando(valore(working.d.valore, working.d.esponente)) << " = " << testo(x[k])
-        << '\n';
+    riga(out, "x" + std::to_string(k) + " = D" + std::to_string(k) + " / D = ",
+         {operando(valore(dk.valore, dk.esponente)),
+          " / " + operando(valore(working.d.valore, working.d.esponente)), " = " + testo(x[k])});
   }
 }
 
 // Row i of A times x, with its terms; the sum is taken from column 0 up.
 template <typename Numero>
-std::string sinistra(const Numero* a, const Numero* x, std::size_t n, std::size_t i,
-                     Numero* value) {
-  std::string terms;
+Pezzi sinistra(const Numero* a, const Numero* x, std::size_t n, std::size_t i, Numero* value) {
+  Pezzi terms;
   Numero sum{};
   for (std::size_t j = 0; j < n; ++j) {
-    if (j > 0) terms += " + ";
-    terms += operando(a[i * n + j]) + "\xFA" + operando(x[j]);
+    terms.push_back((j > 0 ? " + " : "") + operando(a[i * n + j]) + "\xFA" + operando(x[j]));
     sum = a[i * n + j] * x[j] + sum;
   }
   *value = sum;
@@ -281,8 +376,11 @@ void stampaVerifica(const double* a, const double* b, const double* x, int n) {
   out << kVerifica;
   for (std::size_t i = 0; i < size; ++i) {
     double value;
-    out << sinistra(a, x, size, i, &value) << " = " << testo(value) << "; b(" << i
-        << ") = " << testo(b[i]) << ", residuo " << testo(value - b[i]) << '\n';
+    Pezzi line = sinistra(a, x, size, i, &value);
+    line.push_back(" = " + testo(value) + ";");
+    line.push_back(" b(" + std::to_string(i) + ") = " + testo(b[i]) + ",");
+    line.push_back(" residuo " + testo(value - b[i]));
+    riga(out, "", line);
   }
   out << std::endl;
 }
@@ -294,13 +392,16 @@ void stampaVerifica(const Razionale* a, const Razionale* b, const Razionale* x, 
   bool all = true;
   for (std::size_t i = 0; i < size; ++i) {
     Razionale value;
-    out << sinistra(a, x, size, i, &value) << " = " << testo(value);
+    Pezzi line = sinistra(a, x, size, i, &value);
     if (value == b[i]) {
-      out << " = b(" << i << ")\n";
+      line.push_back(" = " + testo(value));
+      line.push_back(" = b(" + std::to_string(i) + ")");
     } else {
-      out << ", ma b(" << i << ") = " << testo(b[i]) << '\n';
+      line.push_back(" = " + testo(value) + ",");
+      line.push_back(" ma b(" + std::to_string(i) + ") = " + testo(b[i]));
       all = false;
     }
+    riga(out, "", line);
   }
   if (all) out << "Ogni equazione \x8A soddisfatta esattamente.\n";
   out << std::endl;

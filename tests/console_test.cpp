@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "console_fixture.hpp"
+#include "input.hpp"
 #include "platform.hpp"
 
 namespace {
@@ -329,6 +330,54 @@ TEST(Scrittura, SvuotaFlushesLikeStdFlush) {
     EXPECT_EQ(per_riga ? std::vector<std::string>{"x0 = 1"} : std::vector<std::string>{},
               sink.writes);
   }
+}
+
+TEST(FlussiConsole, TheCopyHoldsTheSessionInOrderInUtf8) {
+  // Neither side a terminal: the output is held in a block past every read,
+  // and the copy must still put each line typed after its prompt.
+  const struct {
+    bool terminal;
+    const char* input;
+  } cases[] = {{false, "5\n\xC3\xA8 x\n"}, {true, "5\n\xC3\xA8 x\n"}, {false, "5\n\xC3\xA8 x"}};
+  for (const auto& c : cases) {
+    std::string written, copy;
+    Fonte source = fonteDa(c.input);
+    {
+      FlussiConsole streams(
+          [&written](const char* bytes, std::size_t size) { written.append(bytes, size); },
+          c.terminal,
+          [&source](char* buffer, std::size_t size) {
+            return static_cast<long long>(source(buffer, size));
+          },
+          false, nullptr, [&copy](const char* bytes, std::size_t size) { copy.append(bytes, size); });
+      std::cout << "a = ";
+      char line[kRigaMassima + 1];
+      EXPECT_EQ(EsitoRiga::letta, prendiRiga(line));
+      std::cout << "b = ";
+      EXPECT_EQ(EsitoRiga::letta, prendiRiga(line));
+      std::cout << "verr\x85 \xDA\n";
+    }
+    EXPECT_EQ("a = 5\nb = \xC3\xA8 x\nverr\xC3\xA0 \xE2\x94\x8C\n", copy) << c.input;
+    // The console itself gets the program's bytes only, as ever.
+    EXPECT_EQ("a = b = verr\x85 \xDA\n", written);
+  }
+}
+
+TEST(FlussiConsole, WithoutACopyNothingIsEchoed) {
+  std::string written;
+  Fonte source = fonteDa("5\n");
+  {
+    FlussiConsole streams(
+        [&written](const char* bytes, std::size_t size) { written.append(bytes, size); }, false,
+        [&source](char* buffer, std::size_t size) {
+          return static_cast<long long>(source(buffer, size));
+        },
+        false, nullptr);
+    std::cout << "a = ";
+    char line[kRigaMassima + 1];
+    EXPECT_EQ(EsitoRiga::letta, prendiRiga(line));
+  }
+  EXPECT_EQ("a = ", written);
 }
 
 TEST(AppendUtf8, Cp850GlyphsBecomeUtf8) {

@@ -1,8 +1,15 @@
 #!/bin/sh
-# Usage: io_failures.sh TRANSCRIPTS_DIR COMMAND...
+# Usage: io_failures.sh [--no-closed-output] TRANSCRIPTS_DIR COMMAND...
 # A console that cannot be written or read is never a success: the program
 # stops with status 1 and one line on standard error naming the cause; a run
 # that goes well writes nothing there.
+# --no-closed-output: the runner reopens a closed standard output on
+# /dev/null before the program starts (node does), so that case says nothing.
+closed_output=true
+if [ "$1" = "--no-closed-output" ]; then
+  closed_output=false
+  shift
+fi
 input=$1/dialogue.in
 shift
 work=$(mktemp -d)
@@ -34,9 +41,13 @@ expect() {
 status=$?
 expect "disk full" 1 "impossibile scrivere sullo standard output"
 
-"$@" <"$input" >&- 2>"$work/err"
-status=$?
-expect "output closed" 1 "impossibile scrivere sullo standard output"
+if $closed_output; then
+  "$@" <"$input" >&- 2>"$work/err"
+  status=$?
+  expect "output closed" 1 "impossibile scrivere sullo standard output"
+else
+  echo "skipped: output closed: the runner reopens a closed standard output"
+fi
 
 "$@" </ >"$work/out" 2>"$work/err"
 status=$?

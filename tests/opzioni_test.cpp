@@ -35,10 +35,14 @@ TEST(LeggiOpzioni, ShortLongCombinedAndRefused) {
       {{"-x"}, Comando::errore, false, false, "opzione non valida -- 'x'"},
       {{"-px"}, Comando::errore, true, false, "opzione non valida -- 'x'"},
       {{"--passi=1"}, Comando::errore, false, false, "l'opzione '--passi' non vuole argomenti"},
-      {{"sistema.txt"}, Comando::errore, false, false, "argomento inatteso 'sistema.txt'; per leggere un file: cramer < sistema.txt"},
-      {{"-"}, Comando::errore, false, false, "argomento inatteso '-'; per leggere un file: cramer < -"},
-      {{"--", "-p"}, Comando::errore, false, false, "argomento inatteso '-p'; per leggere un file: cramer < -p"},
-      {{"--help", "extra"}, Comando::errore, false, false, "argomento inatteso 'extra'; per leggere un file: cramer < extra"},
+      {{"sistema.txt"}, Comando::errore, false, false,
+       "argomento inatteso 'sistema.txt'; per leggere un file: cramer < sistema.txt"},
+      {{"-"}, Comando::errore, false, false,
+       "argomento inatteso '-'; per leggere un file: cramer < -"},
+      {{"--", "-p"}, Comando::errore, false, false,
+       "argomento inatteso '-p'; per leggere un file: cramer < -p"},
+      {{"--help", "extra"}, Comando::errore, false, false,
+       "argomento inatteso 'extra'; per leggere un file: cramer < extra"},
       // --e could be --esatto only; --h could be --help only: both fine. "--"
       // followed by nothing more ends the options quietly.
       {{"--h"}, Comando::aiuto, false, false, ""},
@@ -62,6 +66,32 @@ TEST(LeggiOpzioni, ShortLongCombinedAndRefused) {
     EXPECT_EQ(c.passi, options.passi) << shown;
     EXPECT_EQ(c.esatto, options.esatto) << shown;
     EXPECT_EQ(c.righe, options.righe) << shown;
+  }
+}
+
+TEST(LeggiOpzioni, SalvaTakesItsFileNextOrAfterAnEqualsSign) {
+  const struct {
+    std::vector<const char*> arguments;
+    Comando command;
+    std::string salva, problem;
+  } cases[] = {
+      {{"--salva", "f.txt"}, Comando::dialogo, "f.txt", ""},
+      {{"--salva=f.txt", "-p"}, Comando::dialogo, "f.txt", ""},
+      {{"--sal", "-p"}, Comando::dialogo, "-p", ""},  // the next argument, whatever it is
+      {{"-p", "--salva"}, Comando::errore, "", "l'opzione '--salva' vuole un argomento"},
+      {{"--salva="}, Comando::errore, "", "l'opzione '--salva' vuole un argomento"},
+      {{"--esatto=si"}, Comando::errore, "", "l'opzione '--esatto' non vuole argomenti"},
+  };
+  for (const auto& c : cases) {
+    std::vector<const char*> argv{"cramer"};
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    Opzioni options;
+    std::string problem;
+    EXPECT_EQ(c.command,
+              leggiOpzioni(static_cast<int>(argv.size()), argv.data(), &options, &problem))
+        << c.arguments[0];
+    EXPECT_EQ(c.problem, problem) << c.arguments[0];
+    if (c.command != Comando::errore) EXPECT_EQ(c.salva, options.salva) << c.arguments[0];
   }
 }
 

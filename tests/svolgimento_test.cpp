@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <map>
 #include <cstdint>
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console_fixture.hpp"
 #include "esatto.hpp"
+#include "input.hpp"
 #include "linalg.hpp"
 #include "minori.hpp"
 
@@ -178,6 +182,203 @@ std::string svoltoEsatto(std::vector<Razionale> a, std::vector<Razionale> b) {
                     b.data(), x.data(), n);
   if (outcome == kRisolto) stampaVerifica(a.data(), b.data(), x.data(), n);
   return console.output();
+}
+
+// The value of an expression as -e -p writes it: fractions p/q, products by
+// the middle dot, sums and differences, parentheses; names (M0 ...) from
+// `names`. False when the text is not such an expression.
+class Espressione {
+ public:
+  Espressione(const std::string& text, const std::map<std::string, Razionale>& names)
+      : text_(text), names_(names) {}
+
+  bool valuta(Razionale* value) {
+    if (!somma(value)) return false;
+    return at_ == text_.size();
+  }
+
+ private:
+  bool somma(Razionale* value) {
+    if (!prodotto(value)) return false;
+    while (text_.compare(at_, 3, " + ") == 0 || text_.compare(at_, 3, " - ") == 0) {
+      bool minus = text_[at_ + 1] == '-';
+      at_ += 3;
+      Razionale term;
+      if (!prodotto(&term)) return false;
+      *value = minus ? Razionale(*value - term) : Razionale(*value + term);
+    }
+    return true;
+  }
+  bool prodotto(Razionale* value) {
+    if (!fattore(value)) return false;
+    while (at_ < text_.size() && text_[at_] == '\xFA') {
+      ++at_;
+      Razionale factor;
+      if (!fattore(&factor)) return false;
+      *value *= factor;
+    }
+    return true;
+  }
+  bool fattore(Razionale* value) {
+    if (at_ < text_.size() && text_[at_] == '(') {
+      ++at_;
+      if (!somma(value) || at_ >= text_.size() || text_[at_] != ')') return false;
+      ++at_;
+      return true;
+    }
+    if (at_ < text_.size() && text_[at_] == 'M') {
+      std::size_t end = at_ + 1;
+      while (end < text_.size() && std::isdigit(static_cast<unsigned char>(text_[end]))) ++end;
+      auto found = names_.find(text_.substr(at_, end - at_));
+      if (found == names_.end()) return false;
+      *value = found->second;
+      at_ = end;
+      return true;
+    }
+    std::size_t end = at_;
+    if (end < text_.size() && text_[end] == '-') ++end;
+    while (end < text_.size() &&
+           (std::isdigit(static_cast<unsigned char>(text_[end])) || text_[end] == '/')) {
+      ++end;
+    }
+    if (end == at_) return false;
+    std::string number = text_.substr(at_, end - at_);
+    at_ = end;
+    return interpretaEsatto(number.c_str(), value);
+  }
+
+  std::string text_;
+  const std::map<std::string, Razionale>& names_;
+  std::size_t at_ = 0;
+};
+
+// The text split at each " = ".
+std::vector<std::string> uguali(const std::string& text) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t at; (at = text.find(" = ", start)) != std::string::npos; start = at + 3) {
+    parts.push_back(text.substr(start, at - start));
+  }
+  parts.push_back(text.substr(start));
+  return parts;
+}
+
+// The chains of -e -p's determinants, "NAME = e1 = e2" and lines "= e3",
+// with the lines a long one was broken into joined again (a continuation
+// starts with "+ " or "- " under the first term, or "= ").
+std::vector<std::pair<std::string, std::vector<std::string>>> catene(const std::string& out) {
+  std::vector<std::pair<std::string, std::vector<std::string>>> chains;
+  bool open = false;  // the last chain may go on
+  std::size_t start = 0;
+  while (start < out.size()) {
+    std::size_t end = out.find('\n', start);
+    std::string line = out.substr(start, end - start);
+    start = end + 1;
+    std::size_t blank = line.find_first_not_of(' ');
+    if (blank == std::string::npos) {
+      open = false;
+      continue;
+    }
+    std::string body = line.substr(blank);
+    std::size_t equals = body.find(" = ");
+    bool named = blank == 0 && equals != std::string::npos && (body[0] == 'D' || body[0] == 'M') &&
+                 body.compare(0, 6, "D = 0:") != 0;
+    if (named) {
+      chains.push_back({body.substr(0, equals), uguali(body.substr(equals + 3))});
+      open = true;
+    } else if (blank > 0 && open && body.compare(0, 2, "= ") == 0) {
+      for (const std::string& part : uguali(body.substr(2))) chains.back().second.push_back(part);
+    } else if (blank > 0 && open &&
+               (body.compare(0, 2, "+ ") == 0 || body.compare(0, 2, "- ") == 0)) {
+      std::vector<std::string> parts = uguali(body);
+      chains.back().second.back() += " " + parts[0];
+      for (std::size_t k = 1; k < parts.size(); ++k) chains.back().second.push_back(parts[k]);
+    } else {
+      open = false;
+    }
+  }
+  return chains;
+}
+
+// Whether a line holds one piece of the working only (after its head, on a
+// first line), which may be wider than the room: no " + ",
+// " - ", " = " or " / " outside parentheses after the one that may lead it.
+bool unPezzo(const std::string& line) {
+  std::size_t at = line.find_first_not_of(' ');
+  // A first line begins with its head: "D = ", "Mc = ", "xk = Dk / D = ".
+  if (at == 0 && line.find(" = ") != std::string::npos) at = line.find(" = ") + 3;
+  if (line[0] == 'x' && line.find(" / D = ") != std::string::npos) at = line.find(" / D = ") + 7;
+  if (line.compare(at, 2, "= ") == 0 || line.compare(at, 2, "+ ") == 0 ||
+      line.compare(at, 2, "- ") == 0 || line.compare(at, 2, "/ ") == 0) {
+    at += 2;
+  }
+  int depth = 0;
+  for (; at < line.size(); ++at) {
+    if (line[at] == '(') ++depth;
+    if (line[at] == ')') --depth;
+    if (depth == 0 && line[at] == ' ' && at + 2 < line.size() && line[at + 2] == ' ' &&
+        std::string_view("+-=/").find(line[at + 1]) != std::string_view::npos) {
+      return false;
+    }
+  }
+  return true;
+}
+
+TEST(StampaSvolgimento, EveryExactChainEvaluatesToItsValueWithinEightyColumns) {
+  // Orders 2 to 5, 4 with its minors worked, fractions long enough to wrap.
+  Generatore generate(27);
+  int wrapped = 0, nested = 0;
+  for (int trial = 0; trial < 40; ++trial) {
+    int n = 2 + trial % 4;
+    auto size = static_cast<std::size_t>(n);
+    std::vector<Razionale> a(size * size), b(size);
+    for (auto& v : a) v = Razionale(generate.intero(-99999, 99999), generate.intero(1, 9999));
+    for (auto& v : b) v = Razionale(generate.intero(-999, 999), generate.intero(1, 99));
+    std::string out = svoltoEsatto(a, b);
+    // "D = a·M0 - ...": its value is known once its minors M0 ... M3 are,
+    // and is the value of the chain that follows them.
+    std::map<std::string, Razionale> minors;
+    std::string pending;
+    for (const auto& [name, parts] : catene(out)) {
+      if (parts.size() == 1 && parts[0].find('M') != std::string::npos) {
+        pending = parts[0];
+        continue;
+      }
+      Razionale last;
+      ASSERT_TRUE(Espressione(parts.back(), minors).valuta(&last)) << name << ": " << parts.back();
+      for (const std::string& part : parts) {
+        Razionale value;
+        ASSERT_TRUE(Espressione(part, minors).valuta(&value)) << name << ": " << part;
+        EXPECT_EQ(last, value) << name << ": " << part << "\n" << out;
+      }
+      if (name[0] == 'M') {
+        minors[name] = last;
+        ++nested;
+        continue;
+      }
+      if (!pending.empty()) {
+        Razionale value;
+        ASSERT_TRUE(Espressione(pending, minors).valuta(&value)) << name << ": " << pending;
+        EXPECT_EQ(last, value) << name << ": " << pending;
+        pending.clear();
+      }
+      minors.clear();
+    }
+    std::size_t start = 0;
+    while (start < out.size()) {
+      std::size_t end = out.find('\n', start);
+      std::string line = out.substr(start, end - start);
+      start = end + 1;
+      bool drawing = !line.empty() && (line[0] == '\xDA' || line[0] == '\xB3' || line[0] == '\xC0');
+      if (!drawing && line.size() > 80) EXPECT_TRUE(unPezzo(line)) << line;
+      if (!line.empty() && (line[line.find_first_not_of(' ')] == '+' ||
+                            line[line.find_first_not_of(' ')] == '-')) {
+        ++wrapped;
+      }
+    }
+  }
+  EXPECT_GT(wrapped, 0);
+  EXPECT_GT(nested, 0);
 }
 
 TEST(StampaSvolgimento, TwoByTwoByteForByte) {

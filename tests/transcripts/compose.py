@@ -286,29 +286,54 @@ def true_text(v, e):
     mantissa, exponent = format(decimal.Decimal(v) * decimal.Decimal(2) ** e, '.5e').split('e')
     if '.' in mantissa: mantissa = mantissa.rstrip('0').rstrip('.')  # as %g drops them
     return (mantissa + 'e' + exponent).encode()
+COLS = 80
+def line(head, pieces):
+    """head and pieces as one line, broken before a piece that would pass 80
+    columns; each continuation under the first piece, its leading blank gone."""
+    out, cur = b'', head
+    for k, p in enumerate(pieces):
+        if k and len(cur) + len(p) > COLS:
+            out += cur + b'\n'
+            cur = b' ' * len(head) + (p[1:] if p.startswith(b' ') else p)
+        else:
+            cur += p
+    return out + cur + b'\n'
+def sign(c): return b'' if c == 0 else (b' - ' if c % 2 else b' + ')
+def three(name, T, show, det, value):
+    """A 3x3 determinant, row-major T, worked as at n = 3: each 2x2 minor as
+    its product difference, then their values, then its value."""
+    pad = b' ' * (len(name) + 1)
+    e = lambda i, col: op(show(T[i * 3 + col]))
+    def difference(c):
+        j, l = [col for col in range(3) if col != c]
+        return b'(' + e(1, j) + b'\xfa' + e(2, l) + b' - ' + e(1, l) + b'\xfa' + e(2, j) + b')'
+    products = [sign(c) + e(0, c) + b'\xfa' + difference(c) for c in range(3)]
+    values = [sign(c) + e(0, c) + b'\xfa' + op(show(det(minor_of(T, 3, c), 2))) for c in range(3)]
+    return line(name + b' = ', products) + line(pad + b'= ', values) + pad + b'= ' + value + b'\n'
 def expansion_text(name, M, n, show, det, es=None, value=None):
     """The expansion of det(M); with es, the powers of two taken out of M's
     rows, worked on the scaled rows and shown true; with value, the value
-    shown at its end."""
+    shown at its end. At n = 4 (not scaled) each minor Mc is worked first."""
     if es is None: es = [0] * n
     S = scaled_rows(M, n, es) if any(es) else M
     tv = true_text if any(es) else (lambda v, e: show(v))
     if value is None: value = tv(det(S, n), sum(es))
     if n == 1: return name + b' = ' + value + b'\n'
-    def terms(minor):
-        out = b''
-        for c in range(n):
-            if c: out += b' - ' if c % 2 else b' + '
-            out += op(tv(S[c], es[0])) + b'\xfa' + minor(c)
-        return out
+    def terms(minor): return [sign(c) + op(tv(S[c], es[0])) + b'\xfa' + minor(c) for c in range(n)]
     values = terms(lambda c: op(tv(det(minor_of(S, n, c), n - 1), sum(es) - es[0])))
-    if n != 3: return name + b' = ' + values + b' = ' + value + b'\n'
+    pad = b' ' * (len(name) + 1)
+    if n == 4 and not any(es):
+        out = line(name + b' = ', terms(lambda c: b'M%d' % c))
+        for c in range(4):
+            T = minor_of(M, 4, c)
+            out += three(b'M%d' % c, T, show, det, show(det(T, 3)))
+        return out + line(name + b' = ', values) + pad + b'= ' + value + b'\n'
+    if n != 3: return line(name + b' = ', values + [b' = ' + value])
     def difference(c):
         j, l = [col for col in range(3) if col != c]
         e = lambda i, col: op(show(M[i * 3 + col]))
         return b'(' + e(1, j) + b'\xfa' + e(2, l) + b' - ' + e(1, l) + b'\xfa' + e(2, j) + b')'
-    pad = b' ' * (len(name) + 1)
-    return name + b' = ' + terms(difference) + b'\n' + pad + b'= ' + values + b'\n' + pad + b'= ' + value + b'\n'
+    return line(name + b' = ', terms(difference)) + line(pad + b'= ', values) + pad + b'= ' + value + b'\n'
 def matrix_drawing(n, T):
     ends = column_ends(n, T)
     out = b'\xda' + tabs(1, ends[-1]) + b' \xbf\n'
@@ -329,7 +354,7 @@ def worked(n, A, b, exact_mode, TA=None, Tb=None):
     if not exact_mode and fdet(TA, n) == 0:
         # Exactly singular as typed, whatever the reals' expansion gives.
         ra, rab = rank([TA[i * n:(i + 1) * n] for i in range(n)]), rank([TA[i * n:(i + 1) * n] + [Tb[i]] for i in range(n)])
-        out = b'\n' + (b'Determinanti sviluppati lungo la prima riga:\n' if n >= 2 else b'')
+        out = b'\n' + (b'Determinanti sviluppati lungo la prima riga:\n' if n >= 2 else b'') + (b'(Mc: il minore senza la prima riga e la colonna c)\n' if n == 4 else b'')
         out += expansion_text(b'D', A, n, show, lambda M, m: remembered(M, m), value=b'0')
         out += (b'\nD = 0: la regola di Cramer non si applica.\n'
                 b'Per il teorema di Rouch\x82-Capelli decidono i ranghi:\n'
@@ -348,6 +373,7 @@ def worked(n, A, b, exact_mode, TA=None, Tb=None):
             if ds[0] != 0 and not all(math.isfinite(v) for v in ds): return OUT
     tv = true_text if any(es) else (lambda v, e: show(v))
     out = b'\n' + (b'Determinanti sviluppati lungo la prima riga:\n' if n >= 2 else b'')
+    if n == 4 and not any(es): out += b'(Mc: il minore senza la prima riga e la colonna c)\n'
     out += expansion_text(b'D', A, n, show, det, es)
     d = det(scaled_rows(A, n, es), n) if any(es) else det(A, n)
     if not exact_mode:
@@ -370,18 +396,19 @@ def worked(n, A, b, exact_mode, TA=None, Tb=None):
         out += expansion_text(b'D%d' % k, ak, n, show, det, es)
         ds.append(det(scaled_rows(ak, n, es), n) if any(es) else det(ak, n))
     xs = [dk / d for dk in ds]
-    out += b'\n' + b''.join(b'x%d = D%d / D = ' % (k, k) + op(tv(ds[k], sum(es))) + b' / ' + op(tv(d, sum(es)))
-                            + b' = ' + show(xs[k]) + b'\n' for k in range(n))
+    out += b'\n' + b''.join(line(b'x%d = D%d / D = ' % (k, k), [op(tv(ds[k], sum(es))), b' / ' + op(tv(d, sum(es))),
+                                                              b' = ' + show(xs[k])]) for k in range(n))
     out += sol([show(x) for x in xs]) + VER
     for i in range(n):
         lhs = Fraction(0) if exact_mode else 0.0
         for j in range(n): lhs = A[i * n + j] * xs[j] + lhs
-        out += b' + '.join(op(show(A[i * n + j])) + b'\xfa' + op(show(xs[j])) for j in range(n)) + b' = ' + show(lhs)
+        terms = [(b' + ' if j else b'') + op(show(A[i * n + j])) + b'\xfa' + op(show(xs[j])) for j in range(n)]
         if exact_mode:
             assert lhs == b[i]
-            out += b' = b(%d)\n' % i
+            out += line(b'', terms + [b' = ' + show(lhs), b' = b(%d)' % i])
         else:
-            out += b'; b(%d) = ' % i + show(b[i]) + b', residuo ' + show(lhs - b[i]) + b'\n'
+            out += line(b'', terms + [b' = ' + show(lhs) + b';', b' b(%d) = ' % i + show(b[i]) + b',',
+                                      b' residuo ' + show(lhs - b[i])])
     if exact_mode: out += b'Ogni equazione \x8a soddisfatta esattamente.\n'
     return out + b'\n'
 def passi(name, systems, exact_mode):

@@ -1,0 +1,53 @@
+# The browser build (the compiler is Emscripten's): `cramer.js` with its
+# `cramer.wasm`, the program for node, and `cramer.html`, one page holding the
+# program, the terminal widget and the styles, that opens from disk.
+set(CRAMER_WEB ${PROJECT_SOURCE_DIR}/web)
+# The npm packages, installed by the deps script with `npm ci`.
+set(CRAMER_NODE_MODULES ${CRAMER_WEB}/node_modules)
+
+# The host's reads and key wait are asynchronous in a page; Asyncify lets the
+# program wait for them as for a blocking read. The heap may grow to all that
+# 32-bit addresses reach; beyond what the host grants, an allocation fails and
+# the program says so.
+set(CRAMER_WEB_LINK
+  -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=4GB -sEXIT_RUNTIME=1
+  -sASYNCIFY=1 "-sASYNCIFY_IMPORTS=[\"cramer_leggi\",\"cramer_tasto\"]"
+  --js-library ${PROJECT_SOURCE_DIR}/src/platform_web.js
+  --post-js ${PROJECT_SOURCE_DIR}/src/platform_web_fine.js)
+set(CRAMER_WEB_JS ${PROJECT_SOURCE_DIR}/src/platform_web.js
+    ${PROJECT_SOURCE_DIR}/src/platform_web_fine.js)
+
+# For node, which cannot fetch() a file path: the wasm compiled as it loads.
+target_link_options(cramer PRIVATE ${CRAMER_WEB_LINK} -sENVIRONMENT=node
+                    -sWASM_ASYNC_COMPILATION=0)
+set_target_properties(cramer PROPERTIES LINK_DEPENDS "${CRAMER_WEB_JS}")
+
+# For the page's worker: the wasm inside the script, which the page carries.
+add_executable(cramer_pagina src/main.cpp)
+target_link_libraries(cramer_pagina PRIVATE cramer_core cramer_warnings)
+target_compile_definitions(cramer_pagina PRIVATE CRAMER_VERSION="${PROJECT_VERSION}")
+target_link_options(cramer_pagina PRIVATE ${CRAMER_WEB_LINK} -sENVIRONMENT=worker
+                    -sSINGLE_FILE=1 -sINVOKE_RUN=0
+                    "-sEXPORTED_FUNCTIONS=[\"_main\",\"_cramer_valore_valido\"]"
+                    "-sEXPORTED_RUNTIME_METHODS=[\"callMain\",\"stringToUTF8\",\"lengthBytesUTF8\"]")
+set_target_properties(cramer_pagina PROPERTIES LINK_DEPENDS "${CRAMER_WEB_JS}")
+
+set(CRAMER_PAGINA_PARTI
+  ${CRAMER_WEB}/pagina.html ${CRAMER_WEB}/pagina.css ${CRAMER_WEB}/pagina.js
+  ${CRAMER_WEB}/lavoratore.js ${CRAMER_WEB}/componi.js
+  ${CRAMER_NODE_MODULES}/@xterm/xterm/lib/xterm.js
+  ${CRAMER_NODE_MODULES}/@xterm/xterm/css/xterm.css)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/cramer.html
+  COMMAND node ${CRAMER_WEB}/componi.js ${CMAKE_BINARY_DIR}/cramer.html ${PROJECT_VERSION}
+          $<TARGET_FILE:cramer_pagina> ${CRAMER_NODE_MODULES}
+  DEPENDS cramer_pagina ${CRAMER_PAGINA_PARTI}
+  COMMENT "The page, cramer.html" VERBATIM)
+add_custom_target(pagina ALL DEPENDS ${CMAKE_BINARY_DIR}/cramer.html)
+
+# For `make package`: the page, named with its version.
+add_custom_target(pagina_pacchetto
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CRAMER_PACKAGE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/cramer.html
+          ${CRAMER_PACKAGE_DIR}/cramer-${PROJECT_VERSION}.html
+  DEPENDS pagina VERBATIM)

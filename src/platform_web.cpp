@@ -1,0 +1,132 @@
+// The browser's platform, for the program compiled to WebAssembly: its host
+// (platform_web.js) is node, through its file descriptors, or the page, whose
+// terminal reads and shows the lines. Memory is the wasm heap's, up to its
+// limit; there is one processor, the page having no threads to give.
+#include <emscripten/heap.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <new>
+#include <streambuf>
+#include <string>
+#include <utility>
+
+#include "console.hpp"
+#include "input.hpp"
+#include "platform.hpp"
+#include "razionale.hpp"
+
+// What the host does (platform_web.js). Lengths and results in bytes; a
+// negative result is minus an errno of this C library.
+extern "C" {
+// Reads at most `size` bytes of standard input; 0 at its end.
+int cramer_leggi(char* buffer, std::size_t size);
+// Writes all `size` bytes to the descriptor (1 or 2).
+int cramer_scrivi(int fd, const char* bytes, std::size_t size);
+// Whether the descriptor is a terminal, where a person watches.
+int cramer_terminale(int fd);
+// Whether standard input may wait for somebody (not a file on disk).
+int cramer_ingresso_attende();
+// Waits for one key on the terminal.
+void cramer_tasto();
+}
+
+namespace {
+
+[[noreturn]] void fallisci(const char* what, long long error) {
+  std::string message =
+      std::string("cramer: ") + what + ": " + std::strerror(static_cast<int>(error)) + "\n";
+  cramer_scrivi(2, message.data(), message.size());
+  std::_Exit(1);
+}
+
+// Standard error straight to the host, unbuffered as std::cerr is: the
+// runtime's own would hold a line until it ends, the progress line's \r among
+// them, and decode it as UTF-8.
+class ErroreOspite final : public std::streambuf {
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    char byte = traits_type::to_char_type(c);
+    return cramer_scrivi(2, &byte, 1) < 0 ? traits_type::eof() : c;
+  }
+  std::streamsize xsputn(const char* s, std::streamsize count) override {
+    return cramer_scrivi(2, s, static_cast<std::size_t>(count)) < 0 ? 0 : count;
+  }
+};
+
+// Put behind std::cerr before main starts, for the whole run.
+struct InstallaErrore {
+  InstallaErrore() { std::cerr.rdbuf(&buffer); }
+  ErroreOspite buffer;
+} installa_errore;
+
+void scrivi(bool terminal, const char* bytes, std::size_t size) {
+  std::string text;
+  if (terminal) {
+    // The page's terminal, as a Linux one, shows UTF-8, not the code page.
+    appendUtf8(bytes, size, text);
+    bytes = text.data();
+    size = text.size();
+  }
+  int result = cramer_scrivi(1, bytes, size);
+  if (result < 0) fallisci("impossibile scrivere sullo standard output", -result);
+}
+
+}  // namespace
+
+std::size_t memoriaDisponibile() {
+  // Free inside the heap, and what it may still grow by.
+  std::size_t grown = emscripten_get_heap_size();
+  std::size_t most = emscripten_get_heap_max();
+  std::size_t free_inside = static_cast<std::size_t>(mallinfo().fordblks);
+  return (most > grown ? most - grown : 0) + free_inside;
+}
+
+std::unique_ptr<double[]> allocaReali(std::size_t count) {
+  if (count > SIZE_MAX / sizeof(double)) return nullptr;
+  std::size_t bytes = count * sizeof(double);
+  if (bytes > spazioPer(bytes)) return nullptr;
+  return std::unique_ptr<double[]>(new (std::nothrow) double[count]);
+}
+
+bool suTerminale() { return cramer_terminale(0) != 0 && cramer_terminale(1) != 0; }
+
+void pausa() {
+  // In a pipe nobody is there to press a key.
+  if (!suTerminale()) return;
+  std::cout << "Premere un tasto per continuare . . . " << std::flush;
+  cramer_tasto();
+  std::cout << '\n' << std::flush;
+}
+
+unsigned processori() { return 1; }
+
+bool erroreSuTerminale() { return cramer_terminale(2) != 0; }
+
+Console::Console(Destinazione copia) {
+  bool terminal = cramer_terminale(1) != 0;
+  streams_ = std::make_unique<FlussiConsole>(
+      [terminal](const char* bytes, std::size_t size) { scrivi(terminal, bytes, size); }, terminal,
+      [](char* buffer, std::size_t size) -> long long { return cramer_leggi(buffer, size); },
+      cramer_ingresso_attende() != 0, fallisci, std::move(copia));
+}
+
+Console::~Console() = default;
+
+// For the page: whether `line` is a value the program takes, by its own
+// grammar, the exact one (fractions too) when `exact`. Called between reads,
+// while the program waits for a line.
+extern "C" int cramer_valore_valido(const char* line, int exact) {
+  if (std::strlen(line) > kRigaMassima) return 0;
+  if (exact != 0) {
+    Razionale value;
+    return interpretaEsatto(line, &value) ? 1 : 0;
+  }
+  double value;
+  return interpretaReale(line, &value) ? 1 : 0;
+}

@@ -1,0 +1,40 @@
+# The browser build's tests: every transcript and the I/O failures under node
+# (the emulator Emscripten's toolchain sets), the text of reals against the
+# native build's, and the page in headless Chromium.
+set(RUN ${CMAKE_CROSSCOMPILING_EMULATOR})
+
+foreach(entry ${TRANSCRIPT_NAMES})
+  transcript_entry(${entry})
+  add_test(NAME transcript.${name}
+           COMMAND sh ${TRANSCRIPTS}/run.sh ${TRANSCRIPTS}/${name} ${status}
+                   ${RUN} $<TARGET_FILE:cramer> ${arguments})
+endforeach()
+add_test(NAME io_failures COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/io_failures.sh --no-closed-output
+                                  ${TRANSCRIPTS} ${RUN} $<TARGET_FILE:cramer>)
+
+# The stand-in for std::to_chars of a real against std::to_chars itself: the
+# same source compiled here and by the host's compiler.
+add_executable(testo_reali testo_reali.cpp)
+target_include_directories(testo_reali PRIVATE ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(testo_reali PRIVATE cramer_warnings)
+target_link_options(testo_reali PRIVATE -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=node
+                    -sWASM_ASYNC_COMPILATION=0)
+find_program(CRAMER_HOST_CXX NAMES c++ g++ clang++ REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+add_custom_command(
+  OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/testo_reali_nativo
+  COMMAND ${CRAMER_HOST_CXX} -std=c++20 -O1 -ffp-contract=off -I${PROJECT_SOURCE_DIR}/src
+          ${CMAKE_CURRENT_SOURCE_DIR}/testo_reali.cpp -o ${CMAKE_CURRENT_BINARY_DIR}/testo_reali_nativo
+  DEPENDS testo_reali.cpp reali_campione.hpp ${PROJECT_SOURCE_DIR}/src/libreria.hpp VERBATIM)
+add_custom_target(testo_reali_nativo ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/testo_reali_nativo)
+add_test(NAME testo_reali
+         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/testo_reali.sh 1000000
+                 ${CMAKE_CURRENT_BINARY_DIR}/testo_reali_nativo ${RUN} $<TARGET_FILE:testo_reali>)
+
+# The page in headless Chromium, opened from disk, against the program for
+# node on the same lines; its screenshots go beside the page.
+find_program(CRAMER_CHROMIUM NAMES chromium chromium-browser REQUIRED)
+add_test(NAME pagina
+         COMMAND node ${CMAKE_CURRENT_SOURCE_DIR}/pagina_test.js ${CMAKE_BINARY_DIR}/cramer.html
+                 $<TARGET_FILE:cramer> ${CRAMER_CHROMIUM} ${CRAMER_NODE_MODULES}
+                 ${PROJECT_SOURCE_DIR}/README.md)
+set_tests_properties(pagina PROPERTIES TIMEOUT 900)

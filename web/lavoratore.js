@@ -1,0 +1,121 @@
+// The page's worker: runs the program (cramer_pagina.js, which follows this
+// script in the same Blob) with the page as its host, Module.ospite of
+// platform_web.js. The page sends the lines typed and the key of a pause; the
+// worker sends what the program writes, when it waits for a line or a key,
+// and its exit status. A long solve busies the worker only, never the page.
+'use strict';
+
+var Module = (function () {
+  var ingresso = [];        // bytes typed and not yet read, line by line
+  var ingressoFinito = false;
+  var lettoreInAttesa = null;
+  var tastoInAttesa = null;
+  var avvio = null;         // the arguments, once the page has sent them
+  var pronto = false;
+  var finito = false;
+  var convalide = [];       // questions about values asked before the runtime was up
+
+  function fine(stato) {
+    if (finito) return;
+    finito = true;
+    postMessage({ tipo: 'fine', stato: stato });
+  }
+
+  // At most `size` bytes of what was typed, or the end of the input.
+  function prendi(size) {
+    var bytes = [];
+    while (bytes.length < size && ingresso.length > 0) {
+      var riga = ingresso[0];
+      var presi = Math.min(size - bytes.length, riga.length);
+      for (var i = 0; i < presi; ++i) bytes.push(riga[i]);
+      if (presi === riga.length) ingresso.shift(); else ingresso[0] = riga.subarray(presi);
+    }
+    return new Uint8Array(bytes);
+  }
+
+  function avvia() {
+    if (!pronto || avvio === null) return;
+    // Its status comes through onExit, whenever main ends.
+    Module['callMain'](avvio);
+  }
+
+  // exit() leaves the program by throwing ExitStatus, after onExit: no error.
+  addEventListener('unhandledrejection', function (evento) {
+    if (finito) evento.preventDefault();
+  });
+  addEventListener('error', function (evento) {
+    if (finito) evento.preventDefault();
+  });
+
+  onmessage = function (event) {
+    var messaggio = event.data;
+    if (messaggio.tipo === 'avvia') {
+      avvio = messaggio.argomenti;
+      avvia();
+    } else if (messaggio.tipo === 'riga' || messaggio.tipo === 'fineIngresso') {
+      if (messaggio.tipo === 'riga') {
+        ingresso.push(new TextEncoder().encode(messaggio.testo + '\n'));
+      } else {
+        ingressoFinito = true;
+      }
+      if (lettoreInAttesa) {
+        var risolvi = lettoreInAttesa;
+        lettoreInAttesa = null;
+        risolvi();
+      }
+    } else if (messaggio.tipo === 'tasto') {
+      if (tastoInAttesa) {
+        var continua = tastoInAttesa;
+        tastoInAttesa = null;
+        continua();
+      }
+    } else if (messaggio.tipo === 'valida') {
+      if (!pronto) convalide.push(messaggio); else convalida(messaggio);
+    }
+  };
+
+  // The program's own grammar, between its reads. Not through ccall, which
+  // takes any call made while main waits for a call that waits too.
+  function convalida(messaggio) {
+    var validi = messaggio.valori.map(function (valore) {
+      var cima = Module['stackSave']();
+      var spazio = Module['lengthBytesUTF8'](valore) + 1;
+      var testo = Module['stackAlloc'](spazio);
+      Module['stringToUTF8'](valore, testo, spazio);
+      var valido = Module['_cramer_valore_valido'](testo, messaggio.esatto ? 1 : 0) === 1;
+      Module['stackRestore'](cima);
+      return valido;
+    });
+    postMessage({ tipo: 'validi', id: messaggio.id, validi: validi });
+  }
+
+  return {
+    'ospite': {
+      'leggi': function (size) {
+        if (ingresso.length > 0 || ingressoFinito) return Promise.resolve(prendi(size));
+        postMessage({ tipo: 'leggi' });
+        return new Promise(function (risolvi) { lettoreInAttesa = risolvi; })
+          .then(function () { return prendi(size); });
+      },
+      'scrivi': function (fd, bytes) {
+        postMessage({ tipo: 'uscita', fd: fd, byte: bytes }, [bytes.buffer]);
+      },
+      'terminale': function () { return true; },
+      'tasto': function () {
+        postMessage({ tipo: 'tasto' });
+        return new Promise(function (continua) { tastoInAttesa = continua; });
+      },
+    },
+    'onRuntimeInitialized': function () {
+      pronto = true;
+      convalide.splice(0).forEach(convalida);
+      avvia();
+    },
+    'onExit': fine,
+    'onAbort': function () { fine(1); },
+    // The runtime's own way out of main, once the status is known.
+    'quit': function (stato, eccezione) { throw eccezione; },
+    'print': function () {},
+    'printErr': function () {},
+  };
+})();

@@ -1,0 +1,361 @@
+// The page: the program runs in a worker (testoLavoratore, the worker's script)
+// and this shows what it writes in the terminal, edits the line being typed as
+// a console does, feeds it the grid's values as it asks for them, and keeps the
+// session's text. It never reads, solves or formats a value itself.
+'use strict';
+(function () {
+  // The prompt of the dimension: the grid's values go in after it.
+  var PROMPT_DIMENSIONE = 'altrimenti inserisci 0 per uscire dal programma: ';
+  var MASSIMO_N = 10;
+
+  var elementi = {
+    passi: document.getElementById('passi'),
+    esatto: document.getElementById('esatto'),
+    lettore: document.getElementById('lettore'),
+    ricomincia: document.getElementById('ricomincia'),
+    salva: document.getElementById('salva'),
+    stato: document.getElementById('stato'),
+    dimensione: document.getElementById('dimensione'),
+    celle: document.getElementById('celle'),
+    risolvi: document.getElementById('risolvi'),
+    errori: document.getElementById('errori'),
+    stampa: document.getElementById('stampa'),
+  };
+
+  var terminale = new Terminal({
+    convertEol: true,
+    cursorBlink: true,
+    fontFamily: '"DejaVu Sans Mono", "Cascadia Mono", Menlo, Consolas, monospace',
+    fontSize: 14,
+    rows: 30,
+    scrollback: 100000,
+    screenReaderMode: false,
+    theme: { background: '#111111', foreground: '#e8e8e8' },
+  });
+  var contenitore = document.getElementById('terminale');
+  terminale.open(contenitore);
+
+  // As many columns as the width holds, for the program's long lines; the
+  // cell's width measured on the terminal's own font.
+  function adatta() {
+    var campione = document.createElement('span');
+    campione.style.cssText = 'position:absolute;visibility:hidden;white-space:pre;font-size:' +
+      terminale.options.fontSize + 'px;font-family:' + terminale.options.fontFamily;
+    campione.textContent = 'M'.repeat(100);
+    document.body.appendChild(campione);
+    var carattere = campione.getBoundingClientRect().width / 100;
+    campione.remove();
+    var stile = getComputedStyle(contenitore);
+    var largo = contenitore.clientWidth - parseFloat(stile.paddingLeft) -
+      parseFloat(stile.paddingRight) - 16;  // the scroll bar
+    var colonne = Math.max(40, Math.floor(largo / carattere));
+    if (colonne !== terminale.cols) terminale.resize(colonne, terminale.rows);
+  }
+  adatta();
+  window.addEventListener('resize', adatta);
+  // Tab leaves the terminal, as in the rest of the page.
+  terminale.attachCustomKeyEventHandler(function (evento) { return evento.key !== 'Tab'; });
+
+  var urlLavoratore = URL.createObjectURL(new Blob([testoLavoratore], { type: 'text/javascript' }));
+
+  // One run of the program.
+  var lavoratore = null;
+  var sessione = '';        // the text shown, typed lines included
+  var riga = '';            // the line being typed
+  var righeInviate = 0;     // lines sent and not yet asked for
+  var attendeRiga = false;  // the program waits for a line
+  var attendeTasto = false; // the program waits for a key
+  var stato = null;         // the exit status, once ended
+  var decodifica = null;
+  var daImmettere = [];     // the grid's values still to be fed
+  var richieste = {};       // validations waiting for the worker
+  var prossimaRichiesta = 0;
+
+  function mostra(testo) {
+    sessione += testo;
+    terminale.write(testo);
+  }
+
+  function invia(messaggio) {
+    if (lavoratore) lavoratore.postMessage(messaggio);
+  }
+
+  // A line as if typed: shown (all of it, or only its end when typed), then sent.
+  function inviaRiga(testo, digitata) {
+    mostra(digitata ? '\n' : testo + '\n');
+    righeInviate += 1;
+    attendeRiga = false;
+    invia({ tipo: 'riga', testo: testo });
+  }
+
+  function argomenti() {
+    var lista = [];
+    if (elementi.passi.checked) lista.push('--passi');
+    if (elementi.esatto.checked) lista.push('--esatto');
+    return lista;
+  }
+
+  function avvia() {
+    if (lavoratore) lavoratore.terminate();
+    terminale.reset();
+    sessione = '';
+    riga = '';
+    righeInviate = 0;
+    attendeRiga = false;
+    attendeTasto = false;
+    stato = null;
+    decodifica = new TextDecoder('utf-8');
+    richieste = {};
+    elementi.stato.textContent = 'Il programma è in esecuzione.';
+    elementi.ricomincia.textContent = 'Ricomincia';
+    elementi.ricomincia.classList.remove('principale');
+    lavoratore = new Worker(urlLavoratore);
+    lavoratore.onmessage = ricevi;
+    lavoratore.onerror = function (evento) {
+      evento.preventDefault();
+      // After the end the runtime's own unwinding may still report.
+      if (stato === null) termina(1, 'Il programma si è interrotto per un errore.');
+    };
+    invia({ tipo: 'avvia', argomenti: argomenti() });
+  }
+
+  function termina(codice, messaggio) {
+    stato = codice;
+    terminale.write('\x1b[?25l');  // no cursor: nothing more is read
+    attendeRiga = attendeTasto = false;
+    daImmettere = [];
+    elementi.stato.textContent = messaggio ||
+      'Il programma è terminato (stato ' + codice + '). «Avvia di nuovo» lo fa ripartire.';
+    elementi.ricomincia.textContent = 'Avvia di nuovo';
+    elementi.ricomincia.classList.add('principale');
+  }
+
+  function ricevi(evento) {
+    var messaggio = evento.data;
+    if (messaggio.tipo === 'uscita') {
+      mostra(decodifica.decode(messaggio.byte, { stream: true }));
+    } else if (messaggio.tipo === 'leggi') {
+      righeInviate = 0;
+      attendeRiga = true;
+      if (daImmettere.length > 0) inviaRiga(daImmettere.shift());
+    } else if (messaggio.tipo === 'tasto') {
+      attendeTasto = true;
+    } else if (messaggio.tipo === 'fine') {
+      mostra(decodifica.decode());
+      termina(messaggio.stato);
+    } else if (messaggio.tipo === 'validi') {
+      var continua = richieste[messaggio.id];
+      delete richieste[messaggio.id];
+      if (continua) continua(messaggio.validi);
+    }
+  }
+
+  // The keys, as a console in line mode takes them: echoed, the line sent at
+  // Enter, Backspace deleting, Ctrl+D on an empty line ending the input.
+  terminale.onData(function (dati) {
+    if (stato !== null) return;
+    if (attendeTasto) {
+      attendeTasto = false;
+      invia({ tipo: 'tasto' });
+      return;
+    }
+    for (var carattere of dati) {
+      if (carattere === '\r' || carattere === '\n') {
+        var testo = riga;
+        riga = '';
+        inviaRiga(testo, true);
+      } else if (carattere === '\x7f' || carattere === '\b') {
+        if (riga.length > 0) {
+          var ultimo = Array.from(riga).pop();
+          riga = riga.slice(0, riga.length - ultimo.length);
+          sessione = sessione.slice(0, sessione.length - ultimo.length);
+          terminale.write('\b \b');
+        }
+      } else if (carattere === '\x04') {
+        if (riga === '') invia({ tipo: 'fineIngresso' });
+      } else if (carattere >= ' ' && carattere !== '\x7f') {
+        riga += carattere;
+        mostra(carattere);
+      }
+    }
+  });
+
+  // The grid: n from 1 to 10, A's rows then b's column.
+  for (var n = 1; n <= MASSIMO_N; ++n) {
+    var scelta = document.createElement('option');
+    scelta.value = String(n);
+    scelta.textContent = String(n);
+    elementi.dimensione.appendChild(scelta);
+  }
+  elementi.dimensione.value = '2';
+
+  function nomeCella(i, j, n) {
+    return j < n ? 'a(' + i + ',' + j + ')' : 'b(' + i + ')';
+  }
+
+  function celle() {
+    return Array.from(elementi.celle.querySelectorAll('input'));
+  }
+
+  function cella(i, j) {
+    return elementi.celle.querySelector('input[data-riga="' + i + '"][data-colonna="' + j + '"]');
+  }
+
+  // Draws the grid for n, keeping the values of the cells that stay.
+  function disegnaGriglia() {
+    var n = Number(elementi.dimensione.value);
+    // b's cells are b's whatever n was.
+    var n0 = Number(elementi.celle.dataset.n || n);
+    var vecchi = {};
+    celle().forEach(function (c) {
+      var j = Number(c.dataset.colonna);
+      vecchi[j === n0 ? 'b' + c.dataset.riga : c.dataset.riga + ',' + j] = c.value;
+    });
+    var tabella = document.createElement('table');
+    var testa = tabella.createTHead().insertRow();
+    for (var j = 0; j <= n; ++j) {
+      var th = document.createElement('th');
+      th.scope = 'col';
+      th.textContent = j < n ? 'x' + j : 'b';
+      testa.appendChild(th);
+    }
+    var corpo = tabella.createTBody();
+    for (var i = 0; i < n; ++i) {
+      var tr = corpo.insertRow();
+      for (var k = 0; k <= n; ++k) {
+        var td = tr.insertCell();
+        if (k === n) td.className = 'noti';
+        var input = document.createElement('input');
+        input.type = 'text';
+        input.inputMode = 'decimal';
+        input.autocomplete = 'off';
+        input.spellcheck = false;
+        input.dataset.riga = String(i);
+        input.dataset.colonna = String(k);
+        input.setAttribute('aria-label', nomeCella(i, k, n));
+        var chiave = k === n ? 'b' + i : i + ',' + k;
+        input.value = vecchi[chiave] !== undefined ? vecchi[chiave] : '';
+        input.addEventListener('paste', incolla);
+        input.addEventListener('input', function () { this.removeAttribute('aria-invalid'); });
+        td.appendChild(input);
+      }
+    }
+    elementi.celle.replaceChildren(tabella);
+    elementi.celle.dataset.n = String(n);
+    elementi.errori.textContent = '';
+  }
+  elementi.dimensione.addEventListener('change', disegnaGriglia);
+  disegnaGriglia();
+
+  // A block of rows and columns (tabs, semicolons or blanks between values)
+  // fills the grid from the cell it is pasted into; pasted into the first
+  // cell, a block of n rows of n + 1 values sets n too.
+  function incolla(evento) {
+    var testo = (evento.clipboardData || window.clipboardData).getData('text');
+    var righe = testo.replace(/\r\n?/g, '\n').split('\n')
+      .map(function (r) { return r.trim(); })
+      .filter(function (r) { return r !== ''; })
+      .map(function (r) { return r.split(/\s*[\t;]\s*|\s+/); });
+    if (righe.length === 0 || (righe.length === 1 && righe[0].length === 1)) return;
+    evento.preventDefault();
+    var i0 = Number(this.dataset.riga);
+    var j0 = Number(this.dataset.colonna);
+    var quadrato = righe.every(function (r) { return r.length === righe.length + 1; });
+    if (i0 === 0 && j0 === 0 && quadrato && righe.length <= MASSIMO_N &&
+        String(righe.length) !== elementi.dimensione.value) {
+      elementi.dimensione.value = String(righe.length);
+      disegnaGriglia();
+    }
+    righe.forEach(function (valori, di) {
+      valori.forEach(function (valore, dj) {
+        var c = cella(i0 + di, j0 + dj);
+        if (c) {
+          c.value = valore;
+          c.removeAttribute('aria-invalid');
+        }
+      });
+    });
+  }
+
+  // Asks the program's own grammar about `valori`.
+  function valida(valori, esatto, continua) {
+    var id = ++prossimaRichiesta;
+    richieste[id] = continua;
+    invia({ tipo: 'valida', id: id, valori: valori, esatto: esatto });
+  }
+
+  elementi.risolvi.addEventListener('click', function () {
+    var n = Number(elementi.dimensione.value);
+    var tutte = celle();
+    // Row by row as the dialogue asks: A's rows, then b.
+    var ordine = tutte.filter(function (c) { return Number(c.dataset.colonna) < n; })
+      .concat(tutte.filter(function (c) { return Number(c.dataset.colonna) === n; }));
+    var valori = ordine.map(function (c) { return c.value.trim(); });
+    var esatto = elementi.esatto.checked;
+    var pronto = stato === null && attendeRiga && righeInviate === 0 && riga === '' &&
+      sessione.endsWith(PROMPT_DIMENSIONE);
+    if (!pronto) avvia();
+    valida(valori, esatto, function (validi) {
+      var sbagliate = [];
+      ordine.forEach(function (c, k) {
+        var buona = validi[k] && valori[k] !== '';
+        if (buona) c.removeAttribute('aria-invalid'); else c.setAttribute('aria-invalid', 'true');
+        if (!buona) sbagliate.push(nomeCella(Number(c.dataset.riga), Number(c.dataset.colonna), n));
+      });
+      if (sbagliate.length > 0) {
+        elementi.errori.textContent = (sbagliate.length === 1 ? 'Valore non valido in ' :
+          'Valori non validi in ') + sbagliate.join(', ') + (esatto ?
+          ': si accettano numeri come -2,5e-3 e frazioni come 1/3.' :
+          ': si accettano numeri come -2,5e-3 (le frazioni con «Frazioni esatte»).') +
+          ' Non è stato inviato nulla.';
+        ordine[validi.indexOf(false) >= 0 ? validi.indexOf(false) : valori.indexOf('')].focus();
+        return;
+      }
+      elementi.errori.textContent = '';
+      daImmettere = [String(n)].concat(valori);
+      if (attendeRiga && righeInviate === 0) inviaRiga(daImmettere.shift());
+      terminale.focus();
+    });
+  });
+
+  elementi.ricomincia.addEventListener('click', function () {
+    avvia();
+    terminale.focus();
+  });
+  [elementi.passi, elementi.esatto].forEach(function (interruttore) {
+    interruttore.addEventListener('change', avvia);
+  });
+  elementi.lettore.addEventListener('change', function () {
+    terminale.options.screenReaderMode = elementi.lettore.checked;
+  });
+
+  // The session as UTF-8 text.
+  elementi.salva.addEventListener('click', function () {
+    var file = new Blob([sessione], { type: 'text/plain;charset=utf-8' });
+    var collegamento = document.createElement('a');
+    collegamento.href = URL.createObjectURL(file);
+    collegamento.download = 'cramer-sessione.txt';
+    document.body.appendChild(collegamento);
+    collegamento.click();
+    collegamento.remove();
+    setTimeout(function () { URL.revokeObjectURL(collegamento.href); }, 10000);
+  });
+  window.addEventListener('beforeprint', function () { elementi.stampa.textContent = sessione; });
+
+  // For tests and for whoever scripts the page. mostrato() resolves once the
+  // terminal has drawn all that the session holds so far.
+  window.cramer = {
+    testo: function () { return sessione; },
+    stato: function () { return stato; },
+    mostrato: function () {
+      return new Promise(function (fatto) {
+        terminale.write('', function () {
+          requestAnimationFrame(function () { requestAnimationFrame(fatto); });
+        });
+      });
+    },
+  };
+
+  avvia();
+  terminale.focus();
+})();
