@@ -91,7 +91,9 @@ TEST(LeggiOpzioni, SalvaTakesItsFileNextOrAfterAnEqualsSign) {
               leggiOpzioni(static_cast<int>(argv.size()), argv.data(), &options, &problem))
         << c.arguments[0];
     EXPECT_EQ(c.problem, problem) << c.arguments[0];
-    if (c.command != Comando::errore) EXPECT_EQ(c.salva, options.salva) << c.arguments[0];
+    if (c.command != Comando::errore) {
+      EXPECT_EQ(c.salva, options.salva) << c.arguments[0];
+    }
   }
 }
 

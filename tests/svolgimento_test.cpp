@@ -370,7 +370,9 @@ TEST(StampaSvolgimento, EveryExactChainEvaluatesToItsValueWithinEightyColumns) {
       std::string line = out.substr(start, end - start);
       start = end + 1;
       bool drawing = !line.empty() && (line[0] == '\xDA' || line[0] == '\xB3' || line[0] == '\xC0');
-      if (!drawing && line.size() > 80) EXPECT_TRUE(unPezzo(line)) << line;
+      if (!drawing && line.size() > 80) {
+        EXPECT_TRUE(unPezzo(line)) << line;
+      }
       if (!line.empty() && (line[line.find_first_not_of(' ')] == '+' ||
                             line[line.find_first_not_of(' ')] == '-')) {
         ++wrapped;
