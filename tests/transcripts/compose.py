@@ -494,16 +494,20 @@ dimensione, poi i coefficienti e i termini noti, un valore per riga; la
 dimensione 0 termina il programma.
 
   -p, --passi     mostra la soluzione svolta: D sviluppato lungo la prima
-                  riga, ogni matrice Ak (A con la colonna k sostituita dai
+                  riga (i minori di un 4x4 svolti a loro volta), il caso del
+                  sistema, ogni matrice Ak (A con la colonna k sostituita dai
                   termini noti; disegnata fino a n = 8) con il suo determinante
                   Dk, poi xk = Dk / D e la verifica delle equazioni; se D = 0,
-                  i ranghi di A e di A|b
+                  i ranghi di A e di A|b; righe entro 80 colonne
   -e, --esatto    aritmetica razionale esatta: valori come 0.1, 2,5e-3 o 1/3
                   (esponenti fino a 1000), risultati come interi o frazioni
                   ridotte
   -r, --righe     un'equazione per riga: i coefficienti e il termine noto
                   separati da spazi (2 3 8 per 2 x0 + 3 x1 = 8); su un
                   terminale, dopo il disegno, chiede se correggere una riga
+      --salva FILE
+                  scrive in FILE (UTF-8) una copia della sessione come appare,
+                  con i valori inseriti, da stampare o consegnare
   -h, --help      mostra questo aiuto ed esce
       --version   mostra la versione ed esce
 
