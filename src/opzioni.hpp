@@ -1,4 +1,5 @@
-// The command line: the two modes and the informative options.
+// The command line: the two modes, the entry by rows, the copy of the
+// session and the informative options.
 #pragma once
 
 #include <chrono>
