@@ -5,7 +5,8 @@ Feeds random systems (n 1 to 5, real and exact, some singular) to COMMAND
 each other: each determinant is the sum of its first-row terms (exactly, for
 exact values), the unknowns are D_k / D, the check's residuals are the
 equations' values less b, and every real's shortest number reads back to the
-value whose six digits are its printed text. From a fixed seed."""
+value whose six digits are its printed text. The same systems typed an
+equation per line (-r) give the same objects. From a fixed seed."""
 import json
 import math
 import random
@@ -119,26 +120,34 @@ def verify(obj, exact):
             for j in range(n): lhs = A[i * n + j] * xs[j] + lhs
             check(lhs == value and residual == value - b[i], 'check of equation %d' % i)
 
+def objects(options, lines, count):
+    """What the program writes for `lines`, parsed, one object per system."""
+    data = ('\n'.join(lines) + '\n0\n').encode('latin-1')
+    run = subprocess.run(command + ['--json'] + options, input=data, stdout=subprocess.PIPE,
+                         timeout=600)
+    check(run.returncode == 0, 'exit status %d' % run.returncode)
+    out = [json.loads(line) for line in run.stdout.decode('utf-8').splitlines()]
+    check(len(out) == count, '%d objects for %d systems' % (len(out), count))
+    return out
+
 rnd = random.Random(26)
 for exact in (False, True):
-    lines, count = [], 0
+    mode = ['-e'] if exact else []
+    systems = []
     for _ in range(150):
         n = rnd.randint(1, 5)
-        lines += ['%d' % n] + system(rnd, n, exact)
-        count += 1
+        systems.append((n, system(rnd, n, exact)))
     # A typed line may hold any bytes after a NUL, which ends what is read.
-    lines += ['1', '2\0\xff"\\', '3']
-    count += 1
-    data = ('\n'.join(lines) + '\n0\n').encode('latin-1')
-    run = subprocess.run(command + ['--json'] + (['-e'] if exact else []), input=data,
-                         stdout=subprocess.PIPE, timeout=600)
-    check(run.returncode == 0, 'exit status %d' % run.returncode)
-    out = run.stdout.decode('utf-8').splitlines()
-    check(len(out) == count, '%d objects for %d systems' % (len(out), count))
-    for line in out:
-        verify(json.loads(line), exact)
-    last = json.loads(out[-1])
-    check(last['A'][0][0]['scritto'] == '2\0\u00a0"\\', 'raw bytes: %r' % last['A'][0][0]['scritto'])
+    lines = [line for n, typed in systems for line in ['%d' % n] + typed]
+    out = objects(mode, lines + ['1', '2\0\xff"\\', '3'], len(systems) + 1)
+    for obj in out:
+        verify(obj, exact)
+    check(out[-1]['A'][0][0]['scritto'] == '2\0\u00a0"\\', 'raw bytes: %r' % out[-1]['A'][0][0]['scritto'])
+    # The same systems an equation per line: the same objects.
+    rows = []
+    for n, typed in systems:
+        rows += ['%d' % n] + [' '.join(typed[i * n:(i + 1) * n] + [typed[n * n + i]]) for i in range(n)]
+    check(objects(mode + ['-r'], rows, len(systems)) == out[:-1], '-r gives other objects')
 
 for failure in failures: print(failure)
 sys.exit(1 if failures else 0)
