@@ -7,6 +7,7 @@ exact values), the unknowns are D_k / D, the check's residuals are the
 equations' values less b, and every real's shortest number reads back to the
 value whose six digits are its printed text. The same systems typed an
 equation per line (-r) give the same objects. From a fixed seed."""
+import decimal
 import json
 import math
 import random
@@ -27,8 +28,14 @@ def number(value):
     """A real of the JSON: its text and its number, which must agree."""
     n = value['numero']
     x = float(n) if isinstance(n, str) else float(n)
-    check(value['testo'] == printed(x) or 'esponente' in value,
-          'printed %r, number %r' % (value['testo'], n))
+    if 'esponente' in value:
+        # A scaled solve's value: numero times 2^esponente, printed true.
+        true = decimal.Decimal(x) * decimal.Decimal(2) ** value['esponente']
+        printed_true = decimal.Decimal(value['testo'])
+        check(abs(printed_true - true) <= abs(true) * decimal.Decimal('1e-5'),
+              'printed %r, true value %s' % (value['testo'], true))
+    else:
+        check(value['testo'] == printed(x), 'printed %r, number %r' % (value['testo'], n))
     if not isinstance(n, str):
         # The shortest text: as few digits as Python's own shortest repr.
         digits = lambda t: len(t.lower().split('e')[0].replace('-', '').replace('.', '').strip('0'))
@@ -133,7 +140,9 @@ def objects(options, lines, count):
 rnd = random.Random(26)
 for exact in (False, True):
     mode = ['-e'] if exact else []
-    systems = []
+    # Determinants beyond the reals: solved with the rows scaled.
+    systems = [] if exact else [(2, ['1e-200', '0', '0', '1e-200', '1', '1']),
+                                (2, ['2e200', '1', '1e200', '3e200', '1', '1'])]
     for _ in range(150):
         n = rnd.randint(1, 5)
         systems.append((n, system(rnd, n, exact)))

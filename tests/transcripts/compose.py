@@ -642,3 +642,6 @@ answers('json_esatto', [system(['1/2', 3, 1, 1, '1/3', 4, 1, 5, '-2/7'], [1, '0.
                         INFINITELY_MANY], True)
 # The input ends mid-system: the object of the error, and the status 1.
 write('json_finito', b'2\n1\n', b'{"n":2,"esito":"errore","fase":"prendiMatrice","motivo":"input_terminato"}\n')
+# A matrix that cannot even be sized: the same status, memory the reason.
+write('json_memoria', b'2147483647\n',
+      b'{"n":2147483647,"esito":"errore","fase":"prendiMatrice","motivo":"memoria_insufficiente"}\n')
