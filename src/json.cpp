@@ -28,7 +28,23 @@ std::size_t sequenzaUtf8(std::string_view bytes) {
   return length;
 }
 
-void esadecimale(char16_t c, std::string& out) {
+// The code point of a well-formed UTF-8 sequence.
+char32_t puntoCodice(std::string_view sequence) {
+  auto lead = static_cast<unsigned char>(sequence[0]);
+  char32_t point = lead & (0x7F >> sequence.size());
+  for (std::size_t i = 1; i < sequence.size(); ++i) {
+    point = point << 6 | (static_cast<unsigned char>(sequence[i]) & 0x3F);
+  }
+  return point;
+}
+
+// \uXXXX, or past U+FFFF the two of its UTF-16 surrogates.
+void esadecimale(char32_t c, std::string& out) {
+  if (c > 0xFFFF) {
+    esadecimale(0xD800 + ((c - 0x10000) >> 10), out);
+    esadecimale(0xDC00 + ((c - 0x10000) & 0x3FF), out);
+    return;
+  }
   constexpr char kCifre[] = "0123456789abcdef";
   out += "\\u";
   for (int shift = 12; shift >= 0; shift -= 4) out += kCifre[(c >> shift) & 0xF];
@@ -41,10 +57,12 @@ void stringaJson(std::string_view bytes, std::string& out) {
   for (std::size_t i = 0; i < bytes.size();) {
     auto byte = static_cast<unsigned char>(bytes[i]);
     if (byte >= 0x80) {
-      // Typed text is bytes: a UTF-8 terminal's pass as they are, a code page
-      // 850 console's as the characters the user saw.
+      // Typed text is bytes: a UTF-8 terminal's are its characters, a code
+      // page 850 console's the characters the user saw. Escaped either way:
+      // the console turns code page 850 into a terminal's UTF-8, and would
+      // garble any byte above ASCII that is already UTF-8.
       if (std::size_t length = sequenzaUtf8(bytes.substr(i)); length > 0) {
-        out.append(bytes.substr(i, length));
+        esadecimale(puntoCodice(bytes.substr(i, length)), out);
         i += length;
       } else {
         esadecimale(unicodeCp850(byte), out);

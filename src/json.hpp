@@ -40,8 +40,9 @@ class ScrittoreJson {
   bool dopo_chiave_ = false;
 };
 
-// Appends `bytes` as a JSON string, quotes included: quote and backslash
-// escaped, control characters as \n, \t ... or \u00XX, well-formed UTF-8
-// as it is, and every other byte as \uXXXX of the character it stands for
-// in code page 850, the program's own.
+// Appends `bytes` as a JSON string in ASCII, quotes included: quote and
+// backslash escaped, control characters as \n, \t ... or \u00XX, each
+// character of well-formed UTF-8 as \uXXXX (two past U+FFFF), and every
+// other byte as \uXXXX of the character it stands for in code page 850,
+// the program's own.
 void stringaJson(std::string_view bytes, std::string& out);

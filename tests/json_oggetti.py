@@ -133,7 +133,8 @@ def objects(options, lines, count):
     run = subprocess.run(command + ['--json'] + options, input=data, stdout=subprocess.PIPE,
                          timeout=600)
     check(run.returncode == 0, 'exit status %d' % run.returncode)
-    out = [json.loads(line) for line in run.stdout.decode('utf-8').splitlines()]
+    check(run.stdout.isascii(), 'a byte beyond ASCII')
+    out = [json.loads(line) for line in run.stdout.decode('ascii', 'replace').splitlines()]
     check(len(out) == count, '%d objects for %d systems' % (len(out), count))
     return out
 
@@ -148,10 +149,11 @@ for exact in (False, True):
         systems.append((n, system(rnd, n, exact)))
     # A typed line may hold any bytes after a NUL, which ends what is read.
     lines = [line for n, typed in systems for line in ['%d' % n] + typed]
-    out = objects(mode, lines + ['1', '2\0\xff"\\', '3'], len(systems) + 1)
+    out = objects(mode, lines + ['1', '2\0\xc3\xa9\xff"\\', '3'], len(systems) + 1)
     for obj in out:
         verify(obj, exact)
-    check(out[-1]['A'][0][0]['scritto'] == '2\0\u00a0"\\', 'raw bytes: %r' % out[-1]['A'][0][0]['scritto'])
+    # UTF-8 as its character, a stray byte as its code page 850 one.
+    check(out[-1]['A'][0][0]['scritto'] == '2\0\u00e9\u00a0"\\', 'raw bytes: %r' % out[-1]['A'][0][0]['scritto'])
     # The same systems an equation per line: the same objects.
     rows = []
     for n, typed in systems:

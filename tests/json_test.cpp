@@ -19,10 +19,11 @@ TEST(Json, StringheEscape) {
       {"\n\t\r\b\f", "\"\\n\\t\\r\\b\\f\""},
       {std::string("1\0x", 3), "\"1\\u0000x\""},
       {"\x1b\x7f", "\"\\u001b\\u007f\""},
-      // Well-formed UTF-8 passes; a stray byte is its code page 850 character.
-      {"\xc3\xa8", "\"\xc3\xa8\""},
-      {"\xe2\x82\xac", "\"\xe2\x82\xac\""},
-      {"\xf0\x9f\x98\x80", "\"\xf0\x9f\x98\x80\""},
+      // Well-formed UTF-8 as its characters; a stray byte as its code page
+      // 850 character; all in ASCII.
+      {"\xc3\xa8", "\"\\u00e8\""},
+      {"\xe2\x82\xac", "\"\\u20ac\""},
+      {"\xf0\x9f\x98\x80", "\"\\ud83d\\ude00\""},
       {"\x8a", "\"\\u00e8\""},
       {"\xc3", "\"\\u251c\""},
       {"\xc0\x80", "\"\\u2514\\u00c7\""},         // overlong
