@@ -640,6 +640,24 @@ answers('json_reale', [system(['1', '2.0', '3', '4e0'], [5, 6]),
 # Exact, with fractions and a decimal read as one; and a singular one.
 answers('json_esatto', [system(['1/2', 3, 1, 1, '1/3', 4, 1, 5, '-2/7'], [1, '0.5', 3]),
                         INFINITELY_MANY], True)
+# Determinants that even scaled rows leave beyond the reals, and a D too
+# close to zero for reals (exact as typed, it is not zero): no working, the
+# verdict says -e is needed.
+def unworked(ta, tb, verdict):
+    n = len(tb)
+    o = {'n': n, 'modo': 'reale', 'esito': verdict,
+         'A': [[{'scritto': ta[i * n + j].decode(), 'letto': real(float(ta[i * n + j]))} for j in range(n)] for i in range(n)],
+         'b': [{'scritto': t.decode(), 'letto': real(float(t))} for t in tb],
+         'D': None, 'Dk': [], 'ranghi': None, 'incognite': None, 'verifica': None}
+    return dumps(o).encode() + b'\n'
+BEYOND, CLOSE_TO_ZERO = system(['1e-300', 0, 0, '1e-300'], ['1e300', 1]), NEAR[0]
+assert worked(2, [float(t) for t in BEYOND[0]], [float(t) for t in BEYOND[1]], False,
+              [Fraction(t.decode()) for t in BEYOND[0]], [Fraction(t.decode()) for t in BEYOND[1]]) == OUT
+assert worked(2, [float(t) for t in CLOSE_TO_ZERO[0]], [float(t) for t in CLOSE_TO_ZERO[1]], False,
+              [Fraction(t.decode()) for t in CLOSE_TO_ZERO[0]], [Fraction(t.decode()) for t in CLOSE_TO_ZERO[1]]) == CLOSE
+write('json_reali_insufficienti',
+      b''.join(b'2\n' + b''.join(t + b'\n' for t in ta + tb) for ta, tb in (BEYOND, CLOSE_TO_ZERO)) + b'0\n',
+      unworked(*BEYOND, 'fuori_intervallo') + unworked(*CLOSE_TO_ZERO, 'quasi_singolare'))
 # The input ends mid-system: the object of the error, and the status 1.
 write('json_finito', b'2\n1\n', b'{"n":2,"esito":"errore","fase":"prendiMatrice","motivo":"input_terminato"}\n')
 # A matrix that cannot even be sized: the same status, memory the reason.
