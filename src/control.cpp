@@ -274,8 +274,7 @@ int passoProtetto(Piattaforma& platform, int n, const Opzioni& options, Testi& t
 // big numbers' included, ends it as the solver's own shortage does. With
 // `json` a failed pass is written there too, as an object of its own.
 template <typename Numero>
-int passo(Piattaforma& platform, int n, const Opzioni& options, Testi& typed,
-          std::ostream* json) {
+int passo(Piattaforma& platform, int n, const Opzioni& options, Testi& typed, std::ostream* json) {
   const char* stage = "prendiMatrice";
   int status;
   try {
@@ -299,9 +298,7 @@ class Scarico final : public std::streambuf {
 class PiattaformaJson final : public Piattaforma {
  public:
   explicit PiattaformaJson(Piattaforma& platform) : platform_(platform) {}
-  std::unique_ptr<double[]> riserva(std::size_t count) override {
-    return platform_.riserva(count);
-  }
+  std::unique_ptr<double[]> riserva(std::size_t count) override { return platform_.riserva(count); }
   bool ammette(std::size_t bytes) override { return platform_.ammette(bytes); }
   void pausa() override {}
 

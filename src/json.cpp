@@ -50,6 +50,10 @@ void esadecimale(char32_t c, std::string& out) {
   for (int shift = 12; shift >= 0; shift -= 4) out += kCifre[(c >> shift) & 0xF];
 }
 
+// The bytes that JSON escapes with a letter or themselves, and their escapes.
+constexpr std::string_view kEscapati = "\"\\\b\f\n\r\t";
+constexpr const char* kEscape[] = {"\\\"", "\\\\", "\\b", "\\f", "\\n", "\\r", "\\t"};
+
 }  // namespace
 
 void stringaJson(std::string_view bytes, std::string& out) {
@@ -70,20 +74,12 @@ void stringaJson(std::string_view bytes, std::string& out) {
       }
       continue;
     }
-    switch (byte) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (byte < 0x20 || byte == 0x7F) {
-          esadecimale(byte, out);
-        } else {
-          out += static_cast<char>(byte);
-        }
+    if (std::size_t at = kEscapati.find(static_cast<char>(byte)); at != std::string_view::npos) {
+      out += kEscape[at];
+    } else if (byte < 0x20 || byte == 0x7F) {
+      esadecimale(byte, out);
+    } else {
+      out += static_cast<char>(byte);
     }
     ++i;
   }

@@ -1,8 +1,9 @@
 // The few standard library functions that not every library this program is
 // built with has: Emscripten's libc++ 13 lacks std::bit_cast and the
-// std::to_chars of a real, in six digits and in the shortest form. The only place that knows; each stand-in gives the
-// very result of the function it stands for (tests/testo_reali.cpp checks the
-// text of reals against std::to_chars over a million of them).
+// std::to_chars of a real, in six digits and in the shortest form. The only
+// place that knows; each stand-in gives the very result of the function it
+// stands for (tests/testo_reali.cpp checks the text of reals against
+// std::to_chars over a million of them).
 #pragma once
 
 #include <charconv>
@@ -90,9 +91,11 @@ inline char* testoBreveRipiego(char* at, double value) {
     std::memcpy(s, mantissa + 1, static_cast<std::size_t>(count - 1));
     s += count - 1;
   }
-  s += std::snprintf(s, 8, "e%c%02d", exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
+  s +=
+      std::snprintf(s, 8, "e%c%02d", exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
   // %f: as many digits, with zeros up to the units or after the point.
-  int fixed = exponent >= 0 ? (count > exponent + 1 ? count + 1 : exponent + 1) : count + 1 - exponent;
+  int fixed =
+      exponent >= 0 ? (count > exponent + 1 ? count + 1 : exponent + 1) : count + 1 - exponent;
   if (fixed > s - scientific) {
     std::memcpy(out, scientific, static_cast<std::size_t>(s - scientific));
     return out + (s - scientific);

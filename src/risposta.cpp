@@ -78,12 +78,18 @@ void sviluppo(ScrittoreJson& out, const Sviluppo<Numero>& expansion) {
 
 const char* nomeEsito(int esito) {
   switch (esito) {
-    case kRisolto: return "una_soluzione";
-    case kInfiniteSoluzioni: return "infinite_soluzioni";
-    case kNessunaSoluzione: return "nessuna_soluzione";
-    case kFuoriIntervallo: return "fuori_intervallo";
-    case kQuasiSingolare: return "quasi_singolare";
-    default: return "errore";
+    case kRisolto:
+      return "una_soluzione";
+    case kInfiniteSoluzioni:
+      return "infinite_soluzioni";
+    case kNessunaSoluzione:
+      return "nessuna_soluzione";
+    case kFuoriIntervallo:
+      return "fuori_intervallo";
+    case kQuasiSingolare:
+      return "quasi_singolare";
+    default:
+      return "errore";
   }
 }
 

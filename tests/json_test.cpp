@@ -26,8 +26,8 @@ TEST(Json, StringheEscape) {
       {"\xf0\x9f\x98\x80", "\"\\ud83d\\ude00\""},
       {"\x8a", "\"\\u00e8\""},
       {"\xc3", "\"\\u251c\""},
-      {"\xc0\x80", "\"\\u2514\\u00c7\""},         // overlong
-      {"\xed\xa0\x80", "\"\\u00dd\\u00e1\\u00c7\""},  // a surrogate
+      {"\xc0\x80", "\"\\u2514\\u00c7\""},                        // overlong
+      {"\xed\xa0\x80", "\"\\u00dd\\u00e1\\u00c7\""},             // a surrogate
       {"\xf4\x90\x80\x80", "\"\\u00b6\\u00c9\\u00c7\\u00c7\""},  // past U+10FFFF
   };
   for (const Caso& c : cases) {
@@ -61,9 +61,8 @@ TEST(Json, VirgoleEChiavi) {
   out.chiave("z");
   out.nullo();
   out.chiudiOggetto();
-  EXPECT_EQ(
-      "{\"n\":-2,\"l\":[0.1,1e+200,-0,\"inf\",\"-inf\",\"nan\",[],{}],\"v\":true,\"z\":null}",
-      text);
+  EXPECT_EQ("{\"n\":-2,\"l\":[0.1,1e+200,-0,\"inf\",\"-inf\",\"nan\",[],{}],\"v\":true,\"z\":null}",
+            text);
 }
 
 }  // namespace
