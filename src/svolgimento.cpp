@@ -343,6 +343,8 @@ void mostra(const Svolgimento<Numero>& working, const Numero* a, const Numero* b
   }
 }
 
+// Row i of A times x, added from column 0 up: the check's value of equation
+// i, the same bits wherever it is asked for.
 template <typename Numero>
 Numero somma(const Numero* a, const Numero* x, std::size_t n, std::size_t i) {
   Numero sum{};
@@ -350,7 +352,7 @@ Numero somma(const Numero* a, const Numero* x, std::size_t n, std::size_t i) {
   return sum;
 }
 
-// Row i of A times x, with its terms; the sum is taken from column 0 up.
+// Row i of A times x, with its terms, and its value.
 template <typename Numero>
 Pezzi sinistra(const Numero* a, const Numero* x, std::size_t n, std::size_t i, Numero* value) {
   Pezzi terms;
