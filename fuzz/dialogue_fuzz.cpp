@@ -1,7 +1,8 @@
 // The whole dialogue on any bytes of standard input, in every mode, with
 // dimensions above 6 refused by the platform so that every run ends quickly.
 // It must end, with status 0 at a dimension prompt or status 1 right after the
-// error exit.
+// error exit. Under --json it writes only lines of ASCII, each an object, the
+// last one the error's after status 1, and never pauses.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -29,18 +30,38 @@ bool endsWith(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+// Whether `out` is lines of ASCII, each from { to }.
+bool oggettiJson(const std::string& out) {
+  std::size_t start = 0;
+  for (std::size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1) {
+    if (end - start < 2 || out[start] != '{' || out[end - 1] != '}') return false;
+  }
+  for (char c : out) {
+    if (static_cast<unsigned char>(c) >= 0x80 || (c < 0x20 && c != '\n')) return false;
+  }
+  return start == out.size();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  for (int mode = 0; mode < 8; ++mode) {
+  for (int mode = 0; mode < 16; ++mode) {
     Opzioni options;
     options.esatto = (mode & 1) != 0;
     options.passi = (mode & 2) != 0;
     options.righe = (mode & 4) != 0;
+    options.json = (mode & 8) != 0;
     ConsoleFinta console(std::string(reinterpret_cast<const char*>(data), size));
     PiattaformaPiccola platform;
     int status = dialogo(platform, options);
     std::string out = console.output();
+    if (options.json) {
+      if (platform.pauses != 0 || (status != 0 && status != 1)) std::abort();
+      bool error_last = endsWith(out, "\"motivo\":\"input_terminato\"}\n") ||
+                        endsWith(out, "\"motivo\":\"memoria_insufficiente\"}\n");
+      if (!oggettiJson(out) || (status == 1) != error_last) std::abort();
+      continue;
+    }
     if (status == 0) {
       if (platform.pauses != 0 || !endsWith(out, "per uscire dal programma: ")) std::abort();
     } else if (status == 1) {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <ostream>
+#include <streambuf>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "input.hpp"
 #include "linalg.hpp"
 #include "mostra_avanzamento.hpp"
+#include "risposta.hpp"
 #include "singolare.hpp"
 #include "svolgimento.hpp"
 
@@ -178,24 +181,27 @@ int inserisciRighe(Piattaforma& platform, Numero* a, Numero* b, int n, bool step
 }
 
 // The pass itself; `stage` follows the stage that is running.
-// `typed` keeps the lines of the real mode's entries, its room kept from pass
-// to pass.
+// `typed` keeps the lines of the real mode's entries (of every entry for
+// --json), its room kept from pass to pass. With `json` the pass is written
+// there as its JSON object, and the dialogue's text is not written at all.
 template <typename Numero>
 int passoProtetto(Piattaforma& platform, int n, const Opzioni& options, Testi& typed,
-                  const char** stage) {
+                  std::ostream* json, const char** stage) {
   constexpr bool reali = kReale<Numero>;
-  bool steps = options.passi;
+  // The JSON holds all that the working does.
+  bool steps = options.passi || json != nullptr;
+  bool keep = reali || json != nullptr;
   Arrays<Numero> arrays = riservaArrays<Numero>(platform, n);
   // The lines typed, kept so that a D in doubt can be decided exactly.
   typed.svuota();
   if (options.righe) {
     if (int status = inserisciRighe(platform, arrays.a.get(), arrays.b.get(), n, steps,
-                                    reali ? &typed : nullptr, stage);
+                                    keep ? &typed : nullptr, stage);
         status != kProssimo) {
       return status;
     }
   } else {
-    Testi* kept = reali ? &typed : nullptr;
+    Testi* kept = keep ? &typed : nullptr;
     if (prendiMatrice(arrays.a.get(), n, kept) != kLetti) {
       return uscitaErrore(platform, "prendiMatrice");
     }
@@ -233,6 +239,12 @@ int passoProtetto(Piattaforma& platform, int n, const Opzioni& options, Testi& t
     working = svolgiPasso(arrays.a.get(), arrays.b.get(), arrays.x.get(), n, outcome, wanted,
                           minors.record);
   }
+  if (json != nullptr) {
+    if (outcome == kSenzaMemoria) return uscitaErrore(platform, "risolvi");
+    *json << rispostaJson(Resoconto<Numero>{n, arrays.a.get(), arrays.b.get(), arrays.x.get(),
+                                            &typed, outcome, shown ? &working : nullptr});
+    return kProssimo;
+  }
   *stage = "stampa";
   if (shown) stampaSvolgimento(working, arrays.a.get(), arrays.b.get(), arrays.x.get(), n);
   switch (outcome) {
@@ -259,21 +271,43 @@ int passoProtetto(Piattaforma& platform, int n, const Opzioni& options, Testi& t
 
 // One pass of dimension n: entry, drawing, solution. Returns kProssimo, or the
 // exit status after a stage failed. Memory that runs out anywhere in the pass,
-// big numbers' included, ends it as the solver's own shortage does.
+// big numbers' included, ends it as the solver's own shortage does. With
+// `json` a failed pass is written there too, as an object of its own.
 template <typename Numero>
-int passo(Piattaforma& platform, int n, const Opzioni& options, Testi& typed) {
+int passo(Piattaforma& platform, int n, const Opzioni& options, Testi& typed, std::ostream* json) {
   const char* stage = "prendiMatrice";
+  int status;
   try {
-    return passoProtetto<Numero>(platform, n, options, typed, &stage);
+    status = passoProtetto<Numero>(platform, n, options, typed, json, &stage);
   } catch (const std::bad_alloc&) {
     std::cout << '\n' << kMemoriaInsufficiente;
-    return uscitaErrore(platform, stage);
+    status = uscitaErrore(platform, stage);
   }
+  if (status != kProssimo && json != nullptr) *json << erroreJson(n, stage, inputFinito());
+  return status;
 }
 
-}  // namespace
+// Swallows what is written to it: the dialogue's text under --json.
+class Scarico final : public std::streambuf {
+ protected:
+  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+  std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+};
 
-int dialogo(Piattaforma& platform, const Opzioni& options) {
+// The platform under --json: a script answers no question and presses no key.
+class PiattaformaJson final : public Piattaforma {
+ public:
+  explicit PiattaformaJson(Piattaforma& platform) : platform_(platform) {}
+  std::unique_ptr<double[]> riserva(std::size_t count) override { return platform_.riserva(count); }
+  bool ammette(std::size_t bytes) override { return platform_.ammette(bytes); }
+  void pausa() override {}
+
+ private:
+  Piattaforma& platform_;
+};
+
+// The dialogue itself; with `json`, each pass written there as its object.
+int dialogoSu(Piattaforma& platform, const Opzioni& options, std::ostream* json) {
   Testi typed;
   for (;;) {
     Scrittura(std::cout) << "Inserisci la dimensione del sistema lineare da risolvere, "
@@ -293,8 +327,21 @@ int dialogo(Piattaforma& platform, const Opzioni& options) {
                 << kIncogniteRigaMassime << ".\n";
       continue;
     }
-    int status = options.esatto ? passo<Razionale>(platform, n, options, typed)
-                                : passo<double>(platform, n, options, typed);
+    int status = options.esatto ? passo<Razionale>(platform, n, options, typed, json)
+                                : passo<double>(platform, n, options, typed, json);
     if (status != kProssimo) return status;
   }
+}
+
+}  // namespace
+
+int dialogo(Piattaforma& platform, const Opzioni& options) {
+  if (!options.json) return dialogoSu(platform, options, nullptr);
+  // The objects go where the dialogue's text would; that text, prompts
+  // included, nowhere.
+  std::ostream json(std::cout.rdbuf());
+  Scarico nowhere;
+  PiattaformaJson quiet(platform);
+  ScambioBuffer silenced(std::cout, &nowhere);
+  return dialogoSu(quiet, options, &json);
 }

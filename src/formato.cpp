@@ -149,6 +149,13 @@ std::string testo(double value) {
 
 std::string testo(const Razionale& value) { return testoEsatto(value); }
 
+std::string testoBreve(double value) {
+  if (std::isnan(value)) return "nan";
+  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+  char text[libreria::kTestoBreve];
+  return std::string(text, libreria::testoBreve(text, value));
+}
+
 std::string testo(double value, int esponente) {
   double scaled = std::ldexp(value, esponente);
   if (esponente == 0 || !std::isfinite(value) || value == 0 ||

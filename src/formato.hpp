@@ -22,6 +22,10 @@ char* scriviReale(char* text, double value);
 std::string testo(double value);
 std::string testo(const Razionale& value);
 
+// The shortest text that reads back to the finite `value` (std::to_chars'
+// own: "0.1", "1e+200", "-0"); "nan", "inf" or "-inf" for the others.
+std::string testoBreve(double value);
+
 // value * 2^esponente as a real is written; where that lies beyond the range
 // of a real, with its true decimal exponent (1e-400), six significant digits.
 std::string testo(double value, int esponente);

@@ -21,6 +21,11 @@ const char* const kAiuto =
     "  -r, --righe     un'equazione per riga: i coefficienti e il termine noto\n"
     "                  separati da spazi (2 3 8 per 2 x0 + 3 x1 = 8); su un\n"
     "                  terminale, dopo il disegno, chiede se correggere una riga\n"
+    "      --json      al posto del dialogo, per ogni sistema un oggetto JSON su una\n"
+    "                  riga: A e b come scritti e come letti, D e ogni Dk con i\n"
+    "                  termini dello sviluppo, l'esito, i ranghi, le incognite e la\n"
+    "                  verifica; reali come stampati e nel testo pi\x97 breve che\n"
+    "                  rilegge lo stesso numero\n"
     "      --salva FILE\n"
     "                  scrive in FILE (UTF-8) una copia della sessione come appare,\n"
     "                  con i valori inseriti, da stampare o consegnare\n"
@@ -47,6 +52,7 @@ constexpr Lunga kLunghe[] = {
     {"passi", &Opzioni::passi, Comando::dialogo},
     {"esatto", &Opzioni::esatto, Comando::dialogo},
     {"righe", &Opzioni::righe, Comando::dialogo},
+    {"json", &Opzioni::json, Comando::dialogo},
     {"salva", nullptr, Comando::dialogo, &Opzioni::salva},
     {"help", nullptr, Comando::aiuto},
     {"version", nullptr, Comando::versione},

@@ -9,6 +9,7 @@ struct Opzioni {
   bool passi = false;   // -p: the worked solution around the unknowns
   bool esatto = false;  // -e: exact rational arithmetic
   bool righe = false;   // -r: an equation per line
+  bool json = false;    // --json: one JSON object per system instead of the dialogue
   std::string salva;    // --salva FILE: where to keep a copy of the session
   // How long a solve runs before its progress is shown on a terminal.
   std::chrono::milliseconds ritardoAvanzamento = std::chrono::seconds(1);
@@ -17,7 +18,7 @@ struct Opzioni {
 enum class Comando { dialogo, aiuto, versione, errore };
 
 // Reads the arguments after the program's name: -p/--passi, -e/--esatto,
-// -r/--righe, --salva FILE (or --salva=FILE), -h/--help, --version, short
+// -r/--righe, --json, --salva FILE (or --salva=FILE), -h/--help, --version, short
 // options combined (-pe), long ones by any unambiguous prefix, "--" ending
 // the options. On Comando::errore `problem`
 // holds a one-line Italian reason; nothing else is an argument.

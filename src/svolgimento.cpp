@@ -343,16 +343,23 @@ void mostra(const Svolgimento<Numero>& working, const Numero* a, const Numero* b
   }
 }
 
-// Row i of A times x, with its terms; the sum is taken from column 0 up.
+// Row i of A times x, added from column 0 up: the check's value of equation
+// i, the same bits wherever it is asked for.
+template <typename Numero>
+Numero somma(const Numero* a, const Numero* x, std::size_t n, std::size_t i) {
+  Numero sum{};
+  for (std::size_t j = 0; j < n; ++j) sum = a[i * n + j] * x[j] + sum;
+  return sum;
+}
+
+// Row i of A times x, with its terms, and its value.
 template <typename Numero>
 Pezzi sinistra(const Numero* a, const Numero* x, std::size_t n, std::size_t i, Numero* value) {
   Pezzi terms;
-  Numero sum{};
   for (std::size_t j = 0; j < n; ++j) {
     terms.push_back((j > 0 ? " + " : "") + operando(a[i * n + j]) + "\xFA" + operando(x[j]));
-    sum = a[i * n + j] * x[j] + sum;
   }
-  *value = sum;
+  *value = somma(a, x, n, i);
   return terms;
 }
 
@@ -368,6 +375,14 @@ void stampaSvolgimento(const Svolgimento<double>& working, const double* a, cons
 void stampaSvolgimento(const Svolgimento<Razionale>& working, const Razionale* a,
                        const Razionale* b, const Razionale* x, int n) {
   mostra(working, a, b, x, n);
+}
+
+double valoreEquazione(const double* a, const double* x, int n, int i) {
+  return somma(a, x, static_cast<std::size_t>(n), static_cast<std::size_t>(i));
+}
+
+Razionale valoreEquazione(const Razionale* a, const Razionale* x, int n, int i) {
+  return somma(a, x, static_cast<std::size_t>(n), static_cast<std::size_t>(i));
 }
 
 void stampaVerifica(const double* a, const double* b, const double* x, int n) {

@@ -60,6 +60,10 @@ void stampaSvolgimento(const Svolgimento<double>& working, const double* a, cons
 void stampaSvolgimento(const Svolgimento<Razionale>& working, const Razionale* a,
                        const Razionale* b, const Razionale* x, int n);
 
+// Row i of A times x, summed from column 0 up, as the check sums it.
+double valoreEquazione(const double* a, const double* x, int n, int i);
+Razionale valoreEquazione(const Razionale* a, const Razionale* x, int n, int i);
+
 // The check: each equation with x put in, its value and the known term; for
 // reals the residual, for exact values whether they are equal. Ends with an
 // empty line and a flush.

@@ -195,4 +195,42 @@ TEST(Dialogo, RowsRefuseADimensionNoLineCanHold) {
             console.output());
 }
 
+// Under --json the text goes nowhere: one object per system, nobody asked to
+// mend a row even at a terminal, and a failed pass an object too, unpaused.
+TEST(Dialogo, JsonWritesOnlyObjects) {
+  Opzioni options;
+  options.json = true;
+  options.righe = true;
+  ConsoleFinta console("1\n2 3\n0\n");
+  PiattaformaFinta platform(console, -1);
+  platform.interactive = true;
+  EXPECT_EQ(0, dialogo(platform, options));
+  std::string out = console.output();
+  EXPECT_EQ(0u, out.find("{\"n\":1,\"modo\":\"reale\",\"esito\":\"una_soluzione\",")) << out;
+  EXPECT_NE(std::string::npos, out.find("\"incognite\":[{\"testo\":\"1.5\",\"numero\":1.5}]"));
+  EXPECT_EQ(out.size() - 1, out.find('\n'));
+  EXPECT_EQ("}\n", out.substr(out.size() - 2));
+}
+
+TEST(Dialogo, JsonSaysWhichStageFailed) {
+  const struct {
+    int refused;
+    std::string output;
+  } cases[] = {
+      {0, "prendiMatrice\",\"motivo\":\"memoria_insufficiente\"}\n"},
+      {1, "prendiNoti\",\"motivo\":\"memoria_insufficiente\"}\n"},
+      {2, "risolvi\",\"motivo\":\"memoria_insufficiente\"}\n"},
+      {-1, "prendiNoti\",\"motivo\":\"input_terminato\"}\n"},
+  };
+  Opzioni options;
+  options.json = true;
+  for (const auto& c : cases) {
+    ConsoleFinta console(c.refused < 0 ? "1\n2\n" : "1\n2\n3\n0\n");
+    PiattaformaFinta platform(console, c.refused);
+    EXPECT_EQ(1, dialogo(platform, options));
+    EXPECT_EQ("{\"n\":1,\"esito\":\"errore\",\"fase\":\"" + c.output, console.output());
+    EXPECT_TRUE(platform.output_at_pause.empty());
+  }
+}
+
 }  // namespace

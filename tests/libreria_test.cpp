@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -20,6 +21,23 @@ TEST(Libreria, TestoRealeRipiegoComeToChars) {
     char expected[libreria::kTestoReale], actual[libreria::kTestoReale];
     std::string want(expected, libreria::testoReale(expected, value));
     std::string got(actual, libreria::testoRealeRipiego(actual, value));
+    if (want != got && ++differences <= 10) {
+      ADD_FAILURE() << "for " << want << " the stand-in writes " << got;
+    }
+  }
+  EXPECT_EQ(0, differences);
+}
+
+// So for the shortest text, over the finite ones: there the stand-in finds
+// the digits by reading its texts back.
+TEST(Libreria, TestoBreveRipiegoComeToChars) {
+  if (libreria::kTestoRealeRipiego) GTEST_SKIP() << "no std::to_chars of a real to compare with";
+  int differences = 0;
+  for (double value : realiCampione(200000)) {
+    if (!std::isfinite(value)) continue;
+    char expected[libreria::kTestoBreve], actual[libreria::kTestoBreve];
+    std::string want(expected, libreria::testoBreve(expected, value));
+    std::string got(actual, libreria::testoBreveRipiego(actual, value));
     if (want != got && ++differences <= 10) {
       ADD_FAILURE() << "for " << want << " the stand-in writes " << got;
     }

@@ -15,6 +15,7 @@ struct CasoOpzioni {
   bool passi, esatto;
   std::string problem;
   bool righe = false;
+  bool json = false;
 };
 
 TEST(LeggiOpzioni, ShortLongCombinedAndRefused) {
@@ -51,6 +52,9 @@ TEST(LeggiOpzioni, ShortLongCombinedAndRefused) {
       {{"--righe", "-e"}, Comando::dialogo, false, true, "", true},
       {{"-rep"}, Comando::dialogo, true, true, "", true},
       {{"--r"}, Comando::dialogo, false, false, "", true},
+      {{"--json", "-e"}, Comando::dialogo, false, true, "", false, true},
+      {{"--js", "-r"}, Comando::dialogo, false, false, "", true, true},
+      {{"--json=1"}, Comando::errore, false, false, "l'opzione '--json' non vuole argomenti"},
   };
   for (const auto& c : cases) {
     std::vector<const char*> argv{"cramer"};
@@ -66,6 +70,7 @@ TEST(LeggiOpzioni, ShortLongCombinedAndRefused) {
     EXPECT_EQ(c.passi, options.passi) << shown;
     EXPECT_EQ(c.esatto, options.esatto) << shown;
     EXPECT_EQ(c.righe, options.righe) << shown;
+    EXPECT_EQ(c.json, options.json) << shown;
   }
 }
 

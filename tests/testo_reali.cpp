@@ -1,8 +1,10 @@
 // Writes the text of the sample reals (reali_campione.hpp), one a line, as
-// the program writes a real it cannot shorten itself: libreria::testoReale.
-// Run where that is std::to_chars and where it is its stand-in, the outputs
-// must be the same bytes.
+// the program writes a real it cannot shorten itself: libreria::testoReale;
+// then, for a finite one, its shortest text (libreria::testoBreve, what
+// --json writes). Run where those are std::to_chars and where they are its
+// stand-ins, the outputs must be the same bytes.
 // Usage: testo_reali COUNT
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +23,13 @@ int main(int argc, char** argv) {
   for (double value : realiCampione(count)) {
     char text[libreria::kTestoReale];
     out.append(text, libreria::testoReale(text, value));
+    out += ' ';
+    if (std::isfinite(value)) {
+      char shortest[libreria::kTestoBreve];
+      out.append(shortest, libreria::testoBreve(shortest, value));
+    } else {
+      out += '-';
+    }
     out += '\n';
   }
   return std::fwrite(out.data(), 1, out.size(), stdout) == out.size() && std::fflush(stdout) == 0

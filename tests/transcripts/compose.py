@@ -505,6 +505,11 @@ dimensione 0 termina il programma.
   -r, --righe     un'equazione per riga: i coefficienti e il termine noto
                   separati da spazi (2 3 8 per 2 x0 + 3 x1 = 8); su un
                   terminale, dopo il disegno, chiede se correggere una riga
+      --json      al posto del dialogo, per ogni sistema un oggetto JSON su una
+                  riga: A e b come scritti e come letti, D e ogni Dk con i
+                  termini dello sviluppo, l'esito, i ranghi, le incognite e la
+                  verifica; reali come stampati e nel testo pi\x97 breve che
+                  rilegge lo stesso numero
       --salva FILE
                   scrive in FILE (UTF-8) una copia della sessione come appare,
                   con i valori inseriti, da stampare o consegnare
@@ -558,3 +563,103 @@ write('righe_passi', b'2\n1 2 5\n3 4 6\n0\n',
       P + rows(2) + aligned(2, [b'1', b'2', b'3', b'4'], [b'5', b'6'])
       + worked(2, [1.0, 2.0, 3.0, 4.0], [5.0, 6.0], False, [Fraction(v) for v in (1, 2, 3, 4)],
                [Fraction(5), Fraction(6)]) + P)
+
+# --json: one object per system, stated here from its fields. A real is its
+# printed text and the shortest number that reads back to it, as C++'s
+# std::to_chars writes it: the fewest digits, in fixed or exponent form,
+# whichever is shorter (fixed on a tie, a whole number with all its digits).
+class Raw(str):
+    """Text that stands in the JSON as it is: a number."""
+def shortest(v):
+    if math.isnan(v): return 'nan'
+    if math.isinf(v): return '-inf' if v < 0 else 'inf'
+    sign = '-' if math.copysign(1, v) < 0 else ''
+    digits, exponent = repr(abs(v)).split('e') if 'e' in repr(abs(v)) else (repr(abs(v)), '0')
+    t = decimal.Decimal(digits).as_tuple()
+    ds = ''.join(map(str, t.digits)).lstrip('0') or '0'
+    e = int(exponent) + t.exponent + len(''.join(map(str, t.digits))) - 1 - (len(''.join(map(str, t.digits))) - len(ds))
+    ds = ds.rstrip('0') or '0'
+    if ds == '0': e = 0
+    sci = ds[0] + ('.' + ds[1:] if len(ds) > 1 else '') + 'e%s%02d' % ('-' if e < 0 else '+', abs(e))
+    if e < 0: fixed = '0.' + '0' * (-e - 1) + ds
+    elif len(ds) <= e + 1: fixed = '%d' % int(abs(v))
+    else: fixed = ds[:e + 1] + '.' + ds[e + 1:]
+    return sign + (fixed if len(fixed) <= len(sci) else sci)
+def real(v): return {'testo': '-nan' if math.isnan(v) else fmt(v).decode(), 'numero': Raw(shortest(v)) if math.isfinite(v) else shortest(v)}
+def dumps(o):
+    if isinstance(o, Raw): return str(o)
+    if isinstance(o, dict): return '{' + ','.join('"%s":%s' % (k, dumps(v)) for k, v in o.items()) + '}'
+    if isinstance(o, list): return '[' + ','.join(dumps(v) for v in o) + ']'
+    if o is None: return 'null'
+    if isinstance(o, bool): return 'true' if o else 'false'
+    if isinstance(o, int): return '%d' % o
+    return '"' + o.replace('\\', '\\\\').replace('"', '\\"') + '"'
+def expansion_json(M, n, show, det):
+    """D's value and its first-row terms: entry, sign, minor (none at n = 1)."""
+    return {'valore': show(det(M, n)),
+            'termini': [{'voce': show(M[c]), 'segno': -1 if c % 2 else 1,
+                         'minore': show(det(minor_of(M, n, c), n - 1)) if n > 1 else None}
+                        for c in range(n)]}
+def answer(ta, tb, exact_mode):
+    """The object of one system typed as ta, tb (never scaled, never in doubt)."""
+    n = len(tb)
+    value = (lambda t: Fraction(t.decode())) if exact_mode else (lambda t: float(t.decode().replace('e999', 'e400')))
+    show = (lambda v: frac(v).decode()) if exact_mode else real
+    det = fdet if exact_mode else (lambda M, m: remembered(M, m))
+    A, b = [value(t) for t in ta], [value(t) for t in tb]
+    d = det(A, n)
+    o = {'n': n, 'modo': 'esatto' if exact_mode else 'reale', 'esito': None,
+         'A': [[{'scritto': ta[i * n + j].decode(), 'letto': show(A[i * n + j])} for j in range(n)] for i in range(n)],
+         'b': [{'scritto': t.decode(), 'letto': show(v)} for t, v in zip(tb, b)],
+         'D': expansion_json(A, n, show, det), 'Dk': [], 'ranghi': None, 'incognite': None, 'verifica': None}
+    if d == 0:
+        rows = [A[i * n:(i + 1) * n] for i in range(n)]
+        ra, rab = rank(rows), rank([r + [b[i]] for i, r in enumerate(rows)])
+        o['esito'] = 'nessuna_soluzione' if rab > ra else 'infinite_soluzioni'
+        o['ranghi'] = {'A': ra, 'Ab': rab}
+        return dumps(o).encode() + b'\n'
+    o['esito'] = 'una_soluzione'
+    o['Dk'] = [expansion_json(cramer_matrix(A, b, n, k), n, show, det) for k in range(n)]
+    xs = [det(cramer_matrix(A, b, n, k), n) / d for k in range(n)]
+    o['incognite'] = [show(x) for x in xs]
+    o['verifica'] = []
+    for i in range(n):
+        lhs = Fraction(0) if exact_mode else 0.0
+        for j in range(n): lhs = A[i * n + j] * xs[j] + lhs
+        o['verifica'].append({'valore': show(lhs), 'residuo': show(lhs - b[i])})
+    return dumps(o).encode() + b'\n'
+def answers(name, systems, exact_mode):
+    write(name, b''.join(b'%d\n' % len(tb) + b''.join(t + b'\n' for t in ta + tb) for ta, tb in systems) + b'0\n',
+          b''.join(answer(ta, tb, exact_mode) for ta, tb in systems))
+# A real 2x2 typed in several ways; one with an infinite known term, whose
+# infinity and not-a-numbers are strings; a singular one, its ranks told.
+answers('json_reale', [system(['1', '2.0', '3', '4e0'], [5, 6]),
+                       system(['0.5', '0.25', '-0.1', '3'], ['1e-7', '123456789']),
+                       system([2, 0, 0, 4], ['1e999', 1]),
+                       NO_SOLUTION], False)
+# Exact, with fractions and a decimal read as one; and a singular one.
+answers('json_esatto', [system(['1/2', 3, 1, 1, '1/3', 4, 1, 5, '-2/7'], [1, '0.5', 3]),
+                        INFINITELY_MANY], True)
+# Determinants that even scaled rows leave beyond the reals, and a D too
+# close to zero for reals (exact as typed, it is not zero): no working, the
+# verdict says -e is needed.
+def unworked(ta, tb, verdict):
+    n = len(tb)
+    o = {'n': n, 'modo': 'reale', 'esito': verdict,
+         'A': [[{'scritto': ta[i * n + j].decode(), 'letto': real(float(ta[i * n + j]))} for j in range(n)] for i in range(n)],
+         'b': [{'scritto': t.decode(), 'letto': real(float(t))} for t in tb],
+         'D': None, 'Dk': [], 'ranghi': None, 'incognite': None, 'verifica': None}
+    return dumps(o).encode() + b'\n'
+BEYOND, CLOSE_TO_ZERO = system(['1e-300', 0, 0, '1e-300'], ['1e300', 1]), NEAR[0]
+assert worked(2, [float(t) for t in BEYOND[0]], [float(t) for t in BEYOND[1]], False,
+              [Fraction(t.decode()) for t in BEYOND[0]], [Fraction(t.decode()) for t in BEYOND[1]]) == OUT
+assert worked(2, [float(t) for t in CLOSE_TO_ZERO[0]], [float(t) for t in CLOSE_TO_ZERO[1]], False,
+              [Fraction(t.decode()) for t in CLOSE_TO_ZERO[0]], [Fraction(t.decode()) for t in CLOSE_TO_ZERO[1]]) == CLOSE
+write('json_reali_insufficienti',
+      b''.join(b'2\n' + b''.join(t + b'\n' for t in ta + tb) for ta, tb in (BEYOND, CLOSE_TO_ZERO)) + b'0\n',
+      unworked(*BEYOND, 'fuori_intervallo') + unworked(*CLOSE_TO_ZERO, 'quasi_singolare'))
+# The input ends mid-system: the object of the error, and the status 1.
+write('json_finito', b'2\n1\n', b'{"n":2,"esito":"errore","fase":"prendiMatrice","motivo":"input_terminato"}\n')
+# A matrix that cannot even be sized: the same status, memory the reason.
+write('json_memoria', b'2147483647\n',
+      b'{"n":2147483647,"esito":"errore","fase":"prendiMatrice","motivo":"memoria_insufficiente"}\n')

@@ -1,0 +1,195 @@
+#include "risposta.hpp"
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "esito.hpp"
+#include "formato.hpp"
+#include "json.hpp"
+
+namespace {
+
+// A real as the program prints it and as the number it is; times
+// 2^esponente, which is written beside it, for a scaled solve's values.
+void valore(ScrittoreJson& out, double value, int esponente = 0) {
+  out.apriOggetto();
+  out.chiave("testo");
+  out.testo(testo(value, esponente));
+  out.chiave("numero");
+  out.reale(value);
+  if (esponente != 0) {
+    out.chiave("esponente");
+    out.intero(esponente);
+  }
+  out.chiudiOggetto();
+}
+
+// An exact value, as the program prints it: the reduced fraction.
+void valore(ScrittoreJson& out, const Razionale& value, int = 0) { out.testo(testo(value)); }
+
+// The last `count` lines of `scritti`, in the order typed.
+std::vector<std::string_view> ultimi(const Testi& scritti, std::size_t count) {
+  std::vector<std::string_view> lines(count);
+  const char* at = scritti.fine();
+  for (std::size_t i = count; i-- > 0 && at != scritti.inizio();) {
+    auto length = static_cast<unsigned char>(at[-1]);
+    at -= length + 1;
+    lines[i] = std::string_view(at, length);
+  }
+  return lines;
+}
+
+// Each value as typed and as read.
+template <typename Numero>
+void voce(ScrittoreJson& out, std::string_view typed, const Numero& value) {
+  out.apriOggetto();
+  out.chiave("scritto");
+  out.testo(typed);
+  out.chiave("letto");
+  valore(out, value);
+  out.chiudiOggetto();
+}
+
+template <typename Numero>
+void sviluppo(ScrittoreJson& out, const Sviluppo<Numero>& expansion) {
+  out.apriOggetto();
+  out.chiave("valore");
+  valore(out, expansion.valore, expansion.esponente);
+  out.chiave("termini");
+  out.apriLista();
+  for (std::size_t c = 0; c < expansion.voci.size(); ++c) {
+    out.apriOggetto();
+    out.chiave("voce");
+    valore(out, expansion.voci[c], expansion.esponente_voci);
+    out.chiave("segno");
+    out.intero(c % 2 == 0 ? 1 : -1);
+    out.chiave("minore");
+    if (c < expansion.minori.size()) {
+      valore(out, expansion.minori[c], expansion.esponente_minori);
+    } else {
+      out.nullo();
+    }
+    out.chiudiOggetto();
+  }
+  out.chiudiLista();
+  out.chiudiOggetto();
+}
+
+const char* nomeEsito(int esito) {
+  switch (esito) {
+    case kRisolto:
+      return "una_soluzione";
+    case kInfiniteSoluzioni:
+      return "infinite_soluzioni";
+    case kNessunaSoluzione:
+      return "nessuna_soluzione";
+    case kFuoriIntervallo:
+      return "fuori_intervallo";
+    case kQuasiSingolare:
+      return "quasi_singolare";
+    default:
+      return "errore";
+  }
+}
+
+template <typename Numero>
+std::string risposta(const Resoconto<Numero>& pass, const char* mode) {
+  auto n = static_cast<std::size_t>(pass.n);
+  std::string text;
+  ScrittoreJson out(text);
+  out.apriOggetto();
+  out.chiave("n");
+  out.intero(pass.n);
+  out.chiave("modo");
+  out.testo(mode);
+  out.chiave("esito");
+  out.testo(nomeEsito(pass.esito));
+  std::vector<std::string_view> typed = ultimi(*pass.scritti, n * n + n);
+  out.chiave("A");
+  out.apriLista();
+  for (std::size_t i = 0; i < n; ++i) {
+    out.apriLista();
+    for (std::size_t j = 0; j < n; ++j) voce(out, typed[i * n + j], pass.a[i * n + j]);
+    out.chiudiLista();
+  }
+  out.chiudiLista();
+  out.chiave("b");
+  out.apriLista();
+  for (std::size_t i = 0; i < n; ++i) voce(out, typed[n * n + i], pass.b[i]);
+  out.chiudiLista();
+  const Svolgimento<Numero>* working = pass.svolgimento;
+  out.chiave("D");
+  if (working != nullptr) {
+    sviluppo(out, working->d);
+  } else {
+    out.nullo();
+  }
+  out.chiave("Dk");
+  out.apriLista();
+  if (working != nullptr) {
+    for (const Sviluppo<Numero>& dk : working->dk) sviluppo(out, dk);
+  }
+  out.chiudiLista();
+  out.chiave("ranghi");
+  if (working != nullptr && working->dk.empty() && working->rango_a >= 0) {
+    out.apriOggetto();
+    out.chiave("A");
+    out.intero(working->rango_a);
+    out.chiave("Ab");
+    out.intero(working->rango_ab);
+    out.chiudiOggetto();
+  } else {
+    out.nullo();
+  }
+  bool solved = pass.esito == kRisolto;
+  out.chiave("incognite");
+  if (solved) {
+    out.apriLista();
+    for (std::size_t k = 0; k < n; ++k) valore(out, pass.x[k]);
+    out.chiudiLista();
+  } else {
+    out.nullo();
+  }
+  out.chiave("verifica");
+  if (solved) {
+    out.apriLista();
+    for (int i = 0; i < pass.n; ++i) {
+      Numero value = valoreEquazione(pass.a, pass.x, pass.n, i);
+      out.apriOggetto();
+      out.chiave("valore");
+      valore(out, value);
+      out.chiave("residuo");
+      valore(out, Numero(value - pass.b[i]));
+      out.chiudiOggetto();
+    }
+    out.chiudiLista();
+  } else {
+    out.nullo();
+  }
+  out.chiudiOggetto();
+  text += '\n';
+  return text;
+}
+
+}  // namespace
+
+std::string rispostaJson(const Resoconto<double>& pass) { return risposta(pass, "reale"); }
+std::string rispostaJson(const Resoconto<Razionale>& pass) { return risposta(pass, "esatto"); }
+
+std::string erroreJson(int n, const char* fase, bool input_finito) {
+  std::string text;
+  ScrittoreJson out(text);
+  out.apriOggetto();
+  out.chiave("n");
+  out.intero(n);
+  out.chiave("esito");
+  out.testo("errore");
+  out.chiave("fase");
+  out.testo(fase);
+  out.chiave("motivo");
+  out.testo(input_finito ? "input_terminato" : "memoria_insufficiente");
+  out.chiudiOggetto();
+  text += '\n';
+  return text;
+}
