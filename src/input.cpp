@@ -524,6 +524,17 @@ bool prendi(Razionale* value) {
   return leggi(lines, value);
 }
 
+std::vector<std::string_view> Testi::ultime(std::size_t count) const {
+  std::vector<std::string_view> lines(count);
+  const char* at = fine();
+  for (std::size_t i = count; i-- > 0 && at != inizio();) {
+    auto length = static_cast<unsigned char>(at[-1]);
+    at -= length + 1;
+    lines[i] = std::string_view(at, length);
+  }
+  return lines;
+}
+
 void Testi::cresci(std::size_t length) {
   std::size_t capacity = std::max(2 * capacita_, usati_ + length + 256);
   std::unique_ptr<char[]> grown(new char[capacity]);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "razionale.hpp"
@@ -94,6 +95,9 @@ class Testi {
   }
   const char* inizio() const { return dati_.get(); }
   const char* fine() const { return dati_.get() + usati_; }
+  // The last `count` lines, in the order typed; where fewer were kept, the
+  // first ones are null views.
+  std::vector<std::string_view> ultime(std::size_t count) const;
 
  private:
   // Room for `length` + 1 bytes more, at least.

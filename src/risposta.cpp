@@ -28,18 +28,6 @@ void valore(ScrittoreJson& out, double value, int esponente = 0) {
 // An exact value, as the program prints it: the reduced fraction.
 void valore(ScrittoreJson& out, const Razionale& value, int = 0) { out.testo(testo(value)); }
 
-// The last `count` lines of `scritti`, in the order typed.
-std::vector<std::string_view> ultimi(const Testi& scritti, std::size_t count) {
-  std::vector<std::string_view> lines(count);
-  const char* at = scritti.fine();
-  for (std::size_t i = count; i-- > 0 && at != scritti.inizio();) {
-    auto length = static_cast<unsigned char>(at[-1]);
-    at -= length + 1;
-    lines[i] = std::string_view(at, length);
-  }
-  return lines;
-}
-
 // Each value as typed and as read.
 template <typename Numero>
 void voce(ScrittoreJson& out, std::string_view typed, const Numero& value) {
@@ -105,7 +93,7 @@ std::string risposta(const Resoconto<Numero>& pass, const char* mode) {
   out.testo(mode);
   out.chiave("esito");
   out.testo(nomeEsito(pass.esito));
-  std::vector<std::string_view> typed = ultimi(*pass.scritti, n * n + n);
+  std::vector<std::string_view> typed = pass.scritti->ultime(n * n + n);
   out.chiave("A");
   out.apriLista();
   for (std::size_t i = 0; i < n; ++i) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "esatto.hpp"
@@ -41,31 +42,27 @@ double fattoriale(Size n) {
   return f;
 }
 
-// The exact value of a finite real.
-Razionale esattoDi(double x) {
+// The exact value of x * 2^esponente, x a finite real.
+Razionale esattoDi(double x, long esponente = 0) {
   int e;
   double m = std::frexp(x, &e);
   // m * 2^53 is an integer of at most 53 bits.
   auto mantissa = static_cast<long long>(std::ldexp(m, 53));
-  e -= 53;
+  long power = e - 53 + esponente;
   Razionale value{Intero(mantissa)};
-  Intero two = Intero(1) << (e < 0 ? -e : e);
-  if (e < 0) return value / two;
+  Intero two = Intero(1) << (power < 0 ? -power : power);
+  if (power < 0) return value / two;
   return value * two;
 }
 
-// The exact value of the line that ends at *at, moving *at back to its
-// start; or of `fallback`, the real read from it, where the exact grammar
-// refuses the line (an exponent past its limit). False when neither gives
-// one.
-bool esattoTesto(const char** at, const char* begin, double fallback, Razionale* value) {
-  if (*at <= begin) return false;
-  auto length = static_cast<unsigned char>((*at)[-1]);
-  if (length > kRigaMassima || *at - begin <= length) return false;
-  *at -= 1 + length;
+// The exact value of a line typed; or of `fallback`, the real read from it,
+// where the exact grammar refuses the line (an exponent past its limit).
+// False when neither gives one, or the line was not kept.
+bool esattoTesto(std::string_view typed, double fallback, Razionale* value) {
+  if (typed.data() == nullptr) return false;
   char line[kRigaMassima + 1];
-  std::memcpy(line, *at, length);
-  line[length] = '\0';
+  std::memcpy(line, typed.data(), typed.size());
+  line[typed.size()] = '\0';
   if (interpretaEsatto(line, value)) return true;
   if (!std::isfinite(fallback)) return false;
   *value = esattoDi(fallback);
@@ -150,14 +147,13 @@ int decidi(const Testi& testi, const double* a, const double* b, int n, int esit
            int scala, int* rango_a, int* rango_ab) {
   const auto size = static_cast<Size>(n);
   std::vector<Razionale> ea(size * size), eb(size);
-  // From the last line back.
-  const char* begin = testi.inizio();
-  const char* at = testi.fine();
-  for (Size i = size; i-- > 0;) {
-    if (!esattoTesto(&at, begin, b[i], &eb[i])) return esito;
+  // The coefficients' lines, then the known terms'.
+  std::vector<std::string_view> typed = testi.ultime(size * size + size);
+  for (Size i = 0; i < size * size; ++i) {
+    if (!esattoTesto(typed[i], a[i], &ea[i])) return esito;
   }
-  for (Size i = size * size; i-- > 0;) {
-    if (!esattoTesto(&at, begin, a[i], &ea[i])) return esito;
+  for (Size i = 0; i < size; ++i) {
+    if (!esattoTesto(typed[size * size + i], b[i], &eb[i])) return esito;
   }
   Razionale exact = determinante(ea.data(), n);
   if (exact == 0) {
@@ -167,8 +163,6 @@ int decidi(const Testi& testi, const double* a, const double* b, int n, int esit
   if (esito != kRisolto || d == 0) return kQuasiSingolare;
   // Reals saw D after all: their D is its value to better than the six
   // digits the program prints.
-  Razionale power = scala < 0 ? Razionale(Intero(1), Intero(1) << -scala)
-                              : Razionale(Intero(1) << scala);
-  Razionale error = abs(esattoDi(d) * power - exact);
+  Razionale error = abs(esattoDi(d, scala) - exact);
   return error * (Intero(1) << 24) <= abs(exact) ? kRisolto : kQuasiSingolare;
 }
