@@ -207,6 +207,11 @@ async function grandeSistema(page) {
   });
   const inizio = await page.evaluate(() => performance.now());
   await incolla(page, '.xterm-helper-textarea', righe.join('\r') + '\r');
+  // Once the system is drawn the solve runs; the page's own thread answers
+  // before it ends only if the solve is elsewhere (a worker), whatever the
+  // machine's speed.
+  await page.waitForFunction(() => window.cramer.testo().includes('x23'), ATTESA);
+  const rispostoDurante = await page.evaluate(() => window.cramer.stato() === null);
   await page.waitForFunction(() => window.cramer.stato() !== null, ATTESA);
   const battiti = await page.evaluate(() => {
     clearInterval(window.orologio);
@@ -217,8 +222,8 @@ async function grandeSistema(page) {
   for (let i = 1; i < durante.length; ++i) pausa = Math.max(pausa, durante[i] - durante[i - 1]);
   console.log('24x24 in the page: ' + (durante.length ? Math.round(durante[durante.length - 1] - inizio) : 0) +
     ' ms, ' + durante.length + ' ticks of the page\'s clock, longest pause ' + Math.round(pausa) + ' ms');
-  verifica(durante.length >= 3, 'the page kept running while the worker solved');
-  verifica(pausa < 1000, 'the page never froze for a second (longest pause ' + pausa + ' ms)');
+  // The clock's figures are a measurement, not a verdict: they follow the machine.
+  verifica(rispostoDurante, 'the page answered while the program solved');
   // Typed ahead, the lines all show after the first prompt, before the
   // program's answers.
   const atteso = (await sessione(programma, [], righe, false)).testo;
