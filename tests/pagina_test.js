@@ -1,10 +1,13 @@
 // The page in a real browser: headless Chromium, driven through
 // puppeteer-core, opens cramer.html from disk. It types the README's session
 // into the terminal, fills the grid for a 3x3 system of fractions (a pasted
-// block, a refused cell, a mended one) and solves it, and solves a 24x24
-// system while the page must keep answering, and one too large for its memory. Each session's text must be the
-// one the program for node shows for the same lines (sessione_node.js), and
-// the README's its own. Screenshots go beside the page.
+// block, a refused cell, a mended one) and solves it, solves 2x2 systems
+// whose lines cross, are parallel, coincide or stand vertical, and solves a
+// 24x24 system while the page must keep answering, and one too large for its
+// memory. Each session's text must be the one the program for node shows for
+// the same lines (sessione_node.js), and the README's its own; the worked
+// solution beside it must typeset the program's --json values and draw its
+// point. Screenshots go beside the page.
 // Usage: node pagina_test.js PAGE CRAMER_JS CHROMIUM NODE_MODULES README
 'use strict';
 const fs = require('fs');
@@ -112,7 +115,105 @@ async function fotografa(page, nome) {
   await page.screenshot({ path: path.join(cartella, nome), fullPage: true });
 }
 
+// The count of worked solutions the page has shown, and a wait for the next.
+const mostrate = (page) => page.$eval('#svolgimento', (e) => Number(e.dataset.mostrate || 0));
+async function attendiSoluzione(page, prima) {
+  await page.waitForFunction((n) => Number(document.getElementById('svolgimento').dataset.mostrate || 0) > n,
+    ATTESA, prima);
+}
+
+// The --json object of the node program for the same lines.
+async function oggettoJson(argomenti, righe) {
+  const { testo: uscita } = await sessione(programma, ['--json'].concat(argomenti), righe, false);
+  return JSON.parse(uscita.trim().split('\n')[0]);
+}
+
+// A formula as its MathML reads: fractions as frac(a,b), the rest as text.
+async function formula(page, nome) {
+  return page.evaluate((n) => {
+    const elemento = document.querySelector('#formule [data-formula="' + n + '"]');
+    if (!elemento) return null;
+    const lineare = (nodo) => {
+      if (nodo.nodeType === Node.TEXT_NODE) return nodo.textContent;
+      if (nodo.localName === 'annotation') return '';
+      const figli = Array.from(nodo.childNodes).map(lineare);
+      return nodo.localName === 'mfrac' ? 'frac(' + figli[0] + ',' + figli[1] + ')' : figli.join('');
+    };
+    return {
+      mathml: lineare(elemento.querySelector('math')).replace(/\u2212/g, '-').replace(/[\s\u2061\u2062]/g, ''),
+      visibile: elemento.querySelector('.katex-html').textContent.replace(/\u200b/g, ''),
+    };
+  }, nome);
+}
+
+// A value of the program as the MathML of its TeX reads.
+function comeMathml(valore) {
+  const testo = typeof valore === 'string' ? valore : valore.testo;
+  const m = /^(-?)(\d+)\/(\d+)$/.exec(testo);
+  return m ? m[1] + 'frac(' + m[2] + ',' + m[3] + ')' : testo;
+}
+
+// The picture as drawn: its window and frame, its lines, point and labels.
+async function disegno(page) {
+  return page.evaluate(() => {
+    const svg = document.querySelector('#disegno svg');
+    if (!svg) return null;
+    const numeri = (nome) => svg.getAttribute(nome).split(' ').map(Number);
+    const testo = (selettore) => {
+      const e = svg.querySelector(selettore);
+      return e ? e.textContent : null;
+    };
+    const punto = svg.querySelector('circle.punto');
+    return {
+      finestra: numeri('data-finestra'),
+      riquadro: numeri('data-riquadro'),
+      rette: Array.from(svg.querySelectorAll('line.retta')).map((l) => ({
+        riga: Number(l.dataset.riga),
+        p: [l.x1.baseVal.value, l.y1.baseVal.value],
+        q: [l.x2.baseVal.value, l.y2.baseVal.value],
+      })),
+      punto: punto ? [punto.cx.baseVal.value, punto.cy.baseVal.value] : null,
+      verdetto: testo('.verdetto'),
+      coordinate: testo('.coordinate'),
+      equazioni: Array.from(svg.querySelectorAll('.equazione')).map((e) => e.textContent),
+      // Each tick's text where it stands, to read the window off the picture itself.
+      tacche: Array.from(svg.querySelectorAll('.tacca')).map((t) => ({
+        testo: t.textContent, x: Number(t.getAttribute('x')), y: Number(t.getAttribute('y')) })),
+    };
+  });
+}
+
+function distanza(c, p, q) {
+  const dx = q[0] - p[0], dy = q[1] - p[1];
+  const t = Math.max(0, Math.min(1, ((c[0] - p[0]) * dx + (c[1] - p[1]) * dy) / (dx * dx + dy * dy)));
+  return Math.hypot(c[0] - (p[0] + t * dx), c[1] - (p[1] + t * dy));
+}
+
+// The crossing drawn where the solution `x` (numbers) is, on both lines,
+// labelled with the program's text; the ticks agree with the window.
+function verificaIncrocio(d, x, scritta, dove) {
+  verifica(d && d.punto, dove + ': no point drawn');
+  if (!d || !d.punto) return;
+  const [xMin, xMax, yMin, yMax] = d.finestra;
+  const [sinistra, alto, largo, lungo] = d.riquadro;
+  const mondo = (p) => [xMin + (p[0] - sinistra) / largo * (xMax - xMin),
+    yMax - (p[1] - alto) / lungo * (yMax - yMin)];
+  const w = mondo(d.punto);
+  verifica(Math.abs(w[0] - x[0]) <= (xMax - xMin) / largo && Math.abs(w[1] - x[1]) <= (yMax - yMin) / lungo,
+    dove + ': the point is drawn at (' + w + '), the solution is (' + x + ')');
+  d.rette.forEach((r) => verifica(distanza(d.punto, r.p, r.q) < 1,
+    dove + ': the point is ' + distanza(d.punto, r.p, r.q) + ' px off line ' + r.riga));
+  verifica(d.rette.length === 2, dove + ': ' + d.rette.length + ' lines drawn');
+  verifica(d.coordinate === scritta, dove + ': the point is labelled ' + d.coordinate + ', not ' + scritta);
+  const sotto = d.tacche.filter((t) => t.y > alto + lungo);
+  // Within the hundredth of a pixel the picture's coordinates are written to.
+  sotto.forEach((t) => verifica(Math.abs(mondo([t.x, 0])[0] - Number(t.testo.replace('\u2212', '-'))) <=
+    0.01 * (xMax - xMin) / largo, dove + ': tick ' + t.testo + ' stands elsewhere'));
+  verifica(sotto.length >= 3, dove + ': ' + sotto.length + ' ticks under the picture');
+}
+
 async function readme2x2(page) {
+  const soluzioni = await mostrate(page);
   await conOpzioni(page, true, false);
   const righe = ['2', '1', '2', '3', '4', '5', '6', '0'];
   await digita(page, righe);
@@ -125,6 +226,13 @@ async function readme2x2(page) {
   verifica((await stato(page)) === 0, 'the README session ends with status 0, not ' + (await stato(page)));
   const bottone = await page.$eval('#ricomincia', (b) => b.textContent);
   verifica(bottone === 'Avvia di nuovo', 'after the end the button says "Avvia di nuovo", not ' + bottone);
+  // Beside it, the same system worked out and drawn: the lines cross at the
+  // solution the terminal shows.
+  await attendiSoluzione(page, soluzioni);
+  const x = /\nx0 = (\S+)\nx1 = (\S+)\n\n/.exec(ottenuto);
+  verificaIncrocio(await disegno(page), [Number(x[1]), Number(x[2])], '(' + [x[1], x[2]].map((t) => t.replace(/^-/, '\u2212')).join(', ') + ')', 'the README system drawn');
+  const d = await formula(page, 'D');
+  verifica(d && d.mathml.endsWith('=-2'), 'the README system\'s D typeset: ' + (d && d.mathml));
   await fotografa(page, 'pagina-readme.png');
 }
 
@@ -156,9 +264,12 @@ async function griglia3x3(page) {
   });
   const prima = (await testo(page)).length;
   await page.click('#risolvi');
+  const soluzioni = await mostrate(page);
   await page.waitForFunction((p, n0) => window.cramer.testo().length > n0 &&
     window.cramer.testo().endsWith(p), ATTESA, PROMPT, prima);
+  await attendiSoluzione(page, soluzioni);
   await fotografa(page, 'pagina-griglia.png');
+  await verificaFormule3x3(page, ['3'].concat(valori));
   await digita(page, ['0']);
   await page.waitForFunction(() => window.cramer.stato() !== null, ATTESA);
   const righe = ['3'].concat(valori, ['0']);
@@ -192,6 +303,69 @@ async function griglia3x3(page) {
   verifica(fs.existsSync(file) && fs.readFileSync(file, 'utf8') === (await testo(page)),
     'Salva writes the session as UTF-8');
   fs.rmSync(scaricati, { recursive: true, force: true });
+}
+
+// The worked solution of the grid's 3x3 typeset from the program's values:
+// D's expansion ending in D, each x_k = D_k / D as fractions, nothing shown
+// as markup, and a sentence where a picture would be.
+async function verificaFormule3x3(page, righe) {
+  const o = await oggettoJson(['--esatto'], righe);
+  verifica(o.esito === 'una_soluzione', 'the 3x3 has one solution, not ' + o.esito);
+  const d = await formula(page, 'D');
+  verifica(d && d.mathml.startsWith('D=') && d.mathml.endsWith('=' + comeMathml(o.D.valore)),
+    'D typeset as ' + (d && d.mathml) + ', its value is ' + o.D.valore);
+  for (let k = 0; k < o.n; ++k) {
+    const x = await formula(page, 'x' + k);
+    const atteso = 'x' + k + '=frac(D' + k + ',D)=frac(' + comeMathml(o.Dk[k].valore) + ',' +
+      comeMathml(o.D.valore) + ')=' + comeMathml(o.incognite[k]);
+    verifica(x && x.mathml === atteso, 'x' + k + ' typeset as ' + (x && x.mathml) + ', not ' + atteso);
+    // What shows: the value's numerator and denominator (KaTeX lays out the
+    // denominator first).
+    const cifre = o.incognite[k].replace('-', '').split('/');
+    const fine = cifre.length === 2 ? cifre[1] + cifre[0] : cifre[0];
+    verifica(x && x.visibile.endsWith(fine), 'x' + k + ' shows ' + (x && x.visibile));
+  }
+  const pannello = await page.evaluate(() => ({
+    testo: document.getElementById('svolgimento').innerText,
+    errori: document.querySelectorAll('#svolgimento .katex-error').length,
+    disegno: document.querySelector('#disegno svg') !== null,
+    didascalia: document.getElementById('didascalia').textContent,
+  }));
+  verifica(pannello.errori === 0 && !/\\|[{}$]|frac|begin|vmatrix/.test(pannello.testo),
+    'the worked solution shows markup or errors: ' + pannello.testo.slice(0, 300));
+  verifica(!pannello.disegno && /piano/.test(pannello.didascalia),
+    'a 3x3 is not drawn, and the page says why: ' + pannello.didascalia);
+}
+
+// 2x2 systems from the grid: lines that cross with one of them vertical,
+// parallel lines, the same line twice; each picture named and photographed.
+async function disegni2x2(page) {
+  await conOpzioni(page, true, true);
+  const casi = [
+    ['verticale', '2 0 4\n1 1 3', 'una_soluzione'],
+    ['parallele', '1 2 3\n2 4 7', 'nessuna soluzione'],
+    ['coincidenti', '1 2 3\n2 4 6', 'infinite soluzioni'],
+  ];
+  for (const [nome, blocco, atteso] of casi) {
+    await incolla(page, 'input[data-riga="0"][data-colonna="0"]', blocco);
+    const soluzioni = await mostrate(page);
+    await page.click('#risolvi');
+    await attendiSoluzione(page, soluzioni);
+    const d = await disegno(page);
+    const dove = 'the 2x2 ' + nome;
+    if (atteso === 'una_soluzione') {
+      verificaIncrocio(d, [2, 1], '(2, 1)', dove);
+      const verticale = d.rette.find((r) => r.riga === 0);
+      verifica(verticale && Math.abs(verticale.p[0] - verticale.q[0]) < 0.01 &&
+        Math.abs(Math.abs(verticale.p[1] - verticale.q[1]) - d.riquadro[3]) < 0.02,
+        dove + ': 2x0 = 4 is not a vertical line across the picture: ' + JSON.stringify(verticale));
+      verifica(d.equazioni[0] === '2x\u2080 = 4', dove + ': its first equation reads ' + d.equazioni[0]);
+    } else {
+      verifica(d && d.verdetto === atteso && d.punto === null && d.rette.length === 2,
+        dove + ': labelled ' + (d && d.verdetto) + ' with ' + (d && d.rette.length) + ' lines');
+    }
+    await fotografa(page, 'pagina-2x2-' + nome + '.png');
+  }
 }
 
 async function grandeSistema(page) {
@@ -290,6 +464,7 @@ async function lettoreDiSchermo(page) {
     await page.waitForFunction((p) => window.cramer && window.cramer.testo().endsWith(p), ATTESA,
       PROMPT);
     for (const [nome, prova] of [['README session', readme2x2], ['grid', griglia3x3],
+      ['2x2 pictures', disegni2x2],
       ['screen reader', lettoreDiSchermo], ['out of memory', memoria],
       ['24x24', grandeSistema]]) {
       const prima = fallimenti;

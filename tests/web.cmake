@@ -1,6 +1,7 @@
 # The browser build's tests: every transcript and the I/O failures under node
 # (the emulator Emscripten's toolchain sets), the text of reals against the
-# native build's, and the page in headless Chromium.
+# native build's, the page's formulas and pictures, and the page in headless
+# Chromium.
 set(RUN ${CMAKE_CROSSCOMPILING_EMULATOR})
 
 foreach(entry ${TRANSCRIPT_NAMES})
@@ -29,6 +30,12 @@ add_custom_target(testo_reali_nativo ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/tes
 add_test(NAME testo_reali
          COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/testo_reali.sh 1000000
                  ${CMAKE_CURRENT_BINARY_DIR}/testo_reali_nativo ${RUN} $<TARGET_FILE:testo_reali>)
+
+# The page's worked solution and picture, from the program's --json objects:
+# every formula typeset by KaTeX, every picture's geometry.
+add_test(NAME formule COMMAND node ${CMAKE_CURRENT_SOURCE_DIR}/formule_test.js $<TARGET_FILE:cramer>
+                              ${CRAMER_NODE_MODULES})
+add_test(NAME figura COMMAND node ${CMAKE_CURRENT_SOURCE_DIR}/figura_test.js $<TARGET_FILE:cramer>)
 
 # The page in headless Chromium, opened from disk, against the program for
 # node on the same lines; its screenshots go beside the page.

@@ -1,7 +1,7 @@
 // Puts the page together as one file that opens from disk with no network:
-// the template pagina.html with the styles, the terminal widget, the page's
-// script and the worker's (lavoratore.js, then the program with its wasm)
-// written into it.
+// the template pagina.html with the styles, the terminal widget, KaTeX with
+// its fonts, the page's scripts and the worker's (lavoratore.js, then the
+// program with its wasm) written into it.
 // Usage: node componi.js OUTPUT VERSION CRAMER_PAGINA_JS NODE_MODULES
 'use strict';
 const fs = require('fs');
@@ -19,11 +19,30 @@ const qui = (name) => path.join(__dirname, name);
 const perScript = (text) => text.replace(/<\/(script)/gi, '<\\/$1').replace(/<!--/g, '<\\!--');
 const lavoratore = leggi(qui('lavoratore.js')) + '\n' + leggi(programma);
 
+// KaTeX's style with the faces the worked solution uses inside it, as woff2
+// (what every browser with wasm reads): upright text and digits, italic
+// letters, the sizes of tall brackets and bars. The other faces are dropped,
+// so that nothing is ever fetched; what would use them falls back to a
+// system font.
+const FONT_USATI = /^fonts\/KaTeX_(Main-Regular|Math-Italic|Size[1-4]-Regular)\.woff2$/;
+function stileKatex() {
+  const cartella = path.join(moduli, 'katex/dist');
+  return leggi(path.join(cartella, 'katex.min.css')).replace(/@font-face\{[^}]*\}/g, (regola) => {
+    const woff2 = /url\((fonts\/[^)]+\.woff2)\)/.exec(regola)[1];
+    if (!FONT_USATI.test(woff2)) return '';
+    const dati = fs.readFileSync(path.join(cartella, woff2)).toString('base64');
+    return regola.replace(/src:[^;}]+/, 'src:url(data:font/woff2;base64,' + dati + ') format("woff2")');
+  });
+}
+
 const parti = {
   VERSIONE: versione,
   STILE_XTERM: leggi(path.join(moduli, '@xterm/xterm/css/xterm.css')),
+  STILE_KATEX: stileKatex(),
   STILE_PAGINA: leggi(qui('pagina.css')),
   SCRIPT_XTERM: perScript(leggi(path.join(moduli, '@xterm/xterm/lib/xterm.js'))),
+  SCRIPT_KATEX: perScript(leggi(path.join(moduli, 'katex/dist/katex.min.js'))),
+  SCRIPT_SVOLGIMENTO: perScript(['valori.js', 'svolgimento.js', 'figura.js'].map((f) => leggi(qui(f))).join('\n')),
   SCRIPT_LAVORATORE: perScript('var testoLavoratore = ' + JSON.stringify(lavoratore) + ';'),
   SCRIPT_PAGINA: perScript(leggi(qui('pagina.js'))),
 };

@@ -1,7 +1,10 @@
 // The page: the program runs in a worker (testoLavoratore, the worker's script)
 // and this shows what it writes in the terminal, edits the line being typed as
 // a console does, feeds it the grid's values as it asks for them, and keeps the
-// session's text. It never reads, solves or formats a value itself.
+// session's text. A second run of the program, with --json, gets the same
+// lines; each object it writes becomes the worked solution beside the
+// terminal (Svolgimento, Figura). The page never reads, solves or formats a
+// value itself.
 'use strict';
 (function () {
   // The prompt of the dimension: the grid's values go in after it.
@@ -20,6 +23,13 @@
     risolvi: document.getElementById('risolvi'),
     errori: document.getElementById('errori'),
     stampa: document.getElementById('stampa'),
+    svolgimento: document.getElementById('svolgimento'),
+    attesa: document.getElementById('svolgimento-attesa'),
+    figura: document.getElementById('figura'),
+    titoloFigura: document.getElementById('titolo-figura'),
+    disegno: document.getElementById('disegno'),
+    didascalia: document.getElementById('didascalia'),
+    formule: document.getElementById('formule'),
   };
 
   var terminale = new Terminal({
@@ -70,6 +80,12 @@
   var daImmettere = [];     // the grid's values still to be fed
   var richieste = {};       // validations waiting for the worker
   var prossimaRichiesta = 0;
+  // The --json run beside it.
+  var lavoratoreJson = null;
+  var decodificaJson = null;
+  var rigaJson = '';        // the object being written
+  var risposte = [];        // the objects written, one per system
+  var mostrate = 0;         // worked solutions shown since the page opened
 
   function mostra(testo) {
     sessione += testo;
@@ -80,12 +96,18 @@
     if (lavoratore) lavoratore.postMessage(messaggio);
   }
 
+  // What both runs read: a line, or the end of the input.
+  function inviaIngresso(messaggio) {
+    invia(messaggio);
+    if (lavoratoreJson) lavoratoreJson.postMessage(messaggio);
+  }
+
   // A line as if typed: shown (all of it, or only its end when typed), then sent.
   function inviaRiga(testo, digitata) {
     mostra(digitata ? '\n' : testo + '\n');
     righeInviate += 1;
     attendeRiga = false;
-    invia({ tipo: 'riga', testo: testo });
+    inviaIngresso({ tipo: 'riga', testo: testo });
   }
 
   function argomenti() {
@@ -97,6 +119,7 @@
 
   function avvia() {
     if (lavoratore) lavoratore.terminate();
+    avviaJson();
     terminale.reset();
     sessione = '';
     riga = '';
@@ -117,6 +140,51 @@
       if (stato === null) termina(1, 'Il programma si è interrotto per un errore.');
     };
     invia({ tipo: 'avvia', argomenti: argomenti() });
+  }
+
+  function avviaJson() {
+    if (lavoratoreJson) lavoratoreJson.terminate();
+    decodificaJson = new TextDecoder('utf-8');
+    rigaJson = '';
+    risposte = [];
+    lavoratoreJson = new Worker(urlLavoratore);
+    lavoratoreJson.onmessage = riceviJson;
+    // Its failures cost the worked solution only; the terminal still has it.
+    lavoratoreJson.onerror = function (evento) { evento.preventDefault(); };
+    lavoratoreJson.postMessage({ tipo: 'avvia',
+      argomenti: ['--json'].concat(elementi.esatto.checked ? ['--esatto'] : []) });
+  }
+
+  // One object per line; each complete one is shown.
+  function riceviJson(evento) {
+    if (evento.data.tipo !== 'uscita') return;
+    var righe = (rigaJson + decodificaJson.decode(evento.data.byte, { stream: true })).split('\n');
+    rigaJson = righe.pop();
+    righe.forEach(function (testo) {
+      var oggetto = JSON.parse(testo);
+      risposte.push(oggetto);
+      mostraSoluzione(oggetto);
+    });
+  }
+
+  function mostraSoluzione(o) {
+    elementi.attesa.hidden = true;
+    var figura = { titolo: '', svg: null, frase: null };
+    if (o.n > MASSIMO_N && o.esito !== 'errore') {
+      var p = document.createElement('p');
+      p.textContent = 'La soluzione svolta si mostra qui per sistemi fino a ' + MASSIMO_N +
+        ' incognite: quella di questo sistema è nel terminale.';
+      elementi.formule.replaceChildren(p);
+    } else {
+      Svolgimento.mostra(elementi.formule, o, katex);
+      figura = Figura.disegna(o);
+    }
+    elementi.titoloFigura.textContent = figura.titolo;
+    elementi.disegno.innerHTML = figura.svg || '';
+    elementi.didascalia.textContent = figura.frase || '';
+    elementi.figura.hidden = figura.frase === null;
+    mostrate += 1;
+    elementi.svolgimento.dataset.mostrate = String(mostrate);
   }
 
   function termina(codice, messaggio) {
@@ -172,7 +240,7 @@
           terminale.write('\b \b');
         }
       } else if (carattere === '\x04') {
-        if (riga === '') invia({ tipo: 'fineIngresso' });
+        if (riga === '') inviaIngresso({ tipo: 'fineIngresso' });
       } else if (carattere >= ' ' && carattere !== '\x7f') {
         riga += carattere;
         mostra(carattere);
@@ -346,6 +414,7 @@
   // terminal has drawn all that the session holds so far.
   window.cramer = {
     testo: function () { return sessione; },
+    risposte: function () { return risposte; },
     stato: function () { return stato; },
     mostrato: function () {
       return new Promise(function (fatto) {

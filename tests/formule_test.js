@@ -1,0 +1,191 @@
+// The worked solution's TeX (web/svolgimento.js), for the objects the program
+// itself writes with --json for systems of every kind and size the page
+// shows: KaTeX typesets every formula without an error and shows no markup
+// as text; each value becomes TeX of the same number; the sentences name the
+// program's verdict.
+// Usage: node formule_test.js CRAMER_JS NODE_MODULES
+'use strict';
+const path = require('path');
+const { sessione } = require('./sessione_node.js');
+const Svolgimento = require(path.join(__dirname, '../web/svolgimento.js'));
+
+const [programma, moduli] = process.argv.slice(2);
+if (!moduli) {
+  console.error('usage: node formule_test.js CRAMER_JS NODE_MODULES');
+  process.exit(2);
+}
+const katex = require(path.resolve(moduli, 'katex'));
+
+let fallimenti = 0;
+function verifica(condizione, messaggio) {
+  if (!condizione) {
+    fallimenti += 1;
+    if (fallimenti <= 40) console.log('FAILED: ' + messaggio);
+  }
+}
+
+// A value's text and its TeX.
+const VALORI = [
+  ['7', '7'], ['-3', '-3'], ['0', '0'], ['1/2', '\\frac{1}{2}'], ['-30/7', '-\\frac{30}{7}'],
+  ['12345678901234567890123/7', '\\frac{12345678901234567890123}{7}'],
+  [{ testo: '4.5', numero: 4.5 }, '4.5'], [{ testo: '-0.0333333', numero: -0.03333333333333333 }, '-0.0333333'],
+  [{ testo: '1.23457e+08', numero: 123456789 }, '1.23457\\cdot 10^{8}'],
+  [{ testo: '1e-07', numero: 1e-7 }, '10^{-7}'], [{ testo: '-2.5e-300', numero: -2.5e-300 }, '-2.5\\cdot 10^{-300}'],
+  [{ testo: 'inf', numero: 'inf' }, '\\infty'], [{ testo: '-inf', numero: '-inf' }, '-\\infty'],
+  [{ testo: '-nan', numero: 'nan' }, '-\\text{nan}'],
+  // Not a number the program writes: shown as text, its TeX characters escaped.
+  ['{\\x}_$', '\\text{\\{\\textbackslash{}x\\}\\_\\$}'],
+];
+
+// Systems as the dialogue reads them (n, A's rows, b), of every verdict.
+function sistemi(esatto) {
+  const lista = [
+    '1 3 -2', '1 0 5', '1 0 0',
+    '2 1 2 3 4 5 6', '2 1 2 2 4 3 7', '2 1 2 2 4 3 6', '2 0 0 0 0 0 0',
+    '2 0.5 0.25 -0.1 3 1e-7 123456789',
+    '2 1e-300 0 0 1e-300 1e300 1', '2 0.6 0.9 0.4 0.6000000000000001 1 1',
+    '2 1e200 1e200 1e200 -1e200 3e200 1e200', '2 1e999 1 2 1 1 1',
+    '3 1 2 3 2 4 6 1 0 1 1 2 1', '3 1 2 3 2 4 6 1 0 1 1 3 1',
+    '4 2 -1 0 3 1 1 1 1 0 2 -1 1 3 0 1 -2 1 2 3 4',
+    '5 2 1 0 0 0 1 2 1 0 0 0 1 2 1 0 0 0 1 2 1 0 0 0 1 2 1 -1 1 -1 1',
+  ];
+  if (esatto) lista.push('3 1/2 3 1 1 1/3 4 1 5 -2/7 1 0.5 3', '2 1/3 -2/7 5/11 1/13 1/2 -3/4');
+  // Random systems, n from 1 to 6.
+  let x = esatto ? 7 : 11;
+  const caso = () => {
+    x = (x * 1103515245 + 12345) % 2147483648;
+    return x / 2147483648;
+  };
+  for (let i = 0; i < 120; ++i) {
+    const n = 1 + (i % 6);
+    const valori = [];
+    for (let k = 0; k < n * n + n; ++k) {
+      const v = Math.floor(caso() * 19) - 9;
+      valori.push(esatto && caso() < 0.3 ? v + '/' + (1 + Math.floor(caso() * 9)) :
+        caso() < 0.2 ? String(v / 8) : String(v));
+    }
+    lista.push(n + ' ' + valori.join(' '));
+  }
+  return lista;
+}
+
+// The text KaTeX shows: its HTML without tags, the MathML left out.
+function visibile(html) {
+  return html.replace(/<span class="katex-mathml">[\s\S]*?<\/math><\/span>/g, '')
+    .replace(/<[^>]*>/g, '');
+}
+
+// Exact fractions of BigInt, enough for the minors' determinants.
+function frazione(testo) {
+  const m = /^(-?)(?:\\frac\{(\d+)\}\{(\d+)\}|(\d+))$/.exec(testo);
+  if (!m) return null;
+  const p = BigInt(m[2] || m[4]) * (m[1] ? -1n : 1n);
+  return [p, BigInt(m[3] || 1)];
+}
+const per = (a, b) => [a[0] * b[0], a[1] * b[1]];
+const piu = (a, b) => [a[0] * b[1] + b[0] * a[1], a[1] * b[1]];
+const uguali = (a, b) => a[0] * b[1] === b[0] * a[1];
+function determinante(m) {
+  if (m.length === 1) return m[0][0];
+  let somma = [0n, 1n];
+  m[0].forEach((voce, j) => {
+    const minore = determinante(m.slice(1).map((riga) => riga.filter((_, c) => c !== j)));
+    const termine = per(voce, minore);
+    somma = piu(somma, j % 2 ? [-termine[0], termine[1]] : termine);
+  });
+  return somma;
+}
+
+// The minors between bars in an exact D or D_k of n = 3 or 4: each is the
+// determinant the program's expansion names (the displayed entries' own).
+function controllaMinori(formula, sviluppo, dove) {
+  const blocchi = [...formula.matchAll(/\\begin\{vmatrix\}(.*?)\\end\{vmatrix\}/g)].slice(1);
+  verifica(blocchi.length === sviluppo.termini.length, dove + ': ' + blocchi.length + ' minors shown');
+  blocchi.forEach((blocco, c) => {
+    const righe = blocco[1].split(' \\\\ ').map((riga) => riga.split(' & ').map((cella) =>
+      frazione(cella.replace(/^\\textcolor\{[^}]*\}\{(.*)\}$/, '$1'))));
+    const atteso = frazione(Svolgimento.tex(sviluppo.termini[c].minore));
+    const quadrata = righe.every((riga) => riga.length === righe.length && riga.every(Boolean));
+    verifica(quadrata && atteso && uguali(determinante(righe), atteso),
+      dove + ': minor ' + c + ' shown as ' + blocco[1] + ', its value is ' + sviluppo.termini[c].minore);
+  });
+}
+
+function controlla(o, dove) {
+  const blocchi = Svolgimento.blocchi(o);
+  for (const b of blocchi.filter((b) => b.tipo === 'formula')) {
+    let html = '';
+    try {
+      html = katex.renderToString('\\displaystyle ' + b.tex, { throwOnError: true });
+    } catch (errore) {
+      verifica(false, dove + ', ' + b.nome + ': ' + errore.message + '\n  ' + b.tex);
+      continue;
+    }
+    const testo = visibile(html);
+    verifica(!/[\\{}$^_&]|begin|frac|cdot/.test(testo), dove + ', ' + b.nome + ' shows markup: ' + testo);
+  }
+  const frasi = blocchi.filter((b) => b.tipo === 'testo').map((b) => b.testo).join(' ');
+  const nomi = blocchi.filter((b) => b.tipo === 'formula').map((b) => b.nome);
+  if (o.esito === 'una_soluzione') {
+    const attesi = ['sistema', 'D'];
+    for (let k = 0; k < o.n; ++k) attesi.push('D' + k);
+    for (let k = 0; k < o.n; ++k) attesi.push('x' + k);
+    for (let k = 0; k < o.n; ++k) attesi.push('verifica' + k);
+    verifica(JSON.stringify(nomi) === JSON.stringify(attesi), dove + ': formulas ' + nomi);
+    verifica(frasi.includes('determinato'), dove + ': one solution, not said');
+    if (o.modo === 'esatto' && (o.n === 3 || o.n === 4)) {
+      const formula = (nome) => blocchi.find((b) => b.nome === nome).tex;
+      controllaMinori(formula('D'), o.D, dove + ', D');
+      o.Dk.forEach((sviluppo, k) => controllaMinori(formula('D' + k), sviluppo, dove + ', D' + k));
+    }
+  } else if (o.esito === 'nessuna_soluzione') {
+    verifica(frasi.includes('impossibile') && nomi.includes('ranghi'), dove + ': no solution, not said');
+  } else if (o.esito === 'infinite_soluzioni') {
+    const libere = o.n - o.ranghi.A;
+    verifica(frasi.includes('indeterminato') && frasi.includes(libere + (libere === 1 ?
+      ' incognita libera' : ' incognite libere')), dove + ': infinitely many, not said: ' + frasi);
+  } else if (o.esito === 'errore') {
+    verifica(nomi.length === 0 && frasi.length > 0, dove + ': an error without its sentence');
+  } else {
+    verifica(frasi.includes('-e'), dove + ': ' + o.esito + ' without the way out');
+  }
+}
+
+(async () => {
+  VALORI.forEach(([valore, atteso]) => {
+    const ottenuto = Svolgimento.tex(valore);
+    verifica(ottenuto === atteso, JSON.stringify(valore) + ' as TeX: ' + ottenuto + ', not ' + atteso);
+    try {
+      const testo = visibile(katex.renderToString(ottenuto, { throwOnError: true }));
+      verifica(!/textbackslash|frac|cdot/.test(testo), ottenuto + ' shows markup: ' + testo);
+    } catch (errore) {
+      verifica(false, ottenuto + ': ' + errore.message);
+    }
+  });
+  const esiti = new Set();
+  for (const esatto of [false, true]) {
+    const lista = sistemi(esatto);
+    const righe = lista.flatMap((s) => s.split(' ')).concat(['0']);
+    const argomenti = ['--json'].concat(esatto ? ['--esatto'] : []);
+    const { testo } = await sessione(programma, argomenti, righe, false);
+    const oggetti = testo.trim().split('\n').map((riga) => JSON.parse(riga));
+    verifica(oggetti.length === lista.length, 'one object per system: ' + oggetti.length);
+    oggetti.forEach((o, i) => {
+      esiti.add(o.esito);
+      controlla(o, (esatto ? 'exact ' : 'real ') + lista[i]);
+    });
+  }
+  // A system cut short, and one too large.
+  for (const righe of [['2', '1'], ['2147483647']]) {
+    const { testo } = await sessione(programma, ['--json'], righe, false);
+    const o = JSON.parse(testo.trim());
+    esiti.add(o.esito);
+    controlla(o, righe.join(' '));
+  }
+  verifica(esiti.size === 6, 'every verdict met: ' + [...esiti]);
+  console.log(fallimenti === 0 ? 'ok' : fallimenti + ' failed');
+  process.exit(fallimenti === 0 ? 0 : 1);
+})().catch((errore) => {
+  console.log('FAILED: ' + (errore && errore.stack || errore));
+  process.exit(1);
+});

@@ -1,0 +1,207 @@
+// The worked solution typeset: from one --json object of the program, the
+// system as matrices, D and each D_k between bars with their first-row
+// expansion, x_k = D_k / D, the check, or the ranks when D = 0. blocchi()
+// says what to show (sentences and TeX); mostra() puts it in the page with
+// KaTeX. Every number is the program's own text.
+'use strict';
+var Svolgimento = (function () {
+  var V = typeof Valori !== 'undefined' ? Valori : require('./valori.js');
+  var INTERO_O_FRAZIONE = /^(-?)(\d+)(?:\/(\d+))?$/;
+  var DECIMALE = /^(-?)(\d+(?:\.\d+)?)(?:e([+-])(\d+))?$/;
+  var COLORE_NOTI = '#1a7f37';
+  var APICI = '\u2070\u00b9\u00b2\u00b3\u2074\u2075\u2076\u2077\u2078\u2079';
+
+  // Text that is not a number, shown as it is.
+  function comeTesto(testo) {
+    return '\\text{' + testo.replace(/[\\{}$&#^_%~]/g, function (c) {
+      return c === '\\' ? '\\textbackslash{}' : c === '~' ? '\\textasciitilde{}' :
+        c === '^' ? '\\textasciicircum{}' : '\\' + c;
+    }) + '}';
+  }
+
+  // A value in TeX: fractions as fractions (`alta`: full size, inside another
+  // fraction), 1.5e-07 as 1.5·10^-7.
+  function tex(valore, alta) {
+    var t = V.testo(valore);
+    var m = INTERO_O_FRAZIONE.exec(t);
+    if (m) return m[1] + (m[3] ? (alta ? '\\dfrac{' : '\\frac{') + m[2] + '}{' + m[3] + '}' : m[2]);
+    m = DECIMALE.exec(t);
+    if (m) {
+      if (!m[4]) return m[1] + m[2];
+      var potenza = '10^{' + (m[3] === '-' ? '-' : '') + String(Number(m[4])) + '}';
+      return m[1] + (m[2] === '1' ? potenza : m[2] + '\\cdot ' + potenza);
+    }
+    if (/^-?nan$/.test(t)) return (t.charAt(0) === '-' ? '-' : '') + '\\text{nan}';
+    if (/^-?inf$/.test(t)) return (t.charAt(0) === '-' ? '-' : '') + '\\infty';
+    return comeTesto(t);
+  }
+
+  // A factor of a product: a negative one between brackets.
+  function fattore(valore) {
+    return V.negativo(valore) ? '\\left(' + tex(valore) + '\\right)' : tex(valore);
+  }
+
+  // Rows of TeX between brackets ("bmatrix") or bars ("vmatrix"); `colorata`
+  // is the column drawn in the known terms' colour.
+  function matrice(righe, ambiente, colorata) {
+    return '\\begin{' + ambiente + '}' + righe.map(function (riga) {
+      return riga.map(function (cella, j) {
+        return j === colorata ? '\\textcolor{' + COLORE_NOTI + '}{' + cella + '}' : cella;
+      }).join(' & ');
+    }).join(' \\\\ ') + '\\end{' + ambiente + '}';
+  }
+
+  function letti(righe) {
+    return righe.map(function (riga) {
+      return riga.map(function (cella) { return cella.letto; });
+    });
+  }
+
+  // A with column k replaced by b.
+  function conNoti(a, b, k) {
+    return a.map(function (riga, i) {
+      return riga.map(function (cella, j) { return j === k ? b[i] : cella; });
+    });
+  }
+
+  // The first-row expansion: sign, entry, and the minor as `minore(c)` gives it.
+  function somma(termini, minore) {
+    return termini.map(function (termine, c) {
+      var segno = termine.segno < 0 ? '-' : c === 0 ? '' : '+';
+      var resto = termine.minore === null ? '' : '\\cdot ' + minore(termine, c);
+      return segno + fattore(termine.voce) + resto;
+    }).join(' ');
+  }
+
+  // D (or D_k) of the matrix `m` of values: its bars, for n of 3 and 4 the
+  // minors' own bars, the minors' values, the value.
+  function determinante(nome, m, sviluppo, colorata) {
+    var n = m.length;
+    var passi = [nome];
+    if (n === 1) return nome + ' = ' + tex(sviluppo.valore);
+    var celle = m.map(function (riga) { return riga.map(function (v) { return tex(v); }); });
+    passi.push(matrice(celle, 'vmatrix', colorata));
+    if (n >= 3 && n <= 4) {
+      passi.push(somma(sviluppo.termini, function (termine, c) {
+        var sotto = celle.slice(1).map(function (riga) {
+          return riga.filter(function (cella, j) { return j !== c; });
+        });
+        var colonna = colorata === undefined ? undefined : colorata < c ? colorata :
+          colorata > c ? colorata - 1 : -1;
+        return matrice(sotto, 'vmatrix', colonna);
+      }));
+    }
+    passi.push(somma(sviluppo.termini, function (termine) { return fattore(termine.minore); }));
+    passi.push(tex(sviluppo.valore));
+    return passi.join(' = ');
+  }
+
+  function apice(k) {
+    return String(k).split('').map(function (c) { return APICI.charAt(Number(c)); }).join('');
+  }
+
+  function testo(t) { return { tipo: 'testo', testo: t }; }
+  function titolo(t) { return { tipo: 'titolo', testo: t }; }
+  function formula(nome, t) { return { tipo: 'formula', nome: nome, tex: t }; }
+
+  var ERRORI = {
+    input_terminato: 'L\u2019input è finito prima che il sistema fosse letto per intero: ' +
+      'non c\u2019è nulla da risolvere.',
+    memoria_insufficiente: 'La memoria non basta per un sistema di questa dimensione.',
+  };
+
+  // What to show for one object: a list of { tipo: 'titolo' | 'testo',
+  // testo } and { tipo: 'formula', nome, tex }.
+  function blocchi(o) {
+    var lista = [];
+    if (o.esito === 'errore') {
+      lista.push(testo(ERRORI[o.motivo] || 'Il sistema non è stato risolto.'));
+      return lista;
+    }
+    var n = o.n;
+    var a = letti(o.A);
+    var b = o.b.map(function (cella) { return cella.letto; });
+    var incognite = [];
+    for (var k = 0; k < n; ++k) incognite.push(['x_{' + k + '}']);
+    lista.push(titolo('Il sistema'));
+    lista.push(formula('sistema', matrice(a.map(function (riga) { return riga.map(function (v) { return tex(v); }); }), 'bmatrix') +
+      matrice(incognite, 'bmatrix') + ' = ' +
+      matrice(b.map(function (v) { return [tex(v)]; }), 'bmatrix', 0)));
+
+    if (o.esito === 'fuori_intervallo' || o.esito === 'quasi_singolare') {
+      lista.push(testo((o.esito === 'fuori_intervallo' ?
+        'I determinanti di questo sistema escono dall\u2019intervallo dei numeri reali' :
+        'Il determinante del sistema è troppo vicino a zero per i numeri reali') +
+        ': il risultato esatto si ottiene con «Frazioni esatte» (-e).'));
+      return lista;
+    }
+
+    lista.push(titolo(n === 1 ? 'Il determinante' : 'Il determinante, sviluppato lungo la prima riga'));
+    lista.push(formula('D', determinante('D', a, o.D)));
+    if (o.esito !== 'una_soluzione') {
+      var r = o.ranghi;
+      lista.push(testo('D = 0: la regola di Cramer non si applica. ' +
+        'Per il teorema di Rouché-Capelli decidono i ranghi:'));
+      lista.push(formula('ranghi', '\\operatorname{rango}(A) = ' + r.A +
+        ',\\qquad \\operatorname{rango}(A|b) = ' + r.Ab));
+      var libere = n - r.A;
+      lista.push(testo(o.esito === 'nessuna_soluzione' ?
+        'Il sistema è impossibile: rango(A) < rango(A|b). Non ha soluzioni.' :
+        'Il sistema è indeterminato: \u221e' + apice(libere) + ' soluzioni, ' + libere +
+        (libere === 1 ? ' incognita libera.' : ' incognite libere.')));
+      return lista;
+    }
+    lista.push(testo('D è diverso da 0: il sistema è determinato, con una sola soluzione.'));
+
+    for (k = 0; k < n; ++k) {
+      lista.push(titolo('A' + k + ': A con la colonna ' + k + ' sostituita dai termini noti'));
+      lista.push(formula('D' + k, determinante('D_{' + k + '}', conNoti(a, b, k), o.Dk[k], k)));
+    }
+    lista.push(titolo('Le incognite'));
+    for (k = 0; k < n; ++k) {
+      lista.push(formula('x' + k, 'x_{' + k + '} = \\frac{D_{' + k + '}}{D} = \\frac{' +
+        tex(o.Dk[k].valore, true) + '}{' + tex(o.D.valore, true) + '} = ' + tex(o.incognite[k])));
+    }
+
+    lista.push(titolo('Verifica, con la soluzione sostituita nelle equazioni'));
+    // Exact values meet b exactly; reals are shown beside b with the residual.
+    var esatto = o.modo === 'esatto';
+    o.verifica.forEach(function (v, i) {
+      var membro = a[i].map(function (cella, j) {
+        return (j === 0 ? '' : '+ ') + fattore(cella) + '\\cdot ' + fattore(o.incognite[j]);
+      }).join(' ');
+      var resto = esatto && V.zero(v.residuo) ? ' = b_{' + i + '}' :
+        ';\\quad b_{' + i + '} = ' + tex(b[i]) + ',\\ \\text{residuo } ' + tex(v.residuo);
+      lista.push(formula('verifica' + i, membro + ' = ' + tex(v.valore) + resto));
+    });
+    if (esatto) lista.push(testo('Ogni equazione è soddisfatta esattamente.'));
+    return lista;
+  }
+
+  // The object's worked solution in `contenitore`, typeset by `katex`.
+  function mostra(contenitore, o, katex) {
+    var documento = contenitore.ownerDocument;
+    var figli = blocchi(o).map(function (blocco) {
+      var elemento;
+      if (blocco.tipo === 'titolo') {
+        elemento = documento.createElement('h3');
+        elemento.textContent = blocco.testo;
+      } else if (blocco.tipo === 'testo') {
+        elemento = documento.createElement('p');
+        elemento.textContent = blocco.testo;
+      } else {
+        elemento = documento.createElement('div');
+        elemento.className = 'formula';
+        elemento.dataset.formula = blocco.nome;
+        // Inline, not display, so that a long chain breaks after = and +.
+        katex.render('\\displaystyle ' + blocco.tex, elemento, { throwOnError: false });
+      }
+      return elemento;
+    });
+    contenitore.replaceChildren.apply(contenitore, figli);
+  }
+
+  return { blocchi: blocchi, mostra: mostra, tex: tex };
+})();
+
+if (typeof module !== 'undefined') module.exports = Svolgimento;
