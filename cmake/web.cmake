@@ -39,7 +39,8 @@ set(CRAMER_PAGINA_PARTI
   ${CRAMER_NODE_MODULES}/@xterm/xterm/lib/xterm.js
   ${CRAMER_NODE_MODULES}/@xterm/xterm/css/xterm.css
   ${CRAMER_NODE_MODULES}/katex/dist/katex.min.js
-  ${CRAMER_NODE_MODULES}/katex/dist/katex.min.css)
+  ${CRAMER_NODE_MODULES}/katex/dist/katex.min.css ${CRAMER_NODE_MODULES}/katex/LICENSE
+  ${CRAMER_NODE_MODULES}/@xterm/xterm/LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/cramer.html
   COMMAND node ${CRAMER_WEB}/componi.js ${CMAKE_BINARY_DIR}/cramer.html ${PROJECT_VERSION}

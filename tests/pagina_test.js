@@ -233,7 +233,7 @@ async function readme2x2(page) {
   verificaIncrocio(await disegno(page), [Number(x[1]), Number(x[2])], '(' + [x[1], x[2]].map((t) => t.replace(/^-/, '\u2212')).join(', ') + ')', 'the README system drawn');
   const d = await formula(page, 'D');
   verifica(d && d.mathml.endsWith('=-2'), 'the README system\'s D typeset: ' + (d && d.mathml));
-  await fotografa(page, 'pagina-readme.png');
+  await fotografa(page, 'pagina-2x2.png');
 }
 
 async function griglia3x3(page) {

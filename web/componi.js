@@ -35,8 +35,18 @@ function stileKatex() {
   });
 }
 
+// The notices of what the page carries: its own, the terminal widget's, KaTeX's.
+const escapeHtml = (t) => t.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+function licenze() {
+  return [['cramer', path.join(__dirname, '../LICENSE')],
+    ['xterm.js', path.join(moduli, '@xterm/xterm/LICENSE')],
+    ['KaTeX', path.join(moduli, 'katex/LICENSE')]].map(([nome, file]) =>
+    '    <h3>' + nome + '</h3>\n    <pre>' + escapeHtml(leggi(file).trim()) + '</pre>').join('\n');
+}
+
 const parti = {
   VERSIONE: versione,
+  LICENZE: licenze(),
   STILE_XTERM: leggi(path.join(moduli, '@xterm/xterm/css/xterm.css')),
   STILE_KATEX: stileKatex(),
   STILE_PAGINA: leggi(qui('pagina.css')),
