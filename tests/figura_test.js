@@ -1,9 +1,10 @@
 // The page's picture of a system (web/figura.js), drawn from the objects the
 // program itself writes with --json for systems of every kind: a crossing
-// point on both drawn lines, where the program's solution is; every line
-// that has a point in view drawn across the whole frame along its own
-// equation; parallel and coincident lines named; a vertical line vertical;
-// nothing unreadable (NaN, infinities) in the SVG whatever the values.
+// point on both drawn lines, where the program's solution is, one scale on
+// both axes; every line drawn across the whole frame along its own equation;
+// parallel and coincident lines named; a vertical line vertical; nothing
+// unreadable (NaN, infinities) in the SVG whatever the values, and no
+// picture refused but for values near the ends of the reals.
 // Usage: node figura_test.js CRAMER_JS
 'use strict';
 const path = require('path');
@@ -43,6 +44,19 @@ const CASI = [
   ['coefficienti enormi', '1e200 1e200 1e200 -1e200 3e200 1e200', 'una_soluzione'],
   ['parallele lontane', '1 1 1 1 1 1e6', 'nessuna_soluzione'],
   ['frazioni', '1/3 -2/7 5/11 1/13 1/2 -3/4', 'una_soluzione'],
+  // A rounding residue beside a 3: x0 is about -7e-16 in reals, 0 exactly.
+  ['residuo', '0.1 0.1 0.1 0.3 0.3 0.9', 'una_soluzione'],
+  ['residuo obliquo', '0.1 0.3 1.3 0.1 0.9 0.3', 'una_soluzione'],
+  ['scale lontane', '1e8 0 -1 2 2 1e8', 'una_soluzione'],
+  // Near the ends of the reals.
+  ['quasi il massimo', '1 0 0 1 1.5e308 1', 'una_soluzione'],
+  ['massimo e opposto', '1 0 1 0 1e308 -1e308', 'nessuna_soluzione'],
+  ['fuori dai reali', '1e-300 0 0 1e-300 1e300 1', null],
+  ['subnormale', '1 0 0 1 1e-320 2e-320', 'una_soluzione'],
+  ['subnormale minore', '1 0 0 1 1e-321 3e-321', 'una_soluzione'],
+  ['coefficienti minuscoli', '1e-400 1e-400 1 -1 0 2', null],
+  ['coefficiente quasi 1', '1.00000000000000000001 1 1 -1 2 0', 'una_soluzione'],
+  ['riga nulla, 0 = minuscolo', '0 0 1 1 1e-400 1', null],
 ];
 
 function righeDi(valori) {
@@ -66,7 +80,21 @@ function casuali(quanti, seme) {
     if (i % 10 === 0) { v[2] = String(2 * Number(v[0])); v[3] = String(2 * Number(v[1])); }
     lista.push(['casuale ' + i, v.join(' '), null]);
   }
+  // Tenths whose exact solution is (0, 3): in reals x0 is often a residue.
+  for (let i = 0; i < 200; ++i) {
+    const d = () => (Math.floor(caso() * 19) - 9) / 10;
+    const r = [[d(), d()], [d(), d()]];
+    lista.push(['decimi ' + i, [r[0][0], r[0][1], r[1][0], r[1][1], (3 * r[0][1]).toFixed(1),
+      (3 * r[1][1]).toFixed(1)].join(' '), null]);
+  }
   return lista;
+}
+
+// The largest and smallest magnitude among the values the picture uses.
+function estremi(o) {
+  const valori = o.A.flat().concat(o.b).map((c) => c.letto).concat(o.incognite || []);
+  const moduli = valori.map((v) => Math.abs(Valori.numero(v))).filter((x) => x !== 0);
+  return [Math.min(...moduli), Math.max(...moduli)];
 }
 
 function numeri(testo) {
@@ -84,16 +112,18 @@ function leggi(svg) {
   const radice = attributi(svg.slice(0, svg.indexOf('>')));
   const [xMin, xMax, yMin, yMax] = numeri(radice['data-finestra']);
   const [sinistra, alto, largo, lungo] = numeri(radice['data-riquadro']);
-  const rette = [...svg.matchAll(/<line class="retta"[^>]*>/g)].map((m) => {
+  const rette = [...svg.matchAll(/<line [^>]*class="retta"[^>]*>/g)].map((m) => {
     const a = attributi(m[0]);
     return { riga: Number(a['data-riga']), p: [Number(a.x1), Number(a.y1)], q: [Number(a.x2), Number(a.y2)] };
   });
+  const tacche = [...svg.matchAll(/<text ([^>]*class="tacca"[^>]*)>([^<]*)</g)].map((m) => {
+    const a = attributi(m[1]);
+    return { asse: a['data-asse'], x: Number(a.x), y: Number(a.y), valore: Number(m[2].replace('\u2212', '-')) };
+  });
   const cerchio = /<circle class="punto"[^>]*>/.exec(svg);
   const centro = cerchio ? [Number(attributi(cerchio[0]).cx), Number(attributi(cerchio[0]).cy)] : null;
-  const verdetto = /<text[^>]*class="verdetto"[^>]*>([^<]*)</.exec(svg);
   return {
-    xMin, xMax, yMin, yMax, sinistra, alto, largo, lungo, rette, centro,
-    verdetto: verdetto ? verdetto[1] : null,
+    xMin, xMax, yMin, yMax, sinistra, alto, largo, lungo, rette, centro, tacche,
     mondo: (p) => [xMin + (p[0] - sinistra) / largo * (xMax - xMin),
       yMax - (p[1] - alto) / lungo * (yMax - yMin)],
   };
@@ -117,22 +147,42 @@ function controlla(nome, o, esitoAtteso) {
   const figura = Figura.disegna(o);
   verifica(typeof figura.frase === 'string' && figura.frase.length > 0, dove + ': no sentence');
   if (figura.svg === null) {
-    // Only values beyond the reals leave a 2x2 without its picture.
-    const finiti = o.A.flat().concat(o.b).every((c) => isFinite(Valori.numero(c.letto)));
-    verifica(!finiti, dove + ': no picture of finite values');
+    // Only values near the ends of the reals, or beyond them, leave a 2x2
+    // without its picture.
+    const [minimo, massimo] = estremi(o);
+    verifica(!(minimo > 1e-280 && massimo < 1e280), dove + ': no picture of values from ' +
+      minimo + ' to ' + massimo + ': ' + figura.frase);
     return;
   }
   verifica(!/NaN|Infinity/.test(figura.svg), dove + ': the SVG holds NaN or Infinity');
   const d = leggi(figura.svg);
   const xPerPixel = (d.xMax - d.xMin) / d.largo, yPerPixel = (d.yMax - d.yMin) / d.lungo;
-  const stesse = Math.abs(xPerPixel / yPerPixel - 1) < 1e-9;
-  verifica(stesse || figura.svg.includes('Scale diverse'), dove + ': unequal scales unsaid');
+  verifica(Math.abs(xPerPixel / yPerPixel - 1) < 1e-9, dove + ': the axes have different scales');
+  // The ticks under the frame: 1, 2 or 5 times a power of ten apart, evenly,
+  // each where its value is.
+  const sotto = d.tacche.filter((t) => t.asse === '0');
+  verifica(sotto.length >= 3, dove + ': ' + sotto.length + ' ticks');
+  const passo = sotto[1].valore - sotto[0].valore;
+  const cifra = Number(passo.toExponential(6).split('e')[0]);
+  verifica([1, 2, 5, 10].some((c) => Math.abs(cifra - c) < 1e-6), dove + ': ticks ' + passo + ' apart');
+  sotto.forEach((t, k) => {
+    verifica(Math.abs(d.mondo([t.x, 0])[0] - t.valore) <= 0.01 * xPerPixel,
+      dove + ': tick ' + t.valore + ' stands at ' + d.mondo([t.x, 0])[0]);
+    if (k >= 2) {
+      verifica(Math.abs(t.valore - sotto[k - 1].valore - passo) <= 1e-6 * Math.abs(passo),
+        dove + ': ticks unevenly apart: ' + sotto.map((u) => u.valore));
+    }
+  });
+  verifica(figura.legenda.length === 2 && figura.legenda.every((v) => v.testo.includes(' = ')),
+    dove + ': the equations are not both listed');
 
-  const a = o.A.map((riga) => riga.map((c) => Valori.numero(c.letto)));
-  const b = o.b.map((c) => Valori.numero(c.letto));
+  // Each equation's values in proportion (exact ones of any size as doubles).
+  const righe = o.A.map((riga, i) => Valori.proporzionali([riga[0].letto, riga[1].letto, o.b[i].letto]));
+  const a = righe.map((r) => [r[0], r[1]]);
+  const b = righe.map((r) => r[2]);
   for (let i = 0; i < 2; ++i) {
     const disegnate = d.rette.filter((r) => r.riga === i);
-    if (a[i][0] === 0 && a[i][1] === 0) {
+    if (Valori.zero(o.A[i][0].letto) && Valori.zero(o.A[i][1].letto)) {
       verifica(disegnate.length === 0, dove + ': row ' + i + ' has no line, yet one is drawn');
       continue;
     }
@@ -168,12 +218,13 @@ function controlla(nome, o, esitoAtteso) {
     d.rette.forEach((r) => verifica(distanza(d.centro, r.p, r.q) < 1,
       dove + ': the point is off line ' + r.riga + ' by ' + distanza(d.centro, r.p, r.q) + ' px'));
     const scritta = '(' + o.incognite.map(Valori.leggibile).join(', ') + ')';
-    verifica(d.verdetto === 'una soluzione: ' + scritta && figura.svg.includes('>' + scritta + '<'),
+    verifica(figura.verdetto === 'una soluzione: ' + scritta &&
+      (scritta.length > 28 || figura.svg.includes('>' + scritta + '<')),
       dove + ': the point is not labelled ' + scritta);
   } else {
     verifica(d.centro === null, dove + ': a point where there is none');
     const atteso = { nessuna_soluzione: 'nessuna soluzione', infinite_soluzioni: 'infinite soluzioni' }[o.esito];
-    if (atteso) verifica(d.verdetto === atteso, dove + ': labelled ' + d.verdetto + ', not ' + atteso);
+    if (atteso) verifica(figura.verdetto === atteso, dove + ': labelled ' + figura.verdetto + ', not ' + atteso);
     if (o.esito === 'infinite_soluzioni' && d.rette.length === 2) {
       const [r, s] = d.rette;
       verifica(distanza(s.p, r.p, r.q) < 1 && distanza(s.q, r.p, r.q) < 1,
@@ -192,8 +243,8 @@ function controllaRetta(nome, o) {
     verifica(d.centro && Math.abs(w[0] - x) <= (d.xMax - d.xMin) / d.largo &&
       d.centro[0] > d.sinistra && d.centro[0] < d.sinistra + d.largo, nome + ': the point is not at ' + x);
   } else {
-    verifica(d.centro === null && d.verdetto === o.esito.replace('_', ' '),
-      nome + ': ' + o.esito + ' drawn as ' + d.verdetto);
+    verifica(d.centro === null && figura.verdetto === o.esito.replace('_', ' '),
+      nome + ': ' + o.esito + ' drawn as ' + figura.verdetto);
   }
 }
 
@@ -202,7 +253,36 @@ async function oggetti(argomenti, righe) {
   return testo.trim().split('\n').map((riga) => JSON.parse(riga));
 }
 
+// The values' doubles, for drawing: exact ones of any length, scaled reals.
+const NUMERI = [
+  ['1/3', 1 / 3], ['-12345678901234567890/3', -4115226300411522630], ['0', 0],
+  ['1/' + '1'.padEnd(401, '0'), 0], ['2' + '0'.repeat(400), Infinity],
+  [{ testo: '1', numero: 1.1e-308, esponente: 1100 }, 1.1e-308 * Math.pow(2, 1000) * Math.pow(2, 100)],
+  [{ testo: '0', numero: 0, esponente: 2046 }, 0], [{ testo: '-nan', numero: 'nan' }, NaN],
+  [{ testo: '-inf', numero: '-inf' }, -Infinity],
+];
+const PROPORZIONI = [
+  [['1/' + '1'.padEnd(401, '0'), '-3/' + '1'.padEnd(401, '0'), '0'], [1, -3, 0]],
+  [['5' + '0'.repeat(400), '0', '1' + '0'.repeat(400)], [5, 0, 1]],
+  [['0', '0', '0'], [0, 0, 0]],
+];
+function valori() {
+  NUMERI.forEach(([v, atteso]) => {
+    const x = Valori.numero(v);
+    verifica(Object.is(x, atteso) || Math.abs(x - atteso) <= 1e-15 * Math.abs(atteso),
+      JSON.stringify(v) + ' as a number: ' + x + ', not ' + atteso);
+  });
+  PROPORZIONI.forEach(([riga, atteso]) => {
+    const x = Valori.proporzionali(riga);
+    const nulli = atteso.every((v) => v === 0);
+    const s = nulli ? 1 : x.find((v) => v !== 0) / atteso.find((v) => v !== 0);
+    verifica(s > 0 && x.every((v, k) => Math.abs(v - s * atteso[k]) <= 1e-15 * Math.abs(s * atteso[k])),
+      riga + ' in proportion: ' + x);
+  });
+}
+
 (async () => {
+  valori();
   for (const argomenti of [[], ['--esatto']]) {
     // The real mode refuses fractions: those systems are the exact mode's only.
     const tutti = CASI.concat(casuali(400, 12345))

@@ -111,8 +111,8 @@ function controllaMinori(formula, sviluppo, dove) {
   });
 }
 
-function controlla(o, dove) {
-  const blocchi = Svolgimento.blocchi(o);
+// Typesets each formula of `blocchi`; none may fail or show markup.
+function typeset(blocchi, dove) {
   for (const b of blocchi.filter((b) => b.tipo === 'formula')) {
     let html = '';
     try {
@@ -124,6 +124,21 @@ function controlla(o, dove) {
     const testo = visibile(html);
     verifica(!/[\\{}$^_&]|begin|frac|cdot/.test(testo), dove + ', ' + b.nome + ' shows markup: ' + testo);
   }
+}
+
+function controlla(o, dove) {
+  // Without the working: the system and its answer only.
+  const breve = Svolgimento.blocchi(o, false);
+  typeset(breve, dove + ' (answer only)');
+  const nomiBreve = breve.filter((b) => b.tipo === 'formula').map((b) => b.nome);
+  verifica(!nomiBreve.some((nome) => /^D|verifica|ranghi/.test(nome)),
+    dove + ': the working shows without it: ' + nomiBreve);
+  if (o.esito === 'una_soluzione') {
+    verifica(nomiBreve.filter((nome) => /^x/.test(nome)).length === o.n, dove + ': unknowns missing');
+  }
+
+  const blocchi = Svolgimento.blocchi(o, true);
+  typeset(blocchi, dove);
   const frasi = blocchi.filter((b) => b.tipo === 'testo').map((b) => b.testo).join(' ');
   const nomi = blocchi.filter((b) => b.tipo === 'formula').map((b) => b.nome);
   if (o.esito === 'una_soluzione') {

@@ -173,12 +173,12 @@ async function disegno(page) {
         q: [l.x2.baseVal.value, l.y2.baseVal.value],
       })),
       punto: punto ? [punto.cx.baseVal.value, punto.cy.baseVal.value] : null,
-      verdetto: testo('.verdetto'),
+      verdetto: document.getElementById('verdetto-figura').textContent,
       coordinate: testo('.coordinate'),
-      equazioni: Array.from(svg.querySelectorAll('.equazione')).map((e) => e.textContent),
+      equazioni: Array.from(document.querySelectorAll('#legenda li')).map((e) => e.textContent),
       // Each tick's text where it stands, to read the window off the picture itself.
       tacche: Array.from(svg.querySelectorAll('.tacca')).map((t) => ({
-        testo: t.textContent, x: Number(t.getAttribute('x')), y: Number(t.getAttribute('y')) })),
+        testo: t.textContent, asse: t.dataset.asse, x: Number(t.getAttribute('x')) })),
     };
   });
 }
@@ -205,7 +205,7 @@ function verificaIncrocio(d, x, scritta, dove) {
     dove + ': the point is ' + distanza(d.punto, r.p, r.q) + ' px off line ' + r.riga));
   verifica(d.rette.length === 2, dove + ': ' + d.rette.length + ' lines drawn');
   verifica(d.coordinate === scritta, dove + ': the point is labelled ' + d.coordinate + ', not ' + scritta);
-  const sotto = d.tacche.filter((t) => t.y > alto + lungo);
+  const sotto = d.tacche.filter((t) => t.asse === '0');
   // Within the hundredth of a pixel the picture's coordinates are written to.
   sotto.forEach((t) => verifica(Math.abs(mondo([t.x, 0])[0] - Number(t.testo.replace('\u2212', '-'))) <=
     0.01 * (xMax - xMin) / largo, dove + ': tick ' + t.testo + ' stands elsewhere'));
@@ -341,6 +341,11 @@ async function verificaFormule3x3(page, righe) {
 // parallel lines, the same line twice; each picture named and photographed.
 async function disegni2x2(page) {
   await conOpzioni(page, true, true);
+  // A new start empties the panel until its first system.
+  const vuoto = await page.evaluate(() => !document.getElementById('svolgimento-attesa').hidden &&
+    document.getElementById('formule').childElementCount === 0 &&
+    document.getElementById('figura').hidden);
+  verifica(vuoto, 'after a new start the panel still shows the last solution');
   const casi = [
     ['verticale', '2 0 4\n1 1 3', 'una_soluzione'],
     ['parallele', '1 2 3\n2 4 7', 'nessuna soluzione'],
@@ -366,10 +371,26 @@ async function disegni2x2(page) {
     }
     await fotografa(page, 'pagina-2x2-' + nome + '.png');
   }
+  // Without "Soluzione svolta" the panel holds the answer, not the working.
+  await conOpzioni(page, false, true);
+  const soluzioni = await mostrate(page);
+  await incolla(page, 'input[data-riga="0"][data-colonna="0"]', '2 0 4\n1 1 3');
+  await page.click('#risolvi');
+  await attendiSoluzione(page, soluzioni);
+  const x0 = await formula(page, 'x0');
+  const breve = await page.evaluate(() => ({
+    titolo: document.getElementById('titolo-svolgimento').textContent,
+    formule: Array.from(document.querySelectorAll('#formule [data-formula]')).map((e) => e.dataset.formula),
+    disegno: document.querySelector('#disegno svg') !== null,
+  }));
+  verifica(breve.titolo === 'La soluzione' && x0 && x0.mathml === 'x0=2' &&
+    JSON.stringify(breve.formule) === '["sistema","x0","x1"]' && breve.disegno,
+    'without the working: ' + JSON.stringify(breve) + ' ' + (x0 && x0.mathml));
 }
 
 async function grandeSistema(page) {
   await conOpzioni(page, false, false);
+  const soluzioni = await mostrate(page);
   const n = 24;
   const righe = [String(n)];
   for (let i = 0; i < n * n + n; ++i) righe.push(String(((i * 7919) % 19) - 9));
@@ -405,6 +426,9 @@ async function grandeSistema(page) {
   verificaUguali(atteso.slice(0, primo) + righe.join('\n') + '\n' + atteso.slice(primo),
     await testo(page), 'the 24x24 session');
   verifica((await stato(page)) === 0, 'the 24x24 session ends with status 0');
+  await attendiSoluzione(page, soluzioni);
+  const pannello = await page.$eval('#formule', (e) => e.textContent);
+  verifica(pannello.includes('fino a 10 incognite'), 'the panel sends a 24x24 to the terminal: ' + pannello);
 }
 
 // A system whose tables outgrow the page's memory: the program's own message,

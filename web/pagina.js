@@ -25,8 +25,12 @@
     stampa: document.getElementById('stampa'),
     svolgimento: document.getElementById('svolgimento'),
     attesa: document.getElementById('svolgimento-attesa'),
+    titoloSvolgimento: document.getElementById('titolo-svolgimento'),
+    statoSvolgimento: document.getElementById('svolgimento-stato'),
     figura: document.getElementById('figura'),
     titoloFigura: document.getElementById('titolo-figura'),
+    verdettoFigura: document.getElementById('verdetto-figura'),
+    legenda: document.getElementById('legenda'),
     disegno: document.getElementById('disegno'),
     didascalia: document.getElementById('didascalia'),
     formule: document.getElementById('formule'),
@@ -48,6 +52,8 @@
   // As many columns as the width holds, for the program's long lines; the
   // cell's width measured on the terminal's own font.
   function adatta() {
+    // Hidden (as while printing): no width to fit.
+    if (contenitore.clientWidth === 0) return;
     var campione = document.createElement('span');
     campione.style.cssText = 'position:absolute;visibility:hidden;white-space:pre;font-size:' +
       terminale.options.fontSize + 'px;font-family:' + terminale.options.fontFamily;
@@ -85,7 +91,9 @@
   var decodificaJson = null;
   var rigaJson = '';        // the object being written
   var risposte = [];        // the objects written, one per system
+  var ATTESA = elementi.attesa.textContent;
   var mostrate = 0;         // worked solutions shown since the page opened
+  var fermaFormule = null;  // stops the typesetting under way
 
   function mostra(testo) {
     sessione += testo;
@@ -128,7 +136,8 @@
     attendeTasto = false;
     stato = null;
     decodifica = new TextDecoder('utf-8');
-    richieste = {};
+    richieste = {};           // the old worker's answers will not come
+    elementi.risolvi.disabled = false;
     elementi.stato.textContent = 'Il programma è in esecuzione.';
     elementi.ricomincia.textContent = 'Ricomincia';
     elementi.ricomincia.classList.remove('principale');
@@ -142,49 +151,94 @@
     invia({ tipo: 'avvia', argomenti: argomenti() });
   }
 
+  // A new run of the program: a new --json run beside it, and the panel
+  // empty until its first system.
   function avviaJson() {
     if (lavoratoreJson) lavoratoreJson.terminate();
     decodificaJson = new TextDecoder('utf-8');
     rigaJson = '';
     risposte = [];
+    svuotaPannello(ATTESA);
+    elementi.titoloSvolgimento.textContent = elementi.passi.checked ? 'La soluzione svolta' :
+      'La soluzione';
     lavoratoreJson = new Worker(urlLavoratore);
     lavoratoreJson.onmessage = riceviJson;
-    // Its failures cost the worked solution only; the terminal still has it.
-    lavoratoreJson.onerror = function (evento) { evento.preventDefault(); };
+    // Its failure costs the panel only; the terminal still has the solution.
+    lavoratoreJson.onerror = function (evento) {
+      evento.preventDefault();
+      svuotaPannello('La soluzione svolta non si può mostrare: il suo calcolo si è interrotto. ' +
+        'Quella del terminale resta valida.');
+    };
     lavoratoreJson.postMessage({ tipo: 'avvia',
       argomenti: ['--json'].concat(elementi.esatto.checked ? ['--esatto'] : []) });
   }
 
-  // One object per line; each complete one is shown.
+  function svuotaPannello(messaggio) {
+    if (fermaFormule) fermaFormule();
+    fermaFormule = null;
+    elementi.formule.replaceChildren();
+    elementi.figura.hidden = true;
+    elementi.disegno.replaceChildren();
+    elementi.attesa.textContent = messaggio;
+    elementi.attesa.hidden = false;
+  }
+
+  // One object per line of its standard output; each complete one is shown.
   function riceviJson(evento) {
-    if (evento.data.tipo !== 'uscita') return;
+    if (evento.data.tipo !== 'uscita' || evento.data.fd !== 1) return;
     var righe = (rigaJson + decodificaJson.decode(evento.data.byte, { stream: true })).split('\n');
     rigaJson = righe.pop();
     righe.forEach(function (testo) {
-      var oggetto = JSON.parse(testo);
+      var oggetto;
+      try {
+        oggetto = JSON.parse(testo);
+      } catch (errore) {
+        return;  // not an object of the program's: nothing to show
+      }
       risposte.push(oggetto);
       mostraSoluzione(oggetto);
     });
   }
 
   function mostraSoluzione(o) {
+    if (fermaFormule) fermaFormule();
+    fermaFormule = null;
     elementi.attesa.hidden = true;
-    var figura = { titolo: '', svg: null, frase: null };
+    var figura = { titolo: '', svg: null, verdetto: null, legenda: [], frase: null };
     if (o.n > MASSIMO_N && o.esito !== 'errore') {
       var p = document.createElement('p');
       p.textContent = 'La soluzione svolta si mostra qui per sistemi fino a ' + MASSIMO_N +
         ' incognite: quella di questo sistema è nel terminale.';
       elementi.formule.replaceChildren(p);
+      mostrata(o);
     } else {
-      Svolgimento.mostra(elementi.formule, o, katex);
+      fermaFormule = Svolgimento.mostra(elementi.formule, o, elementi.passi.checked, katex,
+        function () { mostrata(o); });
       figura = Figura.disegna(o);
     }
     elementi.titoloFigura.textContent = figura.titolo;
+    elementi.verdettoFigura.textContent = figura.verdetto || '';
+    elementi.verdettoFigura.hidden = !figura.verdetto;
     elementi.disegno.innerHTML = figura.svg || '';
+    elementi.legenda.replaceChildren.apply(elementi.legenda, figura.legenda.map(function (voce) {
+      var riga = document.createElement('li');
+      var campione = document.createElement('span');
+      campione.className = 'campione' + (voce.tratteggiata ? ' tratteggiata' : '');
+      campione.style.borderTopColor = voce.colore;
+      riga.append(campione, voce.testo);
+      return riga;
+    }));
     elementi.didascalia.textContent = figura.frase || '';
     elementi.figura.hidden = figura.frase === null;
+  }
+
+  // All of a system's solution shows: counted (tests wait on the count) and
+  // said to a screen reader.
+  function mostrata(o) {
     mostrate += 1;
     elementi.svolgimento.dataset.mostrate = String(mostrate);
+    elementi.statoSvolgimento.textContent = o.esito === 'errore' ? '' :
+      'Soluzione del sistema di ' + o.n + (o.n === 1 ? ' incognita' : ' incognite') + ' pronta.';
   }
 
   function termina(codice, messaggio) {
@@ -363,7 +417,10 @@
     var pronto = stato === null && attendeRiga && righeInviate === 0 && riga === '' &&
       sessione.endsWith(PROMPT_DIMENSIONE);
     if (!pronto) avvia();
+    // One check at a time: a second click would feed the values twice.
+    elementi.risolvi.disabled = true;
     valida(valori, esatto, function (validi) {
+      elementi.risolvi.disabled = false;
       var sbagliate = [];
       ordine.forEach(function (c, k) {
         var buona = validi[k] && valori[k] !== '';

@@ -111,8 +111,9 @@ var Svolgimento = (function () {
   };
 
   // What to show for one object: a list of { tipo: 'titolo' | 'testo',
-  // testo } and { tipo: 'formula', nome, tex }.
-  function blocchi(o) {
+  // testo } and { tipo: 'formula', nome, tex }. Without `passi` (the
+  // "Soluzione svolta" switch off) only the system and its answer.
+  function blocchi(o, passi) {
     var lista = [];
     if (o.esito === 'errore') {
       lista.push(testo(ERRORI[o.motivo] || 'Il sistema non è stato risolto.'));
@@ -123,16 +124,27 @@ var Svolgimento = (function () {
     var b = o.b.map(function (cella) { return cella.letto; });
     var incognite = [];
     for (var k = 0; k < n; ++k) incognite.push(['x_{' + k + '}']);
+    var valori = a.map(function (riga) { return riga.map(function (v) { return tex(v); }); });
     lista.push(titolo('Il sistema'));
-    lista.push(formula('sistema', matrice(a.map(function (riga) { return riga.map(function (v) { return tex(v); }); }), 'bmatrix') +
-      matrice(incognite, 'bmatrix') + ' = ' +
-      matrice(b.map(function (v) { return [tex(v)]; }), 'bmatrix', 0)));
+    lista.push(formula('sistema', matrice(valori, 'bmatrix') + matrice(incognite, 'bmatrix') +
+      ' = ' + matrice(b.map(function (v) { return [tex(v)]; }), 'bmatrix', 0)));
 
     if (o.esito === 'fuori_intervallo' || o.esito === 'quasi_singolare') {
       lista.push(testo((o.esito === 'fuori_intervallo' ?
         'I determinanti di questo sistema escono dall\u2019intervallo dei numeri reali' :
         'Il determinante del sistema è troppo vicino a zero per i numeri reali') +
         ': il risultato esatto si ottiene con «Frazioni esatte» (-e).'));
+      return lista;
+    }
+
+    if (!passi) {
+      if (o.esito === 'una_soluzione') {
+        lista.push(titolo(n === 1 ? 'L\u2019incognita' : 'Le incognite'));
+        for (k = 0; k < n; ++k) lista.push(formula('x' + k, 'x_{' + k + '} = ' + tex(o.incognite[k])));
+      } else {
+        lista.push(testo(o.esito === 'nessuna_soluzione' ? 'Il sistema non ha soluzioni.' :
+          'Il sistema ha infinite soluzioni.'));
+      }
       return lista;
     }
 
@@ -178,10 +190,13 @@ var Svolgimento = (function () {
     return lista;
   }
 
-  // The object's worked solution in `contenitore`, typeset by `katex`.
-  function mostra(contenitore, o, katex) {
+  // The object's solution in `contenitore`, typeset by `katex` a few
+  // formulas at a time, between which the page answers; `fatto` is called
+  // once all show. Returns what stops it, for a newer object.
+  function mostra(contenitore, o, passi, katex, fatto) {
     var documento = contenitore.ownerDocument;
-    var figli = blocchi(o).map(function (blocco) {
+    var formule = [];
+    var figli = blocchi(o, passi).map(function (blocco) {
       var elemento;
       if (blocco.tipo === 'titolo') {
         elemento = documento.createElement('h3');
@@ -193,12 +208,26 @@ var Svolgimento = (function () {
         elemento = documento.createElement('div');
         elemento.className = 'formula';
         elemento.dataset.formula = blocco.nome;
-        // Inline, not display, so that a long chain breaks after = and +.
-        katex.render('\\displaystyle ' + blocco.tex, elemento, { throwOnError: false });
+        formule.push({ elemento: elemento, tex: blocco.tex });
       }
       return elemento;
     });
     contenitore.replaceChildren.apply(contenitore, figli);
+    var fermato = false;
+    var prossima = 0;
+    (function componi() {
+      if (fermato) return;
+      var inizio = Date.now();
+      while (prossima < formule.length) {
+        var f = formule[prossima++];
+        // Inline, not display, so that a long chain breaks after = and +.
+        katex.render('\\displaystyle ' + f.tex, f.elemento, { throwOnError: false });
+        if (Date.now() - inizio >= 30) break;
+      }
+      if (prossima < formule.length) setTimeout(componi, 0);
+      else if (fatto) fatto();
+    })();
+    return function () { fermato = true; };
   }
 
   return { blocchi: blocchi, mostra: mostra, tex: tex };

@@ -17,25 +17,56 @@ var Valori = (function () {
     return { mantissa: Number(testoCifre.slice(0, tenute)), potenza: testoCifre.length - tenute };
   }
 
+  // The value as m · 10^e, m a double: an exact value of any size keeps its
+  // digits in m; a real is its own m.
+  function scomposto(valore) {
+    if (typeof valore !== 'string') return { m: numero(valore), e: 0 };
+    var parti = ESATTO.exec(valore);
+    if (!parti) return { m: NaN, e: 0 };
+    var p = cifre(parti[2]);
+    var q = parti[3] ? cifre(parti[3]) : { mantissa: 1, potenza: 0 };
+    return { m: (parti[1] ? -p.mantissa : p.mantissa) / q.mantissa, e: p.potenza - q.potenza };
+  }
+
+  // The values of one equation as doubles in the same ratio as the values,
+  // their largest power of ten set aside: a line of exact coefficients as
+  // small as 1e-400 or as large as 1e400 is still a line to draw.
+  function proporzionali(valori) {
+    var parti = valori.map(scomposto);
+    var e = -Infinity;
+    parti.forEach(function (p) { if (p.m !== 0) e = Math.max(e, p.e); });
+    if (e === -Infinity) e = 0;
+    return parti.map(function (p) { return p.m === 0 ? 0 : p.m * Math.pow(10, p.e - e); });
+  }
+
   // The nearest double, or near enough to draw with; NaN or an infinity when
   // the program's is one or the value is beyond the reals.
   function numero(valore) {
     if (typeof valore !== 'string') {
       var x = valore.numero;
       if (typeof x === 'string') x = x === 'inf' ? Infinity : x === '-inf' ? -Infinity : NaN;
-      return valore.esponente ? x * Math.pow(2, valore.esponente) : x;
+      // By steps, so that no power of two on the way overflows or vanishes.
+      for (var e = valore.esponente || 0; e !== 0;) {
+        var passo = Math.max(-1000, Math.min(1000, e));
+        x *= Math.pow(2, passo);
+        e -= passo;
+      }
+      return x;
     }
-    var parti = ESATTO.exec(valore);
-    if (!parti) return NaN;
-    var p = cifre(parti[2]);
-    var q = parti[3] ? cifre(parti[3]) : { mantissa: 1, potenza: 0 };
-    var x = p.mantissa / q.mantissa * Math.pow(10, p.potenza - q.potenza);
-    return parti[1] ? -x : x;
+    var s = scomposto(valore);
+    return s.m * Math.pow(10, s.e);
   }
 
   // Zero as the program wrote it ("0", "-0").
   function zero(valore) {
     return /^-?0$/.test(testo(valore));
+  }
+
+  // 1 or -1 exactly: the text says so, and for a real the number too (a
+  // real printed "1" may be 1.0000001).
+  function uno(valore) {
+    return /^-?1$/.test(testo(valore)) &&
+      (typeof valore === 'string' || Math.abs(valore.numero) === 1);
   }
 
   function negativo(valore) {
@@ -47,7 +78,8 @@ var Valori = (function () {
     return testo(valore).replace(/^-/, '\u2212');
   }
 
-  return { testo: testo, numero: numero, zero: zero, negativo: negativo, leggibile: leggibile };
+  return { testo: testo, numero: numero, proporzionali: proporzionali, zero: zero, uno: uno,
+    negativo: negativo, leggibile: leggibile };
 })();
 
 if (typeof module !== 'undefined') module.exports = Valori;
