@@ -38,6 +38,7 @@ const CASI = [
   ['riga nulla, 0 = 5', '0 0 1 1 5 1', 'nessuna_soluzione'],
   ['riga nulla, 0 = 0', '0 0 1 1 0 1', 'infinite_soluzioni'],
   ['tutto nullo', '0 0 0 0 0 0', 'infinite_soluzioni'],
+  ['tutto nullo, 0 = 1', '0 0 0 0 1 0', 'nessuna_soluzione'],
   ['punto lontano', '1 1 1 -1 1000 0.001', 'una_soluzione'],
   ['punto vicinissimo', '1 1 1 -1 3e-9 1e-9', 'una_soluzione'],
   ['quasi parallele', '1 1 1 1.000001 2 2.5', 'una_soluzione'],
@@ -205,6 +206,10 @@ function controlla(nome, o, esitoAtteso) {
     }
   }
 
+  if (d.rette.length === 0) {
+    verifica(/non vale/.test(figura.frase) === (o.esito === 'nessuna_soluzione'),
+      dove + ': no line, and the sentence says ' + figura.frase);
+  }
   if (o.esito === 'una_soluzione') {
     verifica(d.centro !== null, dove + ': no point');
     if (!d.centro) return;

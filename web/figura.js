@@ -230,8 +230,10 @@ var Figura = (function () {
     } else {
       verdetto = nomeEsito(o.esito);
       if (presenti.length === 0) {
-        frase = 'Nessuna delle due equazioni è una retta: entrambe hanno i coefficienti nulli, ' +
-          'e 0 = 0 vale per ogni punto del piano.';
+        frase = 'Nessuna delle due equazioni è una retta: entrambe hanno i coefficienti nulli' +
+          (o.esito === 'infinite_soluzioni' ? ', e 0 = 0 vale per ogni punto del piano.' :
+            ', e un\u2019equazione 0 = ' + V.leggibile(V.zero(b[0]) ? b[1] : b[0]) +
+            ' non vale per alcun punto.');
       } else if (presenti.length === 1) {
         frase = 'Un\u2019equazione ha entrambi i coefficienti nulli e non è una retta: ' + verdetto + '.';
       } else if (o.esito === 'nessuna_soluzione') {
@@ -261,6 +263,10 @@ var Figura = (function () {
     var a = o.A[0][0].letto;
     var b = o.b[0].letto;
     var uno = o.esito === 'una_soluzione';
+    if (!uno && o.esito !== 'nessuna_soluzione' && o.esito !== 'infinite_soluzioni') {
+      return senzaDisegno(TITOLO_RETTA, 'La soluzione si ottiene con «Frazioni esatte»: ' +
+        'senza di essa non c\u2019è un punto da disegnare.');
+    }
     var p = uno ? V.numero(o.incognite[0]) : 0;
     var mezza = (Math.abs(p) || 2) * (0.5 + ARIA);
     var f = { xMin: p / 2 - mezza, xMax: p / 2 + mezza, yMin: -1, yMax: 1 };
@@ -292,8 +298,7 @@ var Figura = (function () {
       }
       verdetto = nomeEsito(o.esito);
       frase = o.esito === 'infinite_soluzioni' ? 'Ogni numero soddisfa l\u2019equazione: infinite soluzioni.' :
-        o.esito === 'nessuna_soluzione' ? 'Nessun numero soddisfa l\u2019equazione: nessuna soluzione.' :
-        'La soluzione si ottiene con «Frazioni esatte».';
+        'Nessun numero soddisfa l\u2019equazione: nessuna soluzione.';
     }
     return { titolo: TITOLO_RETTA, svg: svg(asse + 30, f, corpo.join('')),
       verdetto: verdetto, legenda: [{ colore: COLORI[0], tratteggiata: false, testo: equazione([a], b) }],

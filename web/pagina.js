@@ -136,6 +136,7 @@
     attendeTasto = false;
     stato = null;
     decodifica = new TextDecoder('utf-8');
+    daImmettere = [];         // the grid's values were the old run's
     richieste = {};           // the old worker's answers will not come
     elementi.risolvi.disabled = false;
     elementi.stato.textContent = 'Il programma è in esecuzione.';
@@ -179,6 +180,10 @@
     elementi.formule.replaceChildren();
     elementi.figura.hidden = true;
     elementi.disegno.replaceChildren();
+    elementi.verdettoFigura.textContent = '';
+    elementi.legenda.replaceChildren();
+    elementi.didascalia.textContent = '';
+    elementi.statoSvolgimento.textContent = '';
     elementi.attesa.textContent = messaggio;
     elementi.attesa.hidden = false;
   }
@@ -407,6 +412,9 @@
   }
 
   elementi.risolvi.addEventListener('click', function () {
+    // The grid's values still going in: a second click would start afresh
+    // over them.
+    if (daImmettere.length > 0) return;
     var n = Number(elementi.dimensione.value);
     var tutte = celle();
     // Row by row as the dialogue asks: A's rows, then b.
