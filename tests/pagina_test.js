@@ -263,8 +263,9 @@ async function griglia3x3(page) {
     return a.concat(b);
   });
   const prima = (await testo(page)).length;
-  await page.click('#risolvi');
+  // Counted before the click: the panel may be quicker than this test.
   const soluzioni = await mostrate(page);
+  await page.click('#risolvi');
   await page.waitForFunction((p, n0) => window.cramer.testo().length > n0 &&
     window.cramer.testo().endsWith(p), ATTESA, PROMPT, prima);
   await attendiSoluzione(page, soluzioni);
