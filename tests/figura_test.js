@@ -8,7 +8,8 @@
 // Usage: node figura_test.js CRAMER_JS
 'use strict';
 const path = require('path');
-const { sessione } = require('./sessione_node.js');
+const { oggettiJson } = require('./sessione_node.js');
+const { verifica, fine } = require('./verifica_node.js');
 const Figura = require(path.join(__dirname, '../web/figura.js'));
 const Valori = require(path.join(__dirname, '../web/valori.js'));
 
@@ -16,14 +17,6 @@ const [programma] = process.argv.slice(2);
 if (!programma) {
   console.error('usage: node figura_test.js CRAMER_JS');
   process.exit(2);
-}
-
-let fallimenti = 0;
-function verifica(condizione, messaggio) {
-  if (!condizione) {
-    fallimenti += 1;
-    if (fallimenti <= 40) console.log('FAILED: ' + messaggio);
-  }
 }
 
 // 2x2 systems by name: rows a00 a01 a10 a11, then b0 b1.
@@ -253,10 +246,7 @@ function controllaRetta(nome, o) {
   }
 }
 
-async function oggetti(argomenti, righe) {
-  const { testo } = await sessione(programma, ['--json'].concat(argomenti), righe.concat(['0']), false);
-  return testo.trim().split('\n').map((riga) => JSON.parse(riga));
-}
+const oggetti = (argomenti, righe) => oggettiJson(programma, argomenti, righe.concat(['0']));
 
 // The values' doubles, for drawing: exact ones of any length, scaled reals.
 const NUMERI = [
@@ -302,8 +292,7 @@ function valori() {
   const [tre] = await oggetti([], ['3', '1', '0', '0', '0', '1', '0', '0', '0', '1', '1', '2', '3']);
   const figura = Figura.disegna(tre);
   verifica(figura.svg === null && /piano/.test(figura.frase), 'n = 3: a sentence and no picture');
-  console.log(fallimenti === 0 ? 'ok' : fallimenti + ' failed');
-  process.exit(fallimenti === 0 ? 0 : 1);
+  fine();
 })().catch((errore) => {
   console.log('FAILED: ' + (errore && errore.stack || errore));
   process.exit(1);

@@ -6,7 +6,8 @@
 // Usage: node formule_test.js CRAMER_JS NODE_MODULES
 'use strict';
 const path = require('path');
-const { sessione } = require('./sessione_node.js');
+const { oggettiJson } = require('./sessione_node.js');
+const { verifica, fine } = require('./verifica_node.js');
 const Svolgimento = require(path.join(__dirname, '../web/svolgimento.js'));
 
 const [programma, moduli] = process.argv.slice(2);
@@ -15,14 +16,6 @@ if (!moduli) {
   process.exit(2);
 }
 const katex = require(path.resolve(moduli, 'katex'));
-
-let fallimenti = 0;
-function verifica(condizione, messaggio) {
-  if (!condizione) {
-    fallimenti += 1;
-    if (fallimenti <= 40) console.log('FAILED: ' + messaggio);
-  }
-}
 
 // A value's text and its TeX.
 const VALORI = [
@@ -181,9 +174,7 @@ function controlla(o, dove) {
   for (const esatto of [false, true]) {
     const lista = sistemi(esatto);
     const righe = lista.flatMap((s) => s.split(' ')).concat(['0']);
-    const argomenti = ['--json'].concat(esatto ? ['--esatto'] : []);
-    const { testo } = await sessione(programma, argomenti, righe, false);
-    const oggetti = testo.trim().split('\n').map((riga) => JSON.parse(riga));
+    const oggetti = await oggettiJson(programma, esatto ? ['--esatto'] : [], righe);
     verifica(oggetti.length === lista.length, 'one object per system: ' + oggetti.length);
     oggetti.forEach((o, i) => {
       esiti.add(o.esito);
@@ -192,14 +183,12 @@ function controlla(o, dove) {
   }
   // A system cut short, and one too large.
   for (const righe of [['2', '1'], ['2147483647']]) {
-    const { testo } = await sessione(programma, ['--json'], righe, false);
-    const o = JSON.parse(testo.trim());
+    const [o] = await oggettiJson(programma, [], righe);
     esiti.add(o.esito);
     controlla(o, righe.join(' '));
   }
   verifica(esiti.size === 6, 'every verdict met: ' + [...esiti]);
-  console.log(fallimenti === 0 ? 'ok' : fallimenti + ' failed');
-  process.exit(fallimenti === 0 ? 0 : 1);
+  fine();
 })().catch((errore) => {
   console.log('FAILED: ' + (errore && errore.stack || errore));
   process.exit(1);

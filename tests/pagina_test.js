@@ -12,7 +12,8 @@
 'use strict';
 const fs = require('fs');
 const path = require('path');
-const { sessione } = require('./sessione_node.js');
+const { sessione, oggettiJson } = require('./sessione_node.js');
+const { verifica, falliti } = require('./verifica_node.js');
 
 const [pagina, programma, chromium, moduli, readme] = process.argv.slice(2);
 if (!readme) {
@@ -25,13 +26,6 @@ const PROMPT = 'altrimenti inserisci 0 per uscire dal programma: ';
 // Only against a hang: nothing here waits for the machine to be quick.
 const ATTESA = { timeout: 120000, polling: 20 };
 
-let fallimenti = 0;
-function verifica(condizione, messaggio) {
-  if (!condizione) {
-    fallimenti += 1;
-    console.log('FAILED: ' + messaggio);
-  }
-}
 function verificaUguali(atteso, ottenuto, messaggio) {
   if (atteso === ottenuto) return;
   let i = 0;
@@ -120,12 +114,6 @@ const mostrate = (page) => page.$eval('#svolgimento', (e) => Number(e.dataset.mo
 async function attendiSoluzione(page, prima) {
   await page.waitForFunction((n) => Number(document.getElementById('svolgimento').dataset.mostrate || 0) > n,
     ATTESA, prima);
-}
-
-// The --json object of the node program for the same lines.
-async function oggettoJson(argomenti, righe) {
-  const { testo: uscita } = await sessione(programma, ['--json'].concat(argomenti), righe, false);
-  return JSON.parse(uscita.trim().split('\n')[0]);
 }
 
 // A formula as its MathML reads: fractions as frac(a,b), the rest as text.
@@ -310,7 +298,7 @@ async function griglia3x3(page) {
 // D's expansion ending in D, each x_k = D_k / D as fractions, nothing shown
 // as markup, and a sentence where a picture would be.
 async function verificaFormule3x3(page, righe) {
-  const o = await oggettoJson(['--esatto'], righe);
+  const [o] = await oggettiJson(programma, ['--esatto'], righe);
   verifica(o.esito === 'una_soluzione', 'the 3x3 has one solution, not ' + o.esito);
   const d = await formula(page, 'D');
   verifica(d && d.mathml.startsWith('D=') && d.mathml.endsWith('=' + comeMathml(o.D.valore)),
@@ -492,19 +480,19 @@ async function lettoreDiSchermo(page) {
       ['2x2 pictures', disegni2x2],
       ['screen reader', lettoreDiSchermo], ['out of memory', memoria],
       ['24x24', grandeSistema]]) {
-      const prima = fallimenti;
+      const prima = falliti();
       try {
         await prova(page);
       } catch (errore) {
         const fine = JSON.stringify((await testo(page)).slice(-300));
         verifica(false, nome + ': ' + errore.message + '\n  the session ends: ' + fine);
       }
-      console.log((fallimenti === prima ? 'ok: ' : 'FAILED: ') + nome);
+      console.log((falliti() === prima ? 'ok: ' : 'FAILED: ') + nome);
     }
   } finally {
     await browser.close();
   }
-  process.exit(fallimenti === 0 ? 0 : 1);
+  process.exit(falliti() === 0 ? 0 : 1);
 })().catch((errore) => {
   console.log('FAILED: ' + (errore && errore.stack || errore));
   process.exit(1);

@@ -64,4 +64,10 @@ function sessione(programma, argomenti, righe, eco = true) {
   });
 }
 
-module.exports = { sessione };
+// The objects the program writes with `--json` (and `argomenti`) for `righe`.
+async function oggettiJson(programma, argomenti, righe) {
+  const { testo } = await sessione(programma, ['--json'].concat(argomenti), righe, false);
+  return testo.trim().split('\n').filter((riga) => riga !== '').map((riga) => JSON.parse(riga));
+}
+
+module.exports = { sessione, oggettiJson };

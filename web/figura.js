@@ -207,12 +207,13 @@ var Figura = (function () {
     }
 
     var corpo = [assi(f)];
-    var tratteggio = ' stroke-dasharray="10 8"';
+    // The same line twice: the second dashed over the first, so both show.
+    var tratteggiata = function (i) { return i === 1 && o.esito === 'infinite_soluzioni'; };
     segmenti.forEach(function (s, i) {
       if (!s) return;
       corpo.push(linea(inPixel(f, s[0]), inPixel(f, s[1]), ' class="retta" data-riga="' + i +
         '" stroke="' + COLORI[i] + '" stroke-width="3"' +
-        (i === 1 && o.esito === 'infinite_soluzioni' ? tratteggio : '')));
+        (tratteggiata(i) ? ' stroke-dasharray="10 8"' : '')));
     });
 
     var verdetto, frase;
@@ -251,7 +252,7 @@ var Figura = (function () {
     }
     var legenda = a.map(function (riga, i) {
       var nota = rette[i] ? '' : V.zero(b[i]) ? ' (vale per ogni punto)' : ' (nessun punto)';
-      return { colore: COLORI[i], tratteggiata: i === 1 && o.esito === 'infinite_soluzioni',
+      return { colore: COLORI[i], tratteggiata: tratteggiata(i),
         testo: equazione(riga, b[i]) + nota };
     });
     return { titolo: TITOLO_PIANO, svg: svg(ALTO + LATO + BASSO, f, corpo.join('')),
