@@ -1,5 +1,6 @@
 #include "control.hpp"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <iostream>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "console.hpp"
+#include "discussione.hpp"
 #include "display.hpp"
 #include "esatto.hpp"
 #include "esito.hpp"
@@ -36,6 +38,10 @@ constexpr int kOrdineLungoEsatto = 10;
 constexpr const char* kFuoriIntervalloTesto =
     "\nI determinanti del sistema escono dall'intervallo dei numeri reali: "
     "il risultato esatto si ottiene con l'opzione -e.\n\n";
+
+constexpr const char* kValoreFuoriIntervalloTesto =
+    "\nUn valore inserito esce dall'intervallo dei numeri reali: il risultato nei reali\n"
+    "non ha significato. Il risultato esatto si ottiene con l'opzione -e.\n\n";
 
 constexpr const char* kQuasiSingolareTesto =
     "\nIl determinante del sistema \x8a troppo vicino a zero per i numeri reali: "
@@ -180,6 +186,35 @@ int inserisciRighe(Piattaforma& platform, Numero* a, Numero* b, int n, bool step
   return kProssimo;
 }
 
+// Whether every entry of A and b is finite.
+bool finiti(const double* a, const double* b, int n) {
+  auto size = static_cast<std::size_t>(n);
+  for (std::size_t i = 0; i < size * size; ++i) {
+    if (!std::isfinite(a[i])) return false;
+  }
+  for (std::size_t i = 0; i < size; ++i) {
+    if (!std::isfinite(b[i])) return false;
+  }
+  return true;
+}
+
+// The discussion of a zero D, from the exact values: the exact mode's own,
+// the real mode's as typed.
+template <typename Numero>
+void discutiPasso(const Numero* a, const Numero* b, int n, const Testi& typed,
+                  Svolgimento<Numero>* working) {
+  auto size = static_cast<std::size_t>(n);
+  if constexpr (kReale<Numero>) {
+    if (!valoriEsatti(typed, a, b, n, &working->a_esatta, &working->b_esatto)) return;
+  } else {
+    working->a_esatta.assign(a, a + size * size);
+    working->b_esatto.assign(b, b + size);
+  }
+  working->discussione = discuti(working->a_esatta.data(), working->b_esatto.data(), n);
+  working->rango_a = working->discussione->rango_a;
+  working->rango_ab = working->discussione->rango_ab;
+}
+
 // The pass itself; `stage` follows the stage that is running.
 // `typed` keeps the lines of the real mode's entries (of every entry for
 // --json), its room kept from pass to pass. With `json` the pass is written
@@ -220,10 +255,17 @@ int passoProtetto(Piattaforma& platform, int n, const Opzioni& options, Testi& t
     return uscitaErrore(platform, "risolvi");
   }
   int scala = 0;
-  int outcome = risolviPasso(arrays.a.get(), arrays.b.get(), arrays.x.get(), n, wanted,
-                             steps ? &minors.record : nullptr, &scala, options.ritardoAvanzamento);
+  int outcome = kValoreFuoriIntervallo;
+  // A value typed beyond the reals' range gives no meaningful result: the
+  // working and --json say so rather than show one.
+  bool meaningful = true;
+  if constexpr (reali) meaningful = !steps || finiti(arrays.a.get(), arrays.b.get(), n);
+  if (meaningful) {
+    outcome = risolviPasso(arrays.a.get(), arrays.b.get(), arrays.x.get(), n, wanted,
+                           steps ? &minors.record : nullptr, &scala, options.ritardoAvanzamento);
+  }
   if constexpr (reali) {
-    if (inDubbio(arrays.a.get(), n, outcome, determinants[0], scala)) {
+    if (meaningful && inDubbio(arrays.a.get(), n, outcome, determinants[0], scala)) {
       outcome = decidi(typed, arrays.a.get(), arrays.b.get(), n, outcome, determinants[0], scala,
                        &minors.record.rango_a, &minors.record.rango_ab);
       if (outcome != kRisolto) determinants[0] = 0;
@@ -233,11 +275,14 @@ int passoProtetto(Piattaforma& platform, int n, const Opzioni& options, Testi& t
   // reals cannot hold even scaled or tell from zero, which the closing
   // message says.
   bool shown = steps && outcome != kSenzaMemoria && outcome != kFuoriIntervallo &&
-               outcome != kQuasiSingolare;
+               outcome != kQuasiSingolare && outcome != kValoreFuoriIntervallo;
   Svolgimento<Numero> working;
   if (shown) {
     working = svolgiPasso(arrays.a.get(), arrays.b.get(), arrays.x.get(), n, outcome, wanted,
                           minors.record);
+    if (outcome == kInfiniteSoluzioni || outcome == kNessunaSoluzione) {
+      discutiPasso(arrays.a.get(), arrays.b.get(), n, typed, &working);
+    }
   }
   if (json != nullptr) {
     if (outcome == kSenzaMemoria) return uscitaErrore(platform, "risolvi");
@@ -263,6 +308,9 @@ int passoProtetto(Piattaforma& platform, int n, const Opzioni& options, Testi& t
       return kProssimo;
     case kQuasiSingolare:
       std::cout << kQuasiSingolareTesto;
+      return kProssimo;
+    case kValoreFuoriIntervallo:
+      std::cout << kValoreFuoriIntervalloTesto;
       return kProssimo;
     default:
       return uscitaErrore(platform, "risolvi");

@@ -390,6 +390,28 @@ int risolvi(Razionale* a, Razionale* b, Razionale* x, int n, Razionale* determin
 
 Razionale frazioneRidotta(const Intero& num, const Intero& den) { return frazione(num, den); }
 
+double realeDi(const Razionale& value, int* esponente) {
+  *esponente = 0;
+  if (value == 0) return 0;
+  using boost::multiprecision::msb;
+  const Intero num = boost::multiprecision::abs(boost::multiprecision::numerator(value));
+  const Intero& den = boost::multiprecision::denominator(value);
+  // A quotient of 64 to 66 bits: rounded once more to a real's 53.
+  long shift = 64 - (static_cast<long>(msb(num)) - static_cast<long>(msb(den)));
+  Intero q = shift >= 0 ? Intero(num << static_cast<unsigned long>(shift)) / den
+                        : num / Intero(den << static_cast<unsigned long>(-shift));
+  double m = q.convert_to<double>();
+  if (value < 0) m = -m;
+  constexpr long kLimite = 1L << 30;
+  long e = std::clamp(-shift, -kLimite, kLimite);
+  double scaled = std::ldexp(m, static_cast<int>(e));
+  if (std::fpclassify(scaled) == FP_NORMAL) return scaled;
+  int k;
+  double fraction = std::frexp(m, &k);
+  *esponente = static_cast<int>(e + k);
+  return fraction;
+}
+
 void ranghi(const Razionale* a, const Razionale* b, int n, int* rango_a, int* rango_ab) {
   // Scaling rows and columns by nonzero factors keeps both ranks.
   Interi s = interi(a, b, static_cast<std::size_t>(n));

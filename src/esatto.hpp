@@ -28,6 +28,11 @@ std::uint64_t primoModulare(std::size_t i);
 // The determinant of the n x n row-major matrix `a` (n >= 1), exactly.
 Razionale determinante(const Razionale* a, int n);
 
+// The real nearest `value` (to within a unit of its last bit) as m *
+// 2^*esponente: *esponente is 0 where m is a normal real, else m is in
+// [0.5, 1) and the exponent takes what reals cannot hold.
+double realeDi(const Razionale& value, int* esponente);
+
 // num / den as a reduced fraction (den not zero), reduced by Euclid's
 // remainders: quick also when one of them is far longer than the other.
 Razionale frazioneRidotta(const Intero& num, const Intero& den);

@@ -76,6 +76,8 @@ const char* nomeEsito(int esito) {
       return "fuori_intervallo";
     case kQuasiSingolare:
       return "quasi_singolare";
+    case kValoreFuoriIntervallo:
+      return "valore_fuori_intervallo";
     default:
       return "errore";
   }

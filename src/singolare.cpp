@@ -143,18 +143,26 @@ bool dubbio(const double* a, int n, double d, int scala) {
   return nonOltre(std::fabs(d), scala, larger);
 }
 
-int decidi(const Testi& testi, const double* a, const double* b, int n, int esito, double d,
-           int scala, int* rango_a, int* rango_ab) {
+bool valoriEsatti(const Testi& testi, const double* a, const double* b, int n,
+                  std::vector<Razionale>* ea, std::vector<Razionale>* eb) {
   const auto size = static_cast<Size>(n);
-  std::vector<Razionale> ea(size * size), eb(size);
+  ea->assign(size * size, Razionale{});
+  eb->assign(size, Razionale{});
   // The coefficients' lines, then the known terms'.
   std::vector<std::string_view> typed = testi.ultime(size * size + size);
   for (Size i = 0; i < size * size; ++i) {
-    if (!esattoTesto(typed[i], a[i], &ea[i])) return esito;
+    if (!esattoTesto(typed[i], a[i], &(*ea)[i])) return false;
   }
   for (Size i = 0; i < size; ++i) {
-    if (!esattoTesto(typed[size * size + i], b[i], &eb[i])) return esito;
+    if (!esattoTesto(typed[size * size + i], b[i], &(*eb)[i])) return false;
   }
+  return true;
+}
+
+int decidi(const Testi& testi, const double* a, const double* b, int n, int esito, double d,
+           int scala, int* rango_a, int* rango_ab) {
+  std::vector<Razionale> ea, eb;
+  if (!valoriEsatti(testi, a, b, n, &ea, &eb)) return esito;
   Razionale exact = determinante(ea.data(), n);
   if (exact == 0) {
     ranghi(ea.data(), eb.data(), n, rango_a, rango_ab);

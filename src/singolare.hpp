@@ -2,14 +2,23 @@
 // from rounding noise is decided from the exact values of the typed entries.
 #pragma once
 
+#include <vector>
+
 #include "esito.hpp"
 #include "input.hpp"
+#include "razionale.hpp"
 
 // Whether D = d * 2^scala, the expansion of the n*n matrix `a` in reals, may
 // be rounding noise: zero, or no larger than the bound of the errors made in
 // reading the entries from decimals and in expanding. Cheap; false is sure.
 // False also where an entry is not finite: no exact value can be had then.
 bool dubbio(const double* a, int n, double d, int scala);
+
+// The exact values of the lines in `testi` (the n*n coefficients, then the n
+// known terms), or of the reals read from them where the exact grammar
+// refuses a line, into ea and eb. False where one is not finite.
+bool valoriEsatti(const Testi& testi, const double* a, const double* b, int n,
+                  std::vector<Razionale>* ea, std::vector<Razionale>* eb);
 
 // The outcome of a system whose D was in doubt, from the exact values of the
 // lines in `testi` (the n*n coefficients, then the n known terms; `a` and

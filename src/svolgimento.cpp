@@ -129,10 +129,72 @@ Svolgimento<Razionale> svolgi(const Razionale* a, const Razionale* b, const Razi
 
 namespace {
 
+// The program's own texts of numbers, beside those below.
+using ::testo;
+
+// An exact value of the discussion written as the default mode writes
+// reals: six significant digits, the exponent beyond the reals' own if need be.
+class InReali {
+ public:
+  InReali() = default;
+  InReali(const Razionale& value) : v_(value) {}  // NOLINT: a value shown otherwise
+  InReali(int value) : v_(value) {}              // NOLINT
+  const Razionale& esatto() const { return v_; }
+  friend InReali operator+(const InReali& x, const InReali& y) { return Razionale(x.v_ + y.v_); }
+  friend InReali operator-(const InReali& x, const InReali& y) { return Razionale(x.v_ - y.v_); }
+  friend InReali operator*(const InReali& x, const InReali& y) { return Razionale(x.v_ * y.v_); }
+  friend bool operator==(const InReali& x, const InReali& y) { return x.v_ == y.v_; }
+  friend bool operator<(const InReali& x, const InReali& y) { return x.v_ < y.v_; }
+
+ private:
+  Razionale v_;
+};
+
+std::string testo(const InReali& value) {
+  int esponente;
+  double m = realeDi(value.esatto(), &esponente);
+  return ::testo(m, esponente);
+}
+
+template <typename S>
+LineareDi<S> mostrata(const Lineare& form) {
+  LineareDi<S> shown{S(form.costante), {}};
+  for (const Razionale& c : form.coefficienti) shown.coefficienti.push_back(S(c));
+  return shown;
+}
+
+// "1 - 3t", "-t", "1/2 - 3/2·t + s", "0": the constant first (left out
+// when zero), then each parameter with its coefficient; the middle dot
+// where the coefficient is no whole number.
+template <typename S>
+std::string testo(const LineareDi<S>& form) {
+  const std::size_t p = form.coefficienti.size();
+  std::string text;
+  auto add = [&](const S& value, const std::string& name) {
+    bool negative = value < S(0);
+    std::string magnitude = testo(negative ? S(0) - value : value);
+    if (!name.empty()) {
+      bool whole = magnitude.find_first_not_of("0123456789") == std::string::npos;
+      magnitude = value == S(1) || value == S(-1) ? name : magnitude + (whole ? "" : "\xFA") + name;
+    }
+    if (text.empty()) {
+      text = (negative ? "-" : "") + magnitude;
+    } else {
+      text += (negative ? " - " : " + ") + magnitude;
+    }
+  };
+  if (!(form.costante == S(0))) add(form.costante, "");
+  for (std::size_t j = 0; j < p; ++j) {
+    if (!(form.coefficienti[j] == S(0))) add(form.coefficienti[j], nomeParametro(j, p));
+  }
+  return text.empty() ? "0" : text;
+}
+
 // A value as an operand of a product or a quotient: in parentheses when it
 // has a sign or a fraction bar, so that the line reads one way only.
 std::string operando(const std::string& text) {
-  bool bare = text.empty() || (text[0] != '-' && text.find('/') == std::string::npos);
+  // A blank inside: a sum of terms, as a form in the parameters may be.
+  bool bare = text.empty() || (text[0] != '-' && text.find_first_of("/ ") == std::string::npos);
   return bare ? text : "(" + text + ")";
 }
 
@@ -144,6 +206,10 @@ std::string operando(const Numero& value) {
 // A value of an expansion, times 2^esponente (always 0 for exact values).
 std::string valore(double value, int esponente) { return testo(value, esponente); }
 std::string valore(const Razionale& value, int) { return testo(value); }
+template <typename Valore>
+std::string valore(const Valore& value, int) {
+  return testo(value);
+}
 
 // Between the terms of an expansion, from the second on: its sign.
 const char* segno(std::size_t c) { return c % 2 == 0 ? " + " : " - "; }
@@ -233,7 +299,7 @@ void sviluppoTre(std::ostream& out, const std::string& name, const Pezzi& produc
 // before the values; for n = 2 the minors are entries; beyond, values.
 template <typename Numero>
 void sviluppo(std::ostream& out, const std::string& name, const Sviluppo<Numero>& expansion,
-              const Matrice<Numero>& m) {
+              const Matrice<Numero>& m, const std::string& minore = "M") {
   const std::string value = valore(expansion.valore, expansion.esponente);
   if (m.n == 1) {
     out << name << " = " << value << '\n';
@@ -254,8 +320,8 @@ void sviluppo(std::ostream& out, const std::string& name, const Sviluppo<Numero>
   }
   // A scaled solve's minors are those of its scaled rows: they stay values.
   if (m.n == 4 && expansion.esponente == 0) {
-    riga(out, name + " = ", termini(expansion, [](std::size_t c) {
-           return "M" + std::to_string(c);
+    riga(out, name + " = ", termini(expansion, [&](std::size_t c) {
+           return minore + std::to_string(c);
          }));
     for (std::size_t c = 0; c < 4; ++c) {
       // Minor c: rows 1 to 3, the columns other than c.
@@ -274,7 +340,7 @@ void sviluppo(std::ostream& out, const std::string& name, const Sviluppo<Numero>
         restanti(cols, t, &j, &l);
         return operando(minoreDue<Numero>(m, 2, j, l));
       });
-      sviluppoTre(out, "M" + std::to_string(c), products, minor_values,
+      sviluppoTre(out, minore + std::to_string(c), products, minor_values,
                   valore(expansion.minori[c], 0));
     }
     riga(out, name + " = ", values);
@@ -297,6 +363,221 @@ void caso(std::ostream& out, int rango_a, int rango_ab, int n) {
       << (liberi == 1 ? " incognita libera.\n" : " incognite libere.\n");
 }
 
+const char* const kVerifica = "Verifica, con la soluzione sostituita nelle equazioni:\n";
+
+// "0, 2, b": rows or columns of (A|b), each a piece of a line; n is b.
+Pezzi indici(const std::vector<int>& values, std::size_t n) {
+  Pezzi pieces;
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    std::string index = static_cast<std::size_t>(values[k]) == n ? "b" : std::to_string(values[k]);
+    pieces.push_back((k == 0 ? "" : ", ") + index);
+  }
+  return pieces;
+}
+
+Pezzi operator+(Pezzi left, const Pezzi& right) {
+  left.insert(left.end(), right.begin(), right.end());
+  return left;
+}
+
+// "righe 0, 1, 2 e colonne 0, 1, b": where a minor lies in (A|b).
+Pezzi dove(const Minore& minor, std::size_t n) {
+  const char* rows = minor.righe.size() == 1 ? "riga " : "righe ";
+  const char* cols = minor.colonne.size() == 1 ? " e colonna " : " e colonne ";
+  Pezzi pieces{rows};
+  pieces = pieces + indici(minor.righe, n);
+  pieces.push_back(cols);
+  return pieces + indici(minor.colonne, n);
+}
+
+// A minor's determinant, named `name`: worked as any determinant of its
+// order, or its value alone.
+template <typename S>
+void determinanteMinore(std::ostream& out, const std::string& name, const Minore& minor,
+                        const std::string& sottominore) {
+  const std::size_t order = minor.righe.size();
+  if (minor.sviluppo.voci.empty()) {
+    out << name << " = " << testo(S(minor.sviluppo.valore)) << '\n';
+    return;
+  }
+  std::vector<S> entries(minor.voci.begin(), minor.voci.end());
+  Sviluppo<S> expansion;
+  expansion.voci.assign(minor.sviluppo.voci.begin(), minor.sviluppo.voci.end());
+  expansion.minori.assign(minor.sviluppo.minori.begin(), minor.sviluppo.minori.end());
+  expansion.valore = minor.sviluppo.valore;
+  if (order == 4) {
+    out << "(" << sottominore << "c: il minore di " << name
+        << " senza la prima riga e la colonna c)\n";
+  }
+  sviluppo(out, name, expansion, Matrice<S>{entries.data(), nullptr, order, kNessuna},
+           sottominore);
+}
+
+// The ranks justified: the fundamental minor, its bordered minors in A, then
+// those with the known terms.
+template <typename S>
+void ranghiGiustificati(std::ostream& out, const Discussione& w, std::size_t n) {
+  const std::size_t r = static_cast<std::size_t>(w.rango_a);
+  if (r == 0) {
+    out << "\nOgni coefficiente \x8a nullo: rango(A) = 0.\n";
+    if (w.orlati.empty()) {
+      out << "Ogni termine noto \x8a nullo: rango(A|b) = 0.\n";
+    } else {
+      const Minore& term = w.orlati.front();
+      out << "b(" << term.righe.front() << ") = " << testo(S(term.sviluppo.valore))
+          << " \x8a diverso da 0: rango(A|b) = 1.\n";
+    }
+    return;
+  }
+  out << '\n';
+  riga(out, "Minore fondamentale M: ", dove(w.fondamentale, n) + Pezzi{" di A."});
+  determinanteMinore<S>(out, "M", w.fondamentale, "N");
+  out << "M \x8a diverso da 0: rango(A) >= " << r << ".\n";
+  std::size_t k = 0;
+  bool with_b = false;
+  out << "\nOrlati di M in A, con una riga e una colonna in pi\x97:\n";
+  for (const Minore& minor : w.orlati) {
+    std::string name = "O" + std::to_string(++k);
+    if (static_cast<std::size_t>(minor.colonne.back()) == n && !with_b) {
+      with_b = true;
+      out << "Ogni orlato di M in A \x8a nullo: rango(A) = " << r << ".\n"
+          << "\nOrlati di M con la colonna b dei termini noti:\n";
+    }
+    riga(out, name + ": ", dove(minor, n));
+    determinanteMinore<S>(out, name, minor, "N");
+  }
+  if (w.rango_ab > w.rango_a) {
+    out << "O" << k << " \x8a diverso da 0: rango(A|b) = " << w.rango_ab << ".\n";
+  } else {
+    out << "Ogni orlato con i termini noti \x8a nullo: rango(A|b) = " << w.rango_ab << ".\n";
+  }
+}
+
+// "t", "t e s", "t, s e u": the parameters named in a sentence.
+Pezzi parametri(std::size_t p) {
+  Pezzi pieces;
+  for (std::size_t j = 0; j < p; ++j) {
+    pieces.push_back((j == 0 ? "" : (j + 1 == p ? " e " : ", ")) + nomeParametro(j, p));
+  }
+  return pieces;
+}
+
+// The general solution: the reduced system, its D_k, the unknowns, and the
+// check in every equation of the whole system.
+template <typename S>
+void soluzioneGenerale(std::ostream& out, const Discussione& w, const Razionale* a,
+                       const Razionale* b, std::size_t n) {
+  const SoluzioneGenerale& g = *w.generale;
+  const std::size_t r = static_cast<std::size_t>(w.rango_a);
+  const std::size_t p = g.parametri.size();
+  auto x = [&](std::size_t j) { return testo(mostrata<S>(g.incognite[j])); };
+  auto unknown = [](std::size_t j) { return "x" + std::to_string(j); };
+  Pezzi with;
+  for (std::size_t f = 0; f < p; ++f) {
+    with.push_back((f == 0 ? " con " : ", ") + unknown(static_cast<std::size_t>(g.parametri[f])) +
+                   " = " + nomeParametro(f, p));
+  }
+  if (r == 0) {
+    out << "\nOgni incognita \x8a un parametro:\n";
+  } else {
+    const std::vector<int>& rows = w.fondamentale.righe;
+    Pezzi head{r == 1 ? "Sistema ridotto all'equazione " : "Sistema ridotto alle equazioni "};
+    head = head + indici(rows, n) + Pezzi{r == 1 ? ", la riga di M," : ", le righe di M,"} + with;
+    head.back() += ":";
+    out << '\n';
+    riga(out, "", head);
+    const std::vector<int>& cols = w.fondamentale.colonne;
+    for (std::size_t i = 0; i < r; ++i) {
+      Pezzi line;
+      for (std::size_t c = 0; c < r; ++c) {
+        line.push_back((c > 0 ? " + " : "") + operando(S(w.fondamentale.voci[i * r + c])) +
+                       "\xFA" + unknown(static_cast<std::size_t>(cols[c])));
+      }
+      line.push_back(" = " + testo(mostrata<S>(g.termini[i])));
+      riga(out, "", line);
+    }
+    out << "Regola di Cramer sul sistema ridotto, con D = M = "
+        << testo(S(w.fondamentale.sviluppo.valore)) << ":\n";
+    std::vector<LineareDi<S>> constants;
+    for (const Razionale& v : w.fondamentale.voci) {
+      constants.push_back(LineareDi<S>{S(v), std::vector<S>(p)});
+    }
+    std::vector<LineareDi<S>> terms;
+    for (const Lineare& t : g.termini) terms.push_back(mostrata<S>(t));
+    for (std::size_t c = 0; c < r; ++c) {
+      const Sviluppo<Lineare>& dk = g.dk[c];
+      std::string name = "D" + std::to_string(cols[c]);
+      if (dk.voci.empty()) {
+        out << name << " = " << testo(mostrata<S>(dk.valore)) << '\n';
+        continue;
+      }
+      Sviluppo<LineareDi<S>> shown;
+      for (const Lineare& v : dk.voci) shown.voci.push_back(mostrata<S>(v));
+      for (const Lineare& v : dk.minori) shown.minori.push_back(mostrata<S>(v));
+      shown.valore = mostrata<S>(dk.valore);
+      sviluppo(out, name, shown, Matrice<LineareDi<S>>{constants.data(), terms.data(), r, c}, "N");
+    }
+    for (std::size_t c = 0; c < r; ++c) {
+      auto k = static_cast<std::size_t>(cols[c]);
+      riga(out, unknown(k) + " = D" + std::to_string(k) + " / D = ",
+           {operando(testo(mostrata<S>(g.dk[c].valore))),
+            " / " + operando(S(w.fondamentale.sviluppo.valore)), " = " + x(k)});
+    }
+    out << '\n';
+    riga(out, "Le soluzioni, per ogni valore reale di ", parametri(p) + Pezzi{":"});
+  }
+  for (std::size_t j = 0; j < n; ++j) out << unknown(j) << " = " << x(j) << '\n';
+  out << '\n' << kVerifica;
+  bool all = true;
+  for (std::size_t i = 0; i < n; ++i) {
+    Pezzi line;
+    LineareDi<S> value{};
+    for (std::size_t j = 0; j < n; ++j) {
+      line.push_back((j > 0 ? " + " : "") + operando(S(a[i * n + j])) + "\xFA" + operando(x(j)));
+      value = value + mostrata<S>(g.incognite[j]) * S(a[i * n + j]);
+    }
+    if (value == LineareDi<S>{S(b[i]), {}}) {
+      line.push_back(" = " + testo(value));
+      line.push_back(" = b(" + std::to_string(i) + ")");
+    } else {
+      line.push_back(" = " + testo(value) + ",");
+      line.push_back(" ma b(" + std::to_string(i) + ") = " + testo(S(b[i])));
+      all = false;
+    }
+    riga(out, "", line);
+  }
+  if (all) {
+    riga(out, "", p == 1 ? Pezzi{"Ogni equazione \x8a soddisfatta per ogni valore di t."}
+                         : Pezzi{"Ogni equazione \x8a soddisfatta per ogni valore dei parametri."});
+  }
+}
+
+// The whole answer for a zero D: the ranks with the minors that justify
+// them, the case they name and, for an indeterminate system, its solutions.
+template <typename S>
+void discussione(std::ostream& out, const Discussione& w, const Razionale* a, const Razionale* b,
+                 int n) {
+  auto size = static_cast<std::size_t>(n);
+  out << "\nD = 0: la regola di Cramer non si applica all'intero sistema.\n"
+      << "Per il teorema di Rouch\x82-Capelli decidono i ranghi, trovati con i minori\n"
+      << "orlati (teorema di Kronecker).\n";
+  ranghiGiustificati<S>(out, w, size);
+  out << "\nrango(A) = " << w.rango_a << "\nrango(A|b) = " << w.rango_ab << '\n';
+  caso(out, w.rango_a, w.rango_ab, n);
+  if (w.generale) soluzioneGenerale<S>(out, w, a, b, size);
+}
+
+// How the values of the discussion, exact in both modes, are written: as
+// the mode writes its own.
+template <typename Numero>
+struct Scritto {
+  using Tipo = Razionale;
+};
+template <>
+struct Scritto<double> {
+  using Tipo = InReali;
+};
+
 template <typename Numero>
 void mostra(const Svolgimento<Numero>& working, const Numero* a, const Numero* b, const Numero* x,
             int n) {
@@ -308,6 +589,11 @@ void mostra(const Svolgimento<Numero>& working, const Numero* a, const Numero* b
     out << "(Mc: il minore senza la prima riga e la colonna c)\n";
   }
   sviluppo(out, "D", working.d, Matrice<Numero>{a, b, size, kNessuna});
+  if (working.dk.empty() && working.discussione) {
+    discussione<typename Scritto<Numero>::Tipo>(out, *working.discussione, working.a_esatta.data(),
+                                                working.b_esatto.data(), n);
+    return;
+  }
   if (working.dk.empty()) {
     out << "\nD = 0: la regola di Cramer non si applica.\n";
     if (working.rango_a >= 0) {
@@ -362,8 +648,6 @@ Pezzi sinistra(const Numero* a, const Numero* x, std::size_t n, std::size_t i, N
   *value = somma(a, x, n, i);
   return terms;
 }
-
-const char* const kVerifica = "Verifica, con la soluzione sostituita nelle equazioni:\n";
 
 }  // namespace
 

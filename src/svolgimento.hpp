@@ -3,39 +3,31 @@
 // of the solution in every equation. Text is written in code page 850.
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "discussione.hpp"
 #include "prima_riga.hpp"
 #include "razionale.hpp"
+#include "sviluppo.hpp"
 
 // Up to this order the matrices of Cramer's rule are drawn; beyond it they
 // are only named, and one line says so.
 inline constexpr int kDisegnoMassimo = 8;
 
-// The expansion of an n x n determinant along its first row: `valore` is the
-// sum over c of (-1)^c * voci[c] * minori[c], added from c = 0 up. For n = 1
-// `voci` holds the one entry and there is no minor. After a solve of the
-// system with its rows scaled by powers of two, the values are the scaled
-// ones, as computed; the true ones are them times 2 to these exponents.
-template <typename Numero>
-struct Sviluppo {
-  std::vector<Numero> voci;
-  std::vector<Numero> minori;
-  Numero valore{};
-  int esponente_voci = 0;
-  int esponente_minori = 0;
-  int esponente = 0;  // of valore: the sum of the other two
-};
-
 // What -p shows of one solve: D's expansion; on a solved system that of each
 // D_k (else `dk` is empty); on a zero D the ranks of A and of A with b, -1
-// where they are not known.
+// where they are not known, and the exact discussion that justifies them
+// (with the exact system it discusses) where it could be had.
 template <typename Numero>
 struct Svolgimento {
   Sviluppo<Numero> d;
   std::vector<Sviluppo<Numero>> dk;
   int rango_a = -1;
   int rango_ab = -1;
+  std::optional<Discussione> discussione;
+  std::vector<Razionale> a_esatta;
+  std::vector<Razionale> b_esatto;
 };
 
 // The working of a floating solve with outcome `esito` (not 3), from what
