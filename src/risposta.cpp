@@ -2,8 +2,11 @@
 
 #include <cstddef>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
+#include "discussione.hpp"
+#include "esatto.hpp"
 #include "esito.hpp"
 #include "formato.hpp"
 #include "json.hpp"
@@ -61,6 +64,157 @@ void sviluppo(ScrittoreJson& out, const Sviluppo<Numero>& expansion) {
     out.chiudiOggetto();
   }
   out.chiudiLista();
+  out.chiudiOggetto();
+}
+
+// An exact value of the discussion, written as the mode writes its own:
+// a fraction, or the real object of the nearest real.
+template <typename Numero>
+void esatto(ScrittoreJson& out, const Razionale& value) {
+  if constexpr (std::is_same_v<Numero, double>) {
+    int esponente;
+    double m = realeDi(value, &esponente);
+    valore(out, m, esponente);
+  } else {
+    valore(out, value);
+  }
+}
+
+template <typename Numero>
+void lineare(ScrittoreJson& out, const Lineare& form) {
+  out.apriOggetto();
+  out.chiave("costante");
+  esatto<Numero>(out, form.costante);
+  out.chiave("coefficienti");
+  out.apriLista();
+  for (const Razionale& c : form.coefficienti) esatto<Numero>(out, c);
+  out.chiudiLista();
+  out.chiudiOggetto();
+}
+
+void indici(ScrittoreJson& out, const std::vector<int>& values) {
+  out.apriLista();
+  for (int v : values) out.intero(v);
+  out.chiudiLista();
+}
+
+// The terms of an expansion along the first row, as D's are written; each
+// value by `write`.
+template <typename Valore, typename Scrivi>
+void terminiSviluppo(ScrittoreJson& out, const Sviluppo<Valore>& expansion, Scrivi write) {
+  out.apriLista();
+  for (std::size_t c = 0; c < expansion.voci.size(); ++c) {
+    out.apriOggetto();
+    out.chiave("voce");
+    write(expansion.voci[c]);
+    out.chiave("segno");
+    out.intero(c % 2 == 0 ? 1 : -1);
+    out.chiave("minore");
+    if (c < expansion.minori.size()) {
+      write(expansion.minori[c]);
+    } else {
+      out.nullo();
+    }
+    out.chiudiOggetto();
+  }
+  out.chiudiLista();
+}
+
+// A minor of (A|b): where it lies, its value and, where worked, its terms.
+template <typename Numero>
+void minore(ScrittoreJson& out, const Minore& minor) {
+  out.apriOggetto();
+  out.chiave("righe");
+  indici(out, minor.righe);
+  out.chiave("colonne");
+  indici(out, minor.colonne);
+  out.chiave("valore");
+  esatto<Numero>(out, minor.sviluppo.valore);
+  if (!minor.sviluppo.voci.empty()) {
+    out.chiave("termini");
+    terminiSviluppo(out, minor.sviluppo,
+                    [&](const Razionale& value) { esatto<Numero>(out, value); });
+  }
+  out.chiudiOggetto();
+}
+
+template <typename Numero>
+void ranghi(ScrittoreJson& out, const Svolgimento<Numero>& working) {
+  out.apriOggetto();
+  out.chiave("A");
+  out.intero(working.rango_a);
+  out.chiave("Ab");
+  out.intero(working.rango_ab);
+  if (working.discussione) {
+    const Discussione& w = *working.discussione;
+    out.chiave("minore_fondamentale");
+    if (w.rango_a > 0) {
+      minore<Numero>(out, w.fondamentale);
+    } else {
+      out.nullo();
+    }
+    out.chiave("orlati");
+    out.apriLista();
+    for (const Minore& minor : w.orlati) minore<Numero>(out, minor);
+    out.chiudiLista();
+  }
+  out.chiudiOggetto();
+}
+
+// The solutions of an indeterminate system in its parameters, and the
+// reduced system that gives them.
+template <typename Numero>
+void soluzioneGenerale(ScrittoreJson& out, const Discussione& w) {
+  const SoluzioneGenerale& g = *w.generale;
+  out.apriOggetto();
+  out.chiave("parametri");
+  out.apriLista();
+  for (std::size_t f = 0; f < g.parametri.size(); ++f) {
+    out.apriOggetto();
+    out.chiave("nome");
+    out.testo(nomeParametro(f, g.parametri.size()));
+    out.chiave("incognita");
+    out.intero(g.parametri[f]);
+    out.chiudiOggetto();
+  }
+  out.chiudiLista();
+  out.chiave("espressioni");
+  out.apriLista();
+  for (const Lineare& x : g.incognite) lineare<Numero>(out, x);
+  out.chiudiLista();
+  out.chiave("sistema_ridotto");
+  if (w.rango_a == 0) {
+    out.nullo();
+    out.chiudiOggetto();
+    return;
+  }
+  out.apriOggetto();
+  out.chiave("righe");
+  indici(out, w.fondamentale.righe);
+  out.chiave("colonne");
+  indici(out, w.fondamentale.colonne);
+  out.chiave("termini_noti");
+  out.apriLista();
+  for (const Lineare& t : g.termini) lineare<Numero>(out, t);
+  out.chiudiLista();
+  out.chiave("D");
+  esatto<Numero>(out, w.fondamentale.sviluppo.valore);
+  out.chiave("Dk");
+  out.apriLista();
+  for (std::size_t c = 0; c < g.dk.size(); ++c) {
+    out.apriOggetto();
+    out.chiave("incognita");
+    out.intero(w.fondamentale.colonne[c]);
+    out.chiave("valore");
+    lineare<Numero>(out, g.dk[c].valore);
+    if (!g.dk[c].voci.empty()) {
+      out.chiave("termini");
+      terminiSviluppo(out, g.dk[c], [&](const Lineare& value) { lineare<Numero>(out, value); });
+    }
+    out.chiudiOggetto();
+  }
+  out.chiudiLista();
+  out.chiudiOggetto();
   out.chiudiOggetto();
 }
 
@@ -123,14 +277,13 @@ std::string risposta(const Resoconto<Numero>& pass, const char* mode) {
   out.chiudiLista();
   out.chiave("ranghi");
   if (working != nullptr && working->dk.empty() && working->rango_a >= 0) {
-    out.apriOggetto();
-    out.chiave("A");
-    out.intero(working->rango_a);
-    out.chiave("Ab");
-    out.intero(working->rango_ab);
-    out.chiudiOggetto();
+    ranghi(out, *working);
   } else {
     out.nullo();
+  }
+  if (working != nullptr && working->discussione && working->discussione->generale) {
+    out.chiave("soluzione_generale");
+    soluzioneGenerale<Numero>(out, *working->discussione);
   }
   bool solved = pass.esito == kRisolto;
   out.chiave("incognite");

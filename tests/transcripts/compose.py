@@ -260,7 +260,7 @@ def rank(rows):
             m[i] = [m[i][j] - f * m[r][j] for j in range(len(m[0]))]
         r += 1
     return r
-def op(t): return b'(' + t + b')' if t.startswith(b'-') or b'/' in t else t
+def op(t): return b'(' + t + b')' if t.startswith(b'-') or b'/' in t or b' ' in t else t
 def minor_of(M, n, c): return [M[r * n + j] for r in range(1, n) for j in range(n) if j != c]
 def cramer_matrix(A, b, n, k): return [b[i] if j == k else A[i * n + j] for i in range(n) for j in range(n)]
 # Reals beyond the range of a double: the program scales each row by the power
@@ -310,7 +310,7 @@ def three(name, T, show, det, value):
     products = [sign(c) + e(0, c) + b'\xfa' + difference(c) for c in range(3)]
     values = [sign(c) + e(0, c) + b'\xfa' + op(show(det(minor_of(T, 3, c), 2))) for c in range(3)]
     return line(name + b' = ', products) + line(pad + b'= ', values) + pad + b'= ' + value + b'\n'
-def expansion_text(name, M, n, show, det, es=None, value=None):
+def expansion_text(name, M, n, show, det, es=None, value=None, sub=b'M'):
     """The expansion of det(M); with es, the powers of two taken out of M's
     rows, worked on the scaled rows and shown true; with value, the value
     shown at its end. At n = 4 (not scaled) each minor Mc is worked first."""
@@ -323,10 +323,10 @@ def expansion_text(name, M, n, show, det, es=None, value=None):
     values = terms(lambda c: op(tv(det(minor_of(S, n, c), n - 1), sum(es) - es[0])))
     pad = b' ' * (len(name) + 1)
     if n == 4 and not any(es):
-        out = line(name + b' = ', terms(lambda c: b'M%d' % c))
+        out = line(name + b' = ', terms(lambda c: sub + b'%d' % c))
         for c in range(4):
             T = minor_of(M, 4, c)
-            out += three(b'M%d' % c, T, show, det, show(det(T, 3)))
+            out += three(sub + b'%d' % c, T, show, det, show(det(T, 3)))
         return out + line(name + b' = ', values) + pad + b'= ' + value + b'\n'
     if n != 3: return line(name + b' = ', values + [b' = ' + value])
     def difference(c):
@@ -346,6 +346,162 @@ def case(n, ra, rab):
     free = n - ra
     return (b'Il sistema \x8a indeterminato: infinito^%d soluzioni, %d %s.\n'
             % (free, free, b'incognita libera' if free == 1 else b'incognite libere'))
+# The whole answer for a zero D, stated on its own: the fundamental minor
+# found by trying columns from the left and then rows from the top, each
+# kept when it raises the rank; its bordered minors by elimination; the
+# reduced system solved by Cramer's rule with linear forms in the
+# parameters, each determinant by its cofactor expansion.
+class Lin:
+    """c + sum k[j] * parameter j."""
+    def __init__(self, c, k): self.c, self.k = Fraction(c), [Fraction(v) for v in k]
+    def __add__(self, o):
+        o = o if isinstance(o, Lin) else Lin(o, [0] * len(self.k))
+        return Lin(self.c + o.c, [x + y for x, y in zip(self.k, o.k)])
+    __radd__ = __add__
+    def __neg__(self): return Lin(-self.c, [-x for x in self.k])
+    def __sub__(self, o): return self + (-o)
+    def __rsub__(self, o): return (-self) + o
+    def __mul__(self, o):
+        if isinstance(o, Lin):
+            if not any(o.k): o = o.c
+            else:
+                assert not any(self.k)
+                return o * self.c
+        return Lin(self.c * o, [x * o for x in self.k])
+    __rmul__ = __mul__
+    def __truediv__(self, o): return Lin(self.c / o, [x / o for x in self.k])
+    def __eq__(self, o): return isinstance(o, Lin) and self.c == o.c and self.k == o.k
+def names(p): return [b't', b's', b'u'][:p] if p <= 3 else [b't%d' % (j + 1) for j in range(p)]
+def lin_text(v, show):
+    """'1 - 3t', '-t', '1/2 - 3/2\xfat': the constant, then each parameter."""
+    out = b''
+    def add(x, name):
+        nonlocal out
+        mag = show(abs(x))
+        if name:
+            mag = name if abs(x) == 1 else mag + (b'' if mag.isdigit() else b'\xfa') + name
+        if not out: out = (b'-' if x < 0 else b'') + mag
+        else: out += (b' - ' if x < 0 else b' + ') + mag
+    if v.c != 0: add(v.c, b'')
+    for x, name in zip(v.k, names(len(v.k))):
+        if x != 0: add(x, name)
+    return out or b'0'
+def cdet(M, n):
+    """The cofactor expansion along the first row, terms added from column 0."""
+    if n == 1: return M[0]
+    s = 0
+    for c in range(n): s = s + (-1) ** c * (M[c] * cdet(minor_of(M, n, c), n - 1))
+    return s
+def fundamental(n, A):
+    """The fundamental minor's columns and rows."""
+    rows_a = [A[i * n:(i + 1) * n] for i in range(n)]
+    C = []
+    for c in range(n):
+        if rank([[r[j] for j in C + [c]] for r in rows_a]) > len(C): C.append(c)
+    R = []
+    for i in range(n):
+        if rank([[rows_a[k][j] for j in C] for k in R + [i]]) > len(R): R.append(i)
+    return C, R
+def discussion(n, A, b, show):
+    """What -p writes for a zero D from 'D = 0: ...' up to its closing verdict,
+    A and b exact (as typed)."""
+    C, R = fundamental(n, A)
+    r = len(C)
+    full = lambda i, j: b[i] if j == n else A[i * n + j]
+    sub = lambda rs, cs: [full(i, j) for i in rs for j in cs]
+    idx = lambda vs: [(b', ' if k else b'') + (b'b' if v == n else b'%d' % v) for k, v in enumerate(vs)]
+    where = lambda rs, cs: ([b'riga ' if len(rs) == 1 else b'righe '] + idx(rs)
+                            + [b' e colonna ' if len(cs) == 1 else b' e colonne '] + idx(cs))
+    worked_all = n <= 4
+    def minor_text(name, M, order, worked):
+        if not worked: return name + b' = ' + show(fdet(M, order)) + b'\n'
+        head = b'(Nc: il minore di ' + name + b' senza la prima riga e la colonna c)\n' if order == 4 else b''
+        return head + expansion_text(name, M, order, show, fdet, sub=b'N')
+    out = (b"\nD = 0: la regola di Cramer non si applica all'intero sistema.\n"
+           b'Per il teorema di Rouch\x82-Capelli decidono i ranghi, trovati con i minori\n'
+           b'orlati (teorema di Kronecker).\n')
+    rab = r
+    if r == 0:
+        out += b'\nOgni coefficiente \x8a nullo: rango(A) = 0.\n'
+        nz = [i for i in range(n) if b[i] != 0]
+        if nz:
+            rab = 1
+            out += b'b(%d) = ' % nz[0] + show(b[nz[0]]) + b' \x8a diverso da 0: rango(A|b) = 1.\n'
+        else:
+            out += b'Ogni termine noto \x8a nullo: rango(A|b) = 0.\n'
+    else:
+        M = sub(R, C)
+        out += b'\n' + line(b'Minore fondamentale M: ', where(R, C) + [b' di A.'])
+        out += minor_text(b'M', M, r, True)
+        out += b'M \x8a diverso da 0: rango(A) >= %d.\n' % r
+        out += b'\nOrlati di M in A, con una riga e una colonna in pi\x97:\n'
+        k = 0
+        other_rows = [i for i in range(n) if i not in R]
+        for i in other_rows:
+            for j in [j for j in range(n) if j not in C]:
+                k += 1
+                rs, cs = sorted(R + [i]), sorted(C + [j])
+                assert fdet(sub(rs, cs), r + 1) == 0
+                out += line(b'O%d: ' % k, where(rs, cs)) + minor_text(b'O%d' % k, sub(rs, cs), r + 1, worked_all)
+        out += b'Ogni orlato di M in A \x8a nullo: rango(A) = %d.\n' % r
+        out += b'\nOrlati di M con la colonna b dei termini noti:\n'
+        with_b = []
+        for i in other_rows:
+            rs, cs = sorted(R + [i]), C + [n]
+            with_b.append((rs, cs))
+            if fdet(sub(rs, cs), r + 1) != 0:
+                with_b, rab = [(rs, cs)], r + 1
+                break
+        for rs, cs in with_b:
+            k += 1
+            out += line(b'O%d: ' % k, where(rs, cs)) + minor_text(b'O%d' % k, sub(rs, cs), r + 1, worked_all)
+        out += (b'O%d \x8a diverso da 0: rango(A|b) = %d.\n' % (k, rab) if rab > r else
+                b'Ogni orlato con i termini noti \x8a nullo: rango(A|b) = %d.\n' % rab)
+    out += b'\nrango(A) = %d\nrango(A|b) = %d\n' % (r, rab) + case(n, r, rab)
+    if rab > r: return out
+    F = [j for j in range(n) if j not in C]
+    p = len(F)
+    unit = lambda f: [1 if g == f else 0 for g in range(p)]
+    xs = [None] * n
+    for f, j in enumerate(F): xs[j] = Lin(0, unit(f))
+    lt = lambda v: lin_text(v, show)
+    if r == 0:
+        out += b'\nOgni incognita \x8a un parametro:\n'
+    else:
+        terms = [Lin(b[i], [-A[i * n + j] for j in F]) for i in R]
+        with_ = [(b' con ' if f == 0 else b', ') + b'x%d = ' % j + names(p)[f] for f, j in enumerate(F)]
+        head = ([b"Sistema ridotto all'equazione " if r == 1 else b'Sistema ridotto alle equazioni '] + idx(R)
+                + [b', la riga di M,' if r == 1 else b', le righe di M,'] + with_)
+        head[-1] += b':'
+        out += b'\n' + line(b'', head)
+        for q, i in enumerate(R):
+            out += line(b'', [(b' + ' if c else b'') + op(show(A[i * n + j])) + b'\xfax%d' % j for c, j in enumerate(C)]
+                        + [b' = ' + lt(terms[q])])
+        d = fdet(sub(R, C), r)
+        out += b'Regola di Cramer sul sistema ridotto, con D = M = ' + show(d) + b':\n'
+        ds = []
+        for c, j in enumerate(C):
+            T = [terms[q] if cc == c else Lin(A[i * n + jj], [0] * p) for q, i in enumerate(R) for cc, jj in enumerate(C)]
+            dk = cdet(T, r)
+            ds.append(dk)
+            if worked_all:
+                out += expansion_text(b'D%d' % j, T, r, lt, cdet, value=lt(dk), sub=b'N')
+            else:
+                out += b'D%d = ' % j + lt(dk) + b'\n'
+            xs[j] = dk / d
+        for c, j in enumerate(C):
+            out += line(b'x%d = D%d / D = ' % (j, j), [op(lt(ds[c])), b' / ' + op(show(d)), b' = ' + lt(xs[j])])
+        out += b'\n' + line(b'Le soluzioni, per ogni valore reale di ',
+                            [(b'' if f == 0 else (b' e ' if f + 1 == p else b', ')) + names(p)[f] for f in range(p)] + [b':'])
+    out += b''.join(b'x%d = ' % j + lt(xs[j]) + b'\n' for j in range(n))
+    out += b'\n' + VER
+    for i in range(n):
+        lhs = sum((A[i * n + j] * xs[j] for j in range(n)), Lin(0, [0] * p))
+        assert lhs == Lin(b[i], [0] * p)
+        out += line(b'', [(b' + ' if j else b'') + op(show(A[i * n + j])) + b'\xfa' + op(lt(xs[j])) for j in range(n)]
+                    + [b' = ' + lt(lhs), b' = b(%d)' % i])
+    return out + (b'Ogni equazione \x8a soddisfatta per ogni valore di t.\n' if p == 1 else
+                  b'Ogni equazione \x8a soddisfatta per ogni valore dei parametri.\n')
 DETERMINED = b'\nD \x8a diverso da 0: il sistema \x8a determinato, con una sola soluzione.\n'
 def worked(n, A, b, exact_mode, TA=None, Tb=None):
     """What -p writes after the drawing, up to the next dimension prompt.
@@ -356,9 +512,7 @@ def worked(n, A, b, exact_mode, TA=None, Tb=None):
         ra, rab = rank([TA[i * n:(i + 1) * n] for i in range(n)]), rank([TA[i * n:(i + 1) * n] + [Tb[i]] for i in range(n)])
         out = b'\n' + (b'Determinanti sviluppati lungo la prima riga:\n' if n >= 2 else b'') + (b'(Mc: il minore senza la prima riga e la colonna c)\n' if n == 4 else b'')
         out += expansion_text(b'D', A, n, show, lambda M, m: remembered(M, m), value=b'0')
-        out += (b'\nD = 0: la regola di Cramer non si applica.\n'
-                b'Per il teorema di Rouch\x82-Capelli decidono i ranghi:\n'
-                b'rango(A) = %d\nrango(A|b) = %d\n' % (ra, rab)) + case(n, ra, rab)
+        out += discussion(n, TA, Tb, lambda v: fmt(float(v)))
         return out + (NONE if rab > ra else INF)
     det = fdet if exact_mode else (lambda M, m: remembered(M, m))
     es = [0] * n
@@ -382,9 +536,7 @@ def worked(n, A, b, exact_mode, TA=None, Tb=None):
         if abs(Fraction(d) * Fraction(2) ** sum(es) - true) * 2**24 > abs(true): return CLOSE
     if d == 0:
         ra, rab = rank([A[i * n:(i + 1) * n] for i in range(n)]), rank([A[i * n:(i + 1) * n] + [b[i]] for i in range(n)])
-        out += (b'\nD = 0: la regola di Cramer non si applica.\n'
-                b'Per il teorema di Rouch\x82-Capelli decidono i ranghi:\n'
-                b'rango(A) = %d\nrango(A|b) = %d\n' % (ra, rab)) + case(n, ra, rab)
+        out += discussion(n, A, b, show)
         return out + (NONE if rab > ra else INF)
     out += DETERMINED
     if n > 8: out += b'\nLe matrici A0 ... A%d non sono disegnate oltre la dimensione 8.\n' % (n - 1)
@@ -600,10 +752,63 @@ def expansion_json(M, n, show, det):
             'termini': [{'voce': show(M[c]), 'segno': -1 if c % 2 else 1,
                          'minore': show(det(minor_of(M, n, c), n - 1)) if n > 1 else None}
                         for c in range(n)]}
+def discussion_json(n, A, b, show):
+    """The ranks with their minors, and the general solution (or None), as
+    the object holds them."""
+    C, R = fundamental(n, A)
+    r, worked_all = len(C), n <= 4
+    full = lambda i, j: b[i] if j == n else A[i * n + j]
+    sub = lambda rs, cs: [full(i, j) for i in rs for j in cs]
+    def minor(rs, cs, worked):
+        M, m = sub(rs, cs), len(rs)
+        o = {'righe': rs, 'colonne': cs, 'valore': show(fdet(M, m))}
+        if worked: o['termini'] = expansion_json(M, m, show, fdet)['termini']
+        return o
+    bordered, rab = [], r
+    if r == 0:
+        nz = [i for i in range(n) if b[i] != 0]
+        if nz: bordered, rab = [minor([nz[0]], [n], True)], 1
+    else:
+        other = [i for i in range(n) if i not in R]
+        bordered = [minor(sorted(R + [i]), sorted(C + [j]), worked_all) for i in other for j in range(n) if j not in C]
+        with_b = []
+        for i in other:
+            with_b.append(minor(sorted(R + [i]), C + [n], worked_all))
+            if fdet(sub(sorted(R + [i]), C + [n]), r + 1) != 0:
+                with_b, rab = with_b[-1:], r + 1
+                break
+        bordered += with_b
+    ranks = {'A': r, 'Ab': rab, 'minore_fondamentale': minor(R, C, True) if r else None, 'orlati': bordered}
+    if rab > r: return ranks, None
+    F = [j for j in range(n) if j not in C]
+    p = len(F)
+    lin = lambda v: {'costante': show(v.c), 'coefficienti': [show(x) for x in v.k]}
+    xs = [None] * n
+    for f, j in enumerate(F): xs[j] = Lin(0, [1 if g == f else 0 for g in range(p)])
+    general = {'parametri': [{'nome': names(p)[f].decode(), 'incognita': j} for f, j in enumerate(F)]}
+    if r == 0:
+        general['espressioni'], general['sistema_ridotto'] = [lin(x) for x in xs], None
+        return ranks, general
+    terms = [Lin(b[i], [-A[i * n + j] for j in F]) for i in R]
+    d = fdet(sub(R, C), r)
+    dks = []
+    for c, j in enumerate(C):
+        T = [terms[q] if cc == c else Lin(A[i * n + jj], [0] * p) for q, i in enumerate(R) for cc, jj in enumerate(C)]
+        dk = cdet(T, r)
+        xs[j] = dk / d
+        o = {'incognita': j, 'valore': lin(dk)}
+        if worked_all:
+            o['termini'] = [{'voce': lin(T[c2]), 'segno': -1 if c2 % 2 else 1,
+                             'minore': lin(cdet(minor_of(T, r, c2), r - 1)) if r > 1 else None} for c2 in range(r)]
+        dks.append(o)
+    general['espressioni'] = [lin(x) for x in xs]
+    general['sistema_ridotto'] = {'righe': R, 'colonne': C, 'termini_noti': [lin(t) for t in terms],
+                                  'D': show(d), 'Dk': dks}
+    return ranks, general
 def answer(ta, tb, exact_mode):
     """The object of one system typed as ta, tb (never scaled, never in doubt)."""
     n = len(tb)
-    value = (lambda t: Fraction(t.decode())) if exact_mode else (lambda t: float(t.decode().replace('e999', 'e400')))
+    value = (lambda t: Fraction(t.decode())) if exact_mode else (lambda t: float(t.decode()))
     show = (lambda v: frac(v).decode()) if exact_mode else real
     det = fdet if exact_mode else (lambda M, m: remembered(M, m))
     A, b = [value(t) for t in ta], [value(t) for t in tb]
@@ -616,7 +821,13 @@ def answer(ta, tb, exact_mode):
         rows = [A[i * n:(i + 1) * n] for i in range(n)]
         ra, rab = rank(rows), rank([r + [b[i]] for i, r in enumerate(rows)])
         o['esito'] = 'nessuna_soluzione' if rab > ra else 'infinite_soluzioni'
-        o['ranghi'] = {'A': ra, 'Ab': rab}
+        TA = [Fraction(t.decode()) for t in ta] if not exact_mode else A
+        Tb = [Fraction(t.decode()) for t in tb] if not exact_mode else b
+        o['ranghi'], general = discussion_json(n, TA, Tb, show if exact_mode else (lambda v: real(float(v))))
+        if general is not None:
+            o = {k: v for k, v in o.items() if k not in ('incognite', 'verifica')}
+            o['soluzione_generale'] = general
+            o['incognite'], o['verifica'] = None, None
         return dumps(o).encode() + b'\n'
     o['esito'] = 'una_soluzione'
     o['Dk'] = [expansion_json(cramer_matrix(A, b, n, k), n, show, det) for k in range(n)]
@@ -631,12 +842,13 @@ def answer(ta, tb, exact_mode):
 def answers(name, systems, exact_mode):
     write(name, b''.join(b'%d\n' % len(tb) + b''.join(t + b'\n' for t in ta + tb) for ta, tb in systems) + b'0\n',
           b''.join(answer(ta, tb, exact_mode) for ta, tb in systems))
-# A real 2x2 typed in several ways; one with an infinite known term, whose
-# infinity and not-a-numbers are strings; a singular one, its ranks told.
-answers('json_reale', [system(['1', '2.0', '3', '4e0'], [5, 6]),
-                       system(['0.5', '0.25', '-0.1', '3'], ['1e-7', '123456789']),
-                       system([2, 0, 0, 4], ['1e999', 1]),
-                       NO_SOLUTION], False)
+# A real 2x2 typed in several ways; one with a known term beyond the reals,
+# whose infinity is a string and whose result has no meaning; a singular
+# one, its ranks told with their minors.
+REAL_JSON = [system(['1', '2.0', '3', '4e0'], [5, 6]),
+             system(['0.5', '0.25', '-0.1', '3'], ['1e-7', '123456789']),
+             system([2, 0, 0, 4], ['1e999', 1]),
+             NO_SOLUTION]
 # Exact, with fractions and a decimal read as one; and a singular one.
 answers('json_esatto', [system(['1/2', 3, 1, 1, '1/3', 4, 1, 5, '-2/7'], [1, '0.5', 3]),
                         INFINITELY_MANY], True)
@@ -655,6 +867,9 @@ assert worked(2, [float(t) for t in BEYOND[0]], [float(t) for t in BEYOND[1]], F
               [Fraction(t.decode()) for t in BEYOND[0]], [Fraction(t.decode()) for t in BEYOND[1]]) == OUT
 assert worked(2, [float(t) for t in CLOSE_TO_ZERO[0]], [float(t) for t in CLOSE_TO_ZERO[1]], False,
               [Fraction(t.decode()) for t in CLOSE_TO_ZERO[0]], [Fraction(t.decode()) for t in CLOSE_TO_ZERO[1]]) == CLOSE
+write('json_reale', b''.join(b'%d\n' % len(tb) + b''.join(t + b'\n' for t in ta + tb) for ta, tb in REAL_JSON) + b'0\n',
+      answer(*REAL_JSON[0], False) + answer(*REAL_JSON[1], False)
+      + unworked(*REAL_JSON[2], 'valore_fuori_intervallo') + answer(*REAL_JSON[3], False))
 write('json_reali_insufficienti',
       b''.join(b'2\n' + b''.join(t + b'\n' for t in ta + tb) for ta, tb in (BEYOND, CLOSE_TO_ZERO)) + b'0\n',
       unworked(*BEYOND, 'fuori_intervallo') + unworked(*CLOSE_TO_ZERO, 'quasi_singolare'))
