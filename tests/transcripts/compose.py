@@ -502,16 +502,25 @@ def discussion(n, A, b, show):
                     + [b' = ' + lt(lhs), b' = b(%d)' % i])
     return out + (b'Ogni equazione \x8a soddisfatta per ogni valore di t.\n' if p == 1 else
                   b'Ogni equazione \x8a soddisfatta per ogni valore dei parametri.\n')
+def singular_scale(A, b, n):
+    """The powers of two the real solver takes out of the rows when its D is
+    zero, or a D_k beyond the reals: it solves the scaled system again."""
+    ds = [remembered(A, n)] + [remembered(cramer_matrix(A, b, n, k), n) for k in range(n)]
+    return row_exponents(A, n) if ds[0] == 0 or not all(math.isfinite(v) for v in ds) else [0] * n
+VALUE_OUT = (b"\nUn valore inserito esce dall'intervallo dei numeri reali: il risultato nei reali\n"
+             b"non ha significato. Il risultato esatto si ottiene con l'opzione -e.\n\n")
 DETERMINED = b'\nD \x8a diverso da 0: il sistema \x8a determinato, con una sola soluzione.\n'
 def worked(n, A, b, exact_mode, TA=None, Tb=None):
     """What -p writes after the drawing, up to the next dimension prompt.
     TA and Tb: the typed values as fractions, when they are not A and b."""
     show = frac if exact_mode else fmt
+    if not exact_mode and not all(math.isfinite(v) for v in A + b): return VALUE_OUT
     if not exact_mode and fdet(TA, n) == 0:
         # Exactly singular as typed, whatever the reals' expansion gives.
         ra, rab = rank([TA[i * n:(i + 1) * n] for i in range(n)]), rank([TA[i * n:(i + 1) * n] + [Tb[i]] for i in range(n)])
-        out = b'\n' + (b'Determinanti sviluppati lungo la prima riga:\n' if n >= 2 else b'') + (b'(Mc: il minore senza la prima riga e la colonna c)\n' if n == 4 else b'')
-        out += expansion_text(b'D', A, n, show, lambda M, m: remembered(M, m), value=b'0')
+        es = singular_scale(A, b, n)
+        out = b'\n' + (b'Determinanti sviluppati lungo la prima riga:\n' if n >= 2 else b'') + (b'(Mc: il minore senza la prima riga e la colonna c)\n' if n == 4 and not any(es) else b'')
+        out += expansion_text(b'D', A, n, show, lambda M, m: remembered(M, m), es=es, value=b'0')
         out += discussion(n, TA, Tb, lambda v: fmt(float(v)))
         return out + (NONE if rab > ra else INF)
     det = fdet if exact_mode else (lambda M, m: remembered(M, m))
@@ -633,6 +642,27 @@ def verdicts(name, systems):
     write(name, inp + b'0\n', out + P)
 verdicts('decimali_singolari', DECIMALS + NEAR)
 passi('passi_decimali_singolari', DECIMALS[:1] + DECIMALS[2:] + NEAR, False)
+
+# The whole answer for a zero D, as textbooks set it: 3x3 systems with one
+# and with two free unknowns and an impossible one, a first column of zeros,
+# 4x4 systems of rank 2 and 3, every coefficient zero, a 5x5 whose bordered
+# minors are only given as values, decimals. Then values typed beyond the
+# reals' range, whatever D would be: the working has no meaning.
+DISCUSSED = [system([1, 1, 1, 1, -1, 2, 2, 0, 3], [6, 5, 11]),
+             system([1, 2, -1, 2, 4, -2, -3, -6, 3], [4, 8, -12]),
+             system([1, 1, 1, 2, 2, 2, 1, -1, 0], [1, 3, 0]),
+             system([0, 1, 2, 0, 2, 4, 0, 1, 1], [3, 6, 2]),
+             system([1, 2, 0, 1, 0, 1, 1, 1, 1, 3, 1, 2, 1, -1, -1, 0], [3, 2, 5, 1]),
+             system([2, 1, 0, 1, 1, 0, 1, 2, 0, 1, 1, 1, 3, 2, 2, 4], [1, 2, 3, 6]),
+             system([0, 0, 0, 0], [0, 0]),
+             system([0, 0, 0, 0, 0, 0, 0, 0, 0], [0, 2, 0]),
+             system([1, 2, 3, 4, 5, 2, 4, 6, 8, 10, 0, 1, 1, 1, 1, 1, 3, 4, 5, 6, 1, 1, 1, 1, 2],
+                    [1, 2, 3, 4, 5])]
+passi('passi_discussione', DISCUSSED + [system(['0.5', '1.5', '0.2', '0.6'], ['2.5', 1]),
+                                        system(['0.5', '1.5', '0.2', '0.6'], ['2.5', 2]),
+                                        system(['1e400', 1, 1, 1], [1, 2]),
+                                        system([1, 1, 1, 1], ['1e99999', 2])], False)
+passi('esatto_passi_discussione', DISCUSSED + [system(['1/2', '3/2', '1/5', '3/5'], ['5/2', 1])], True)
 
 # Beyond the order where the Cramer matrices are drawn.
 rnd = random.Random(15)
@@ -813,10 +843,21 @@ def answer(ta, tb, exact_mode):
     det = fdet if exact_mode else (lambda M, m: remembered(M, m))
     A, b = [value(t) for t in ta], [value(t) for t in tb]
     d = det(A, n)
+    expansion = expansion_json(A, n, show, det)
+    if not exact_mode and fdet([Fraction(t.decode()) for t in ta], n) == 0:
+        # Decided zero as typed; the reals' expansion is the scaled rows' one.
+        es = singular_scale(A, b, n)
+        S = scaled_rows(A, n, es)
+        scaled = lambda v, e: dict(real(v), testo=true_text(v, e).decode(), esponente=e) if e else real(v)
+        expansion = {'valore': scaled(0.0, sum(es)),
+                     'termini': [{'voce': scaled(S[c], es[0]), 'segno': -1 if c % 2 else 1,
+                                  'minore': scaled(remembered(minor_of(S, n, c), n - 1), sum(es) - es[0]) if n > 1 else None}
+                                 for c in range(n)]}
+        d = 0
     o = {'n': n, 'modo': 'esatto' if exact_mode else 'reale', 'esito': None,
          'A': [[{'scritto': ta[i * n + j].decode(), 'letto': show(A[i * n + j])} for j in range(n)] for i in range(n)],
          'b': [{'scritto': t.decode(), 'letto': show(v)} for t, v in zip(tb, b)],
-         'D': expansion_json(A, n, show, det), 'Dk': [], 'ranghi': None, 'incognite': None, 'verifica': None}
+         'D': expansion, 'Dk': [], 'ranghi': None, 'incognite': None, 'verifica': None}
     if d == 0:
         rows = [A[i * n:(i + 1) * n] for i in range(n)]
         ra, rab = rank(rows), rank([r + [b[i]] for i, r in enumerate(rows)])
@@ -873,6 +914,10 @@ write('json_reale', b''.join(b'%d\n' % len(tb) + b''.join(t + b'\n' for t in ta 
 write('json_reali_insufficienti',
       b''.join(b'2\n' + b''.join(t + b'\n' for t in ta + tb) for ta, tb in (BEYOND, CLOSE_TO_ZERO)) + b'0\n',
       unworked(*BEYOND, 'fuori_intervallo') + unworked(*CLOSE_TO_ZERO, 'quasi_singolare'))
+# The whole answer for a zero D in both modes: the minors and the general
+# solution, with one, two and every unknown free.
+answers('json_discussione', DISCUSSED[1:3] + DISCUSSED[7:8] + [system(['0.5', '1.5', '0.2', '0.6'], ['2.5', 1])], False)
+answers('json_discussione_esatto', DISCUSSED[:3] + DISCUSSED[6:], True)
 # The input ends mid-system: the object of the error, and the status 1.
 write('json_finito', b'2\n1\n', b'{"n":2,"esito":"errore","fase":"prendiMatrice","motivo":"input_terminato"}\n')
 # A matrix that cannot even be sized: the same status, memory the reason.
