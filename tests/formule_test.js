@@ -119,6 +119,22 @@ function typeset(blocchi, dove) {
   }
 }
 
+// The fundamental minor and each bordered minor typeset; exact ones of
+// order 3 and 4 with the minors between bars the program names.
+function controllaOrlati(o, blocchi, nomi, dove) {
+  const r = o.ranghi;
+  const formula = (nome) => blocchi.find((b) => b.nome === nome).tex;
+  verifica(nomi.includes('M') === (r.minore_fondamentale !== null), dove + ': fundamental minor');
+  r.orlati.forEach((minore, k) => {
+    if (r.A === 0) return;
+    verifica(nomi.includes('O' + (k + 1)), dove + ': bordered minor ' + (k + 1) + ' missing');
+    const ordine = minore.righe.length;
+    if (o.modo === 'esatto' && minore.termini && (ordine === 3 || ordine === 4)) {
+      controllaMinori(formula('O' + (k + 1)), minore, dove + ', O' + (k + 1));
+    }
+  });
+}
+
 function controlla(o, dove) {
   // Without the working: the system and its answer only.
   const breve = Svolgimento.blocchi(o, false);
@@ -148,10 +164,20 @@ function controlla(o, dove) {
     }
   } else if (o.esito === 'nessuna_soluzione') {
     verifica(frasi.includes('impossibile') && nomi.includes('ranghi'), dove + ': no solution, not said');
+    controllaOrlati(o, blocchi, nomi, dove);
   } else if (o.esito === 'infinite_soluzioni') {
     const libere = o.n - o.ranghi.A;
     verifica(frasi.includes('indeterminato') && frasi.includes(libere + (libere === 1 ?
       ' incognita libera' : ' incognite libere')), dove + ': infinitely many, not said: ' + frasi);
+    controllaOrlati(o, blocchi, nomi, dove);
+    // Every unknown in the parameters, and the reduced system's D_k.
+    const g = o.soluzione_generale;
+    for (let k = 0; k < o.n; ++k) {
+      verifica(nomi.includes('generale' + k), dove + ': x' + k + ' of the general solution missing');
+    }
+    (g.sistema_ridotto ? g.sistema_ridotto.Dk : []).forEach((dk) => verifica(
+      nomi.includes('Dridotto' + dk.incognita) && nomi.includes('xridotto' + dk.incognita),
+      dove + ': D' + dk.incognita + ' of the reduced system missing'));
   } else if (o.esito === 'errore') {
     verifica(nomi.length === 0 && frasi.length > 0, dove + ': an error without its sentence');
   } else {
@@ -187,7 +213,7 @@ function controlla(o, dove) {
     esiti.add(o.esito);
     controlla(o, righe.join(' '));
   }
-  verifica(esiti.size === 6, 'every verdict met: ' + [...esiti]);
+  verifica(esiti.size === 7, 'every verdict met: ' + [...esiti]);
   fine();
 })().catch((errore) => {
   console.log('FAILED: ' + (errore && errore.stack || errore));

@@ -19,9 +19,40 @@ var Svolgimento = (function () {
     }) + '}';
   }
 
+  // The name of parameter j of p, as the program gives them: t; t, s;
+  // t, s, u; beyond, t_1 ... t_p.
+  function parametro(j, p) {
+    return p <= 3 ? 'tsu'.charAt(j) : 't_{' + (j + 1) + '}';
+  }
+
+  // A form { costante, coefficienti } of the general solution in TeX: the
+  // constant, then each parameter with its coefficient, zeros left out.
+  function lineare(l) {
+    var p = l.coefficienti.length;
+    var parti = [];
+    if (!V.zero(l.costante)) parti.push([V.negativo(l.costante), tex(assoluto(l.costante))]);
+    l.coefficienti.forEach(function (c, j) {
+      if (V.zero(c)) return;
+      parti.push([V.negativo(c), (V.uno(c) ? '' : tex(assoluto(c))) + parametro(j, p)]);
+    });
+    if (parti.length === 0) return '0';
+    return parti.map(function (parte, i) {
+      return (i === 0 ? (parte[0] ? '-' : '') : parte[0] ? ' - ' : ' + ') + parte[1];
+    }).join('');
+  }
+
+  function eLineare(valore) {
+    return valore !== null && typeof valore === 'object' && 'costante' in valore;
+  }
+
+  function assoluto(valore) {
+    return V.testo(valore).replace(/^-/, '');
+  }
+
   // A value in TeX: fractions as fractions (`alta`: full size, inside another
-  // fraction), 1.5e-07 as 1.5·10^-7.
+  // fraction), 1.5e-07 as 1.5·10^-7; a form in the parameters as one.
   function tex(valore, alta) {
+    if (eLineare(valore)) return lineare(valore);
     var t = V.testo(valore);
     var m = INTERO_O_FRAZIONE.exec(t);
     if (m) return m[1] + (m[3] ? (alta ? '\\dfrac{' : '\\frac{') + m[2] + '}{' + m[3] + '}' : m[2]);
@@ -38,7 +69,9 @@ var Svolgimento = (function () {
 
   // A factor of a product: a negative one between brackets.
   function fattore(valore) {
-    return V.negativo(valore) ? '\\left(' + tex(valore) + '\\right)' : tex(valore);
+    var t = tex(valore);
+    var composto = eLineare(valore) ? /^-| [+-] /.test(t) : V.negativo(valore);
+    return composto ? '\\left(' + t + '\\right)' : t;
   }
 
   // Rows of TeX between brackets ("bmatrix") or bars ("vmatrix"); `colorata`
@@ -78,7 +111,7 @@ var Svolgimento = (function () {
   function determinante(nome, m, sviluppo, colorata) {
     var n = m.length;
     var passi = [nome];
-    if (n === 1) return nome + ' = ' + tex(sviluppo.valore);
+    if (n === 1 || !sviluppo.termini) return nome + ' = ' + tex(sviluppo.valore);
     var celle = m.map(function (riga) { return riga.map(function (v) { return tex(v); }); });
     passi.push(matrice(celle, 'vmatrix', colorata));
     if (n >= 3 && n <= 4) {
@@ -103,6 +136,101 @@ var Svolgimento = (function () {
   function testo(t) { return { tipo: 'testo', testo: t }; }
   function titolo(t) { return { tipo: 'titolo', testo: t }; }
   function formula(nome, t) { return { tipo: 'formula', nome: nome, tex: t }; }
+
+  // Rows or columns of (A|b), the column n named b.
+  function indici(valori, n) {
+    return valori.map(function (v) { return v === n ? 'b' : String(v); }).join(', ');
+  }
+
+  function dove(minore, n) {
+    return (minore.righe.length === 1 ? 'riga ' : 'righe ') + indici(minore.righe, n) +
+      (minore.colonne.length === 1 ? ', colonna ' : ', colonne ') + indici(minore.colonne, n);
+  }
+
+  // The ranks justified: the fundamental minor M and its bordered minors, in
+  // A and then with the known terms (their column coloured).
+  function minori(r, a, b, n) {
+    var lista = [];
+    var entrata = function (i, j) { return j === n ? b[i] : a[i][j]; };
+    var determinanteDi = function (nome, minore) {
+      var m = minore.righe.map(function (i) {
+        return minore.colonne.map(function (j) { return entrata(i, j); });
+      });
+      var colonna = minore.colonne.indexOf(n);
+      return determinante(nome, m, minore, colonna < 0 ? undefined : colonna);
+    };
+    if (!r.minore_fondamentale) {
+      lista.push(testo('Ogni coefficiente è nullo: rango(A) = 0.'));
+      var termine = r.orlati[0];
+      lista.push(testo(termine ? 'b' + termine.righe[0] + ' = ' + V.leggibile(termine.valore) +
+        ' è diverso da 0: rango(A|b) = 1.' : 'Ogni termine noto è nullo: rango(A|b) = 0.'));
+      return lista;
+    }
+    var mf = r.minore_fondamentale;
+    lista.push(titolo('Il minore fondamentale M: ' + dove(mf, n) + ' di A'));
+    lista.push(formula('M', determinanteDi('M', mf)));
+    lista.push(testo('M è diverso da 0: rango(A) \u2265 ' + r.A + '.'));
+    var conNotiVisti = false;
+    lista.push(titolo('Gli orlati di M in A, con una riga e una colonna in più'));
+    r.orlati.forEach(function (minore, k) {
+      if (minore.colonne.indexOf(n) >= 0 && !conNotiVisti) {
+        conNotiVisti = true;
+        lista.push(testo('Ogni orlato di M in A è nullo: rango(A) = ' + r.A + '.'));
+        lista.push(titolo('Gli orlati di M con la colonna b dei termini noti'));
+      }
+      lista.push(testo('O' + (k + 1) + ': ' + dove(minore, n)));
+      lista.push(formula('O' + (k + 1), determinanteDi('O_{' + (k + 1) + '}', minore)));
+    });
+    lista.push(testo(r.Ab > r.A ? 'O' + r.orlati.length + ' è diverso da 0: rango(A|b) = ' + r.Ab + '.' :
+      'Ogni orlato con i termini noti è nullo: rango(A|b) = ' + r.Ab + '.'));
+    return lista;
+  }
+
+  // The general solution: the reduced system by Cramer's rule, then every
+  // unknown in the parameters.
+  function generale(g, a, n) {
+    var lista = [];
+    var p = g.parametri.length;
+    var nomi = g.parametri.map(function (par, j) { return 'x_{' + par.incognita + '} = ' + parametro(j, p); });
+    var ridotto = g.sistema_ridotto;
+    if (ridotto) {
+      lista.push(titolo('Il sistema ridotto'));
+      lista.push(testo((ridotto.righe.length === 1 ? 'L\u2019equazione ' : 'Le equazioni ') +
+        ridotto.righe.join(', ') + (ridotto.righe.length === 1 ? ', la riga di M' : ', le righe di M') +
+        ', con i parametri portati a destra:'));
+      var m = ridotto.righe.map(function (i) {
+        return ridotto.colonne.map(function (j) { return a[i][j]; });
+      });
+      var celle = m.map(function (riga) { return riga.map(function (v) { return tex(v); }); });
+      var incognite = ridotto.colonne.map(function (j) { return ['x_{' + j + '}']; });
+      lista.push(formula('ridotto', matrice(celle, 'bmatrix') + matrice(incognite, 'bmatrix') + ' = ' +
+        matrice(ridotto.termini_noti.map(function (t) { return [lineare(t)]; }), 'bmatrix', 0) +
+        ',\\qquad ' + nomi.join(',\\ ')));
+      lista.push(formula('Dridotto', 'D = M = ' + tex(ridotto.D)));
+      ridotto.Dk.forEach(function (dk, c) {
+        var conTermini = m.map(function (riga, i) {
+          return riga.map(function (v, j) { return j === c ? ridotto.termini_noti[i] : v; });
+        });
+        lista.push(formula('Dridotto' + dk.incognita,
+          determinante('D_{' + dk.incognita + '}', conTermini, dk, c)));
+      });
+      ridotto.Dk.forEach(function (dk) {
+        var k = dk.incognita;
+        lista.push(formula('xridotto' + k, 'x_{' + k + '} = \\frac{D_{' + k + '}}{D} = \\frac{' +
+          lineare(dk.valore) + '}{' + tex(ridotto.D, true) + '} = ' + lineare(g.espressioni[k])));
+      });
+    } else {
+      lista.push(testo('Ogni incognita è un parametro.'));
+    }
+    lista.push(titolo('Le soluzioni'));
+    g.espressioni.forEach(function (e, k) {
+      lista.push(formula('generale' + k, 'x_{' + k + '} = ' + lineare(e)));
+    });
+    var nomiTesto = g.parametri.map(function (par, j) { return p <= 3 ? 'tsu'.charAt(j) : 't' + (j + 1); });
+    lista.push(testo('per ogni valore reale di ' + (p === 1 ? nomiTesto[0] :
+      nomiTesto.slice(0, -1).join(', ') + ' e ' + nomiTesto[p - 1]) + '.'));
+    return lista;
+  }
 
   var ERRORI = {
     input_terminato: 'L\u2019input è finito prima che il sistema fosse letto per intero: ' +
@@ -129,6 +257,12 @@ var Svolgimento = (function () {
     lista.push(formula('sistema', matrice(valori, 'bmatrix') + matrice(incognite, 'bmatrix') +
       ' = ' + matrice(b.map(function (v) { return [tex(v)]; }), 'bmatrix', 0)));
 
+    if (o.esito === 'valore_fuori_intervallo') {
+      lista.push(testo('Un valore inserito esce dall\u2019intervallo dei numeri reali: ' +
+        'il risultato nei reali non ha significato. Il risultato esatto si ottiene con ' +
+        '«Frazioni esatte» (-e).'));
+      return lista;
+    }
     if (o.esito === 'fuori_intervallo' || o.esito === 'quasi_singolare') {
       lista.push(testo((o.esito === 'fuori_intervallo' ?
         'I determinanti di questo sistema escono dall\u2019intervallo dei numeri reali' :
@@ -152,8 +286,10 @@ var Svolgimento = (function () {
     lista.push(formula('D', determinante('D', a, o.D)));
     if (o.esito !== 'una_soluzione') {
       var r = o.ranghi;
-      lista.push(testo('D = 0: la regola di Cramer non si applica. ' +
-        'Per il teorema di Rouché-Capelli decidono i ranghi:'));
+      lista.push(testo('D = 0: la regola di Cramer non si applica all\u2019intero sistema. ' +
+        'Per il teorema di Rouché-Capelli decidono i ranghi, trovati con i minori orlati ' +
+        '(teorema di Kronecker).'));
+      if (r.orlati) lista = lista.concat(minori(r, a, b, n));
       lista.push(formula('ranghi', '\\operatorname{rango}(A) = ' + r.A +
         ',\\qquad \\operatorname{rango}(A|b) = ' + r.Ab));
       var libere = n - r.A;
@@ -161,6 +297,7 @@ var Svolgimento = (function () {
         'Il sistema è impossibile: rango(A) < rango(A|b). Non ha soluzioni.' :
         'Il sistema è indeterminato: \u221e' + apice(libere) + ' soluzioni, ' + libere +
         (libere === 1 ? ' incognita libera.' : ' incognite libere.')));
+      if (o.soluzione_generale) lista = lista.concat(generale(o.soluzione_generale, a, n));
       return lista;
     }
     lista.push(testo('D è diverso da 0: il sistema è determinato, con una sola soluzione.'));

@@ -680,7 +680,9 @@ dimensione 0 termina il programma.
                   sistema, ogni matrice Ak (A con la colonna k sostituita dai
                   termini noti; disegnata fino a n = 8) con il suo determinante
                   Dk, poi xk = Dk / D e la verifica delle equazioni; se D = 0,
-                  i ranghi di A e di A|b; righe entro 80 colonne
+                  i ranghi di A e di A|b giustificati da un minore non nullo
+                  e dai suoi orlati e, se il sistema \x8a indeterminato, le
+                  soluzioni nei parametri t, s, ...; righe entro 80 colonne
   -e, --esatto    aritmetica razionale esatta: valori come 0.1, 2,5e-3 o 1/3
                   (esponenti fino a 1000), risultati come interi o frazioni
                   ridotte
@@ -689,9 +691,9 @@ dimensione 0 termina il programma.
                   terminale, dopo il disegno, chiede se correggere una riga
       --json      al posto del dialogo, per ogni sistema un oggetto JSON su una
                   riga: A e b come scritti e come letti, D e ogni Dk con i
-                  termini dello sviluppo, l'esito, i ranghi, le incognite e la
-                  verifica; reali come stampati e nel testo pi\x97 breve che
-                  rilegge lo stesso numero
+                  termini dello sviluppo, l'esito, i ranghi con i loro minori,
+                  la soluzione generale, le incognite e la verifica; reali come
+                  stampati e nel testo pi\x97 breve che rilegge lo stesso numero
       --salva FILE
                   scrive in FILE (UTF-8) una copia della sessione come appare,
                   con i valori inseriti, da stampare o consegnare
