@@ -10,6 +10,7 @@
 
 #include "console_fixture.hpp"
 #include "esito.hpp"
+#include "formato.hpp"
 #include "linalg.hpp"
 
 namespace {
@@ -22,6 +23,37 @@ TEST(TestoEsatto, IntegersAndReducedFractions) {
   EXPECT_EQ("-1/3", testoEsatto(Razionale(-2, 6)));
   EXPECT_EQ("123456789012345678901234567890",
             testoEsatto(Razionale(boost::multiprecision::cpp_int("123456789012345678901234567890"))));
+}
+
+// The nearest real of an exact value, and beyond the reals' range its
+// mantissa and power of two, checked against the text they print.
+TEST(RealeDi, NearestRealOrItsPowerOfTwo) {
+  struct Caso {
+    Razionale value;
+    double expected;  // 0 where the value lies beyond the reals
+    const char* text;
+  };
+  const Intero ten_400 = boost::multiprecision::pow(Intero(10), 400);
+  const Caso cases[] = {
+      {Razionale(0), 0.0, "0"},
+      {Razionale(1, 3), 1.0 / 3, "0.333333"},
+      {Razionale(-2, 7), -2.0 / 7, "-0.285714"},
+      {Razionale(7, 10), 0.7, "0.7"},
+      {Razionale(Intero(1) << 1023), 0x1p1023, "8.98847e+307"},
+      {Razionale(ten_400), 0.0, "1e+400"},
+      {Razionale(Intero(-3), ten_400), 0.0, "-3e-400"},
+  };
+  for (const Caso& c : cases) {
+    int esponente = 7;
+    double m = realeDi(c.value, &esponente);
+    if (c.expected != 0 || c.value == 0) {
+      EXPECT_EQ(c.expected, m) << c.text;
+      EXPECT_EQ(0, esponente) << c.text;
+    } else {
+      EXPECT_NE(0, esponente) << c.text;
+    }
+    EXPECT_EQ(c.text, testo(m, esponente));
+  }
 }
 
 int solve(std::vector<Razionale> a, std::vector<Razionale> b, std::vector<Razionale>& x,
