@@ -24,6 +24,11 @@ using Fonte = std::function<std::size_t(char* buffer, std::size_t size)>;
 // Writes all `size` bytes.
 using Destinazione = std::function<void(const char* bytes, std::size_t size)>;
 
+// What the program waits for when it reads: a value of the system, the
+// dimension, a row of -r, the row to mend. A host that shows the dialogue
+// (the page) learns it from the read itself, not from the prompt's text.
+enum class Attesa { valore, dimensione, riga, correzione };
+
 // Text-mode input: a carriage return immediately followed by a line feed is
 // dropped, every other byte passes. Once the source has ended, it stays ended.
 class IngressoTesto final : public std::streambuf {
@@ -46,6 +51,10 @@ class IngressoTesto final : public std::streambuf {
   // Hands every line that leggiRiga and saltaRiga take, with its line feed,
   // to `eco`, once taken: the input of a copy of the session.
   void eco(Destinazione eco) { eco_ = std::move(eco); }
+
+  // What the next lines read are for, until said otherwise.
+  void attendi(Attesa attesa) { attesa_ = attesa; }
+  Attesa attesa() const { return attesa_; }
 
   // The IngressoTesto behind `stream`, or null for any other buffer or none;
   // quicker than a dynamic_cast, the class being final.
@@ -71,6 +80,7 @@ class IngressoTesto final : public std::streambuf {
   std::vector<char> buffer_;
   bool cr_pending_ = false;  // the block ended on a CR: its fate is in the next
   bool ended_ = false;
+  Attesa attesa_ = Attesa::valore;
 };
 
 // Output in blocks. A console read line by line (`perRiga`) gets every line as

@@ -361,6 +361,7 @@ int dialogoSu(Piattaforma& platform, const Opzioni& options, std::ostream* json)
     Scrittura(std::cout) << "Inserisci la dimensione del sistema lineare da risolvere, "
                             "altrimenti inserisci 0 per uscire dal programma: ";
     int n;
+    attendi(Attesa::dimensione);
     if (!prendi(&n)) {
       std::cout << "\nHai inserito un valore non valido\n\n";
       continue;

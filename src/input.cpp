@@ -543,10 +543,26 @@ void Testi::cresci(std::size_t length) {
   capacita_ = capacity;
 }
 
-int prendiMatrice(double* a, int n, Testi* testi) { return matrice(a, n, testi); }
-int prendiMatrice(Razionale* a, int n, Testi* testi) { return matrice(a, n, testi); }
-int prendiNoti(double* b, int n, Testi* testi) { return noti(b, n, testi); }
-int prendiNoti(Razionale* b, int n, Testi* testi) { return noti(b, n, testi); }
+void attendi(Attesa attesa) {
+  if (IngressoTesto* input = IngressoTesto::di(std::cin); input != nullptr) input->attendi(attesa);
+}
+
+int prendiMatrice(double* a, int n, Testi* testi) {
+  attendi(Attesa::valore);
+  return matrice(a, n, testi);
+}
+int prendiMatrice(Razionale* a, int n, Testi* testi) {
+  attendi(Attesa::valore);
+  return matrice(a, n, testi);
+}
+int prendiNoti(double* b, int n, Testi* testi) {
+  attendi(Attesa::valore);
+  return noti(b, n, testi);
+}
+int prendiNoti(Razionale* b, int n, Testi* testi) {
+  attendi(Attesa::valore);
+  return noti(b, n, testi);
+}
 
 bool interpretaEquazione(const char* line, int n, double* row, double* term) {
   return equazione(line, n, row, term);
@@ -556,19 +572,24 @@ bool interpretaEquazione(const char* line, int n, Razionale* row, Razionale* ter
 }
 
 int prendiRighe(double* a, double* b, int n, std::vector<std::string>* kept) {
+  attendi(Attesa::riga);
   return righe(a, b, n, kept);
 }
 int prendiRighe(Razionale* a, Razionale* b, int n, std::vector<std::string>* kept) {
+  attendi(Attesa::riga);
   return righe(a, b, n, kept);
 }
 int correggiRiga(double* a, double* b, int n, int i, std::vector<std::string>* kept) {
+  attendi(Attesa::riga);
   return correggi(a, b, n, i, kept);
 }
 int correggiRiga(Razionale* a, Razionale* b, int n, int i, std::vector<std::string>* kept) {
+  attendi(Attesa::riga);
   return correggi(a, b, n, i, kept);
 }
 
 int chiediCorrezione(int n) {
+  attendi(Attesa::correzione);
   Righe lines;
   for (;;) {
     Scrittura(std::cout) << "Riga da correggere (invio per proseguire): ";

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console.hpp"
 #include "razionale.hpp"
 
 // A line holds at most this many characters; longer ones are refused.
@@ -59,6 +60,9 @@ inline constexpr int kIncogniteRigaMassime = static_cast<int>((kRigaMassima + 1)
 bool interpretaEquazione(const char* line, int n, double* row, double* term);
 // The same by the exact grammar (fractions p/q).
 bool interpretaEquazione(const char* line, int n, Razionale* row, Razionale* term);
+
+// Tells the console's input what the lines read from now on are for.
+void attendi(Attesa attesa);
 
 // Reads one line and parses it as an integer (an ended input reads as 0).
 // On failure, an over-long line included, stores -1 and returns false.

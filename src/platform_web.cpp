@@ -23,8 +23,9 @@
 // What the host does (platform_web.js). Lengths and results in bytes; a
 // negative result is minus an errno of this C library.
 extern "C" {
-// Reads at most `size` bytes of standard input; 0 at its end.
-int cramer_leggi(char* buffer, std::size_t size);
+// Reads at most `size` bytes of standard input, for what `attesa` (an
+// Attesa) says the program waits for; 0 at its end.
+int cramer_leggi(char* buffer, std::size_t size, int attesa);
 // Writes all `size` bytes to the descriptor (1 or 2).
 int cramer_scrivi(int fd, const char* bytes, std::size_t size);
 // Whether the descriptor is a terminal, where a person watches.
@@ -112,7 +113,13 @@ Console::Console(Destinazione copia) {
   bool terminal = cramer_terminale(1) != 0;
   streams_ = std::make_unique<FlussiConsole>(
       [terminal](const char* bytes, std::size_t size) { scrivi(terminal, bytes, size); }, terminal,
-      [](char* buffer, std::size_t size) -> long long { return cramer_leggi(buffer, size); },
+      [](char* buffer, std::size_t size) -> long long {
+        // What the program waits for, told with the read: the page offers
+        // its grid only when that is a dimension.
+        IngressoTesto* input = IngressoTesto::di(std::cin);
+        Attesa attesa = input != nullptr ? input->attesa() : Attesa::valore;
+        return cramer_leggi(buffer, size, static_cast<int>(attesa));
+      },
       cramer_ingresso_attende() != 0, fallisci, std::move(copia));
 }
 

@@ -16,10 +16,12 @@ mergeInto(LibraryManager.library, {
   $ospiteNode__deps: ['$ERRNO_CODES'],
 
   cramer_leggi__deps: ['$ospiteNode', '$Asyncify'],
-  cramer_leggi: function (buffer, size) {
+  cramer_leggi: function (buffer, size, attesa) {
     if (Module['ospite']) {
       return Asyncify.handleAsync(async function () {
-        var bytes = await Module['ospite'].leggi(size);
+        // The order of the C++ enum class Attesa.
+        var nome = ['valore', 'dimensione', 'riga', 'correzione'][attesa];
+        var bytes = await Module['ospite'].leggi(size, nome);
         HEAPU8.set(bytes, buffer);
         return bytes.length;
       });

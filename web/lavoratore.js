@@ -91,9 +91,10 @@ var Module = (function () {
 
   return {
     'ospite': {
-      'leggi': function (size) {
+      // `attesa`: what the program waits for ('dimensione', 'valore', ...).
+      'leggi': function (size, attesa) {
         if (ingresso.length > 0 || ingressoFinito) return Promise.resolve(prendi(size));
-        postMessage({ tipo: 'leggi' });
+        postMessage({ tipo: 'leggi', attesa: attesa });
         return new Promise(function (risolvi) { lettoreInAttesa = risolvi; })
           .then(function () { return prendi(size); });
       },

@@ -8,7 +8,6 @@
 'use strict';
 (function () {
   // The prompt of the dimension: the grid's values go in after it.
-  var PROMPT_DIMENSIONE = 'altrimenti inserisci 0 per uscire dal programma: ';
   var MASSIMO_N = 10;
 
   var elementi = {
@@ -80,6 +79,7 @@
   var riga = '';            // the line being typed
   var righeInviate = 0;     // lines sent and not yet asked for
   var attendeRiga = false;  // the program waits for a line
+  var attesaProgramma = null;  // what for, as the program says: 'dimensione', 'valore', ...
   var attendeTasto = false; // the program waits for a key
   var stato = null;         // the exit status, once ended
   var decodifica = null;
@@ -134,6 +134,7 @@
     righeInviate = 0;
     attendeRiga = false;
     attendeTasto = false;
+    attesaProgramma = null;
     stato = null;
     decodifica = new TextDecoder('utf-8');
     daImmettere = [];         // the grid's values were the old run's
@@ -250,6 +251,7 @@
     stato = codice;
     terminale.write('\x1b[?25l');  // no cursor: nothing more is read
     attendeRiga = attendeTasto = false;
+    attesaProgramma = null;
     daImmettere = [];
     elementi.stato.textContent = messaggio ||
       'Il programma è terminato (stato ' + codice + '). «Avvia di nuovo» lo fa ripartire.';
@@ -264,6 +266,7 @@
     } else if (messaggio.tipo === 'leggi') {
       righeInviate = 0;
       attendeRiga = true;
+      attesaProgramma = messaggio.attesa;
       if (daImmettere.length > 0) inviaRiga(daImmettere.shift());
     } else if (messaggio.tipo === 'tasto') {
       attendeTasto = true;
@@ -423,7 +426,7 @@
     var valori = ordine.map(function (c) { return c.value.trim(); });
     var esatto = elementi.esatto.checked;
     var pronto = stato === null && attendeRiga && righeInviate === 0 && riga === '' &&
-      sessione.endsWith(PROMPT_DIMENSIONE);
+      attesaProgramma === 'dimensione';
     if (!pronto) avvia();
     // One check at a time: a second click would feed the values twice.
     elementi.risolvi.disabled = true;
