@@ -7,7 +7,6 @@
 #include <cstring>
 #include <thread>
 #include <utility>
-#include <vector>
 
 #include "minori_x86.hpp"
 
