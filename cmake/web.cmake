@@ -23,9 +23,8 @@ target_link_options(cramer PRIVATE ${CRAMER_WEB_LINK} -sENVIRONMENT=node
 set_target_properties(cramer PROPERTIES LINK_DEPENDS "${CRAMER_WEB_JS}")
 
 # For the page's worker: the wasm inside the script, which the page carries.
-add_executable(cramer_pagina src/main.cpp)
-target_link_libraries(cramer_pagina PRIVATE cramer_core cramer_warnings)
-target_compile_definitions(cramer_pagina PRIVATE CRAMER_VERSION="${PROJECT_VERSION}")
+add_executable(cramer_pagina $<TARGET_OBJECTS:cramer_main>)
+target_link_libraries(cramer_pagina PRIVATE cramer_core)
 target_link_options(cramer_pagina PRIVATE ${CRAMER_WEB_LINK} -sENVIRONMENT=worker
                     -sSINGLE_FILE=1 -sINVOKE_RUN=0
                     "-sEXPORTED_FUNCTIONS=[\"_main\",\"_cramer_valore_valido\"]"

@@ -27,8 +27,9 @@
 
 namespace {
 
-// Goes on to the next dimension, rather than ending with a status.
-constexpr int kProssimo = -1;
+// What follows a pass: the next dimension, or the error exit (status 1),
+// which has then been announced.
+enum class Seguito { prossimo, errore };
 
 // Below these orders no solve takes long enough to show how far it has come,
 // and a batch of small systems should not even ask whether anyone watches.
@@ -49,12 +50,12 @@ constexpr const char* kQuasiSingolareTesto =
 
 // Announces the failure of `stage` and ends the program once the user has
 // seen it.
-int uscitaErrore(Piattaforma& platform, const char* stage) {
+Seguito uscitaErrore(Piattaforma& platform, const char* stage) {
   std::cout << "Errore nella funzione \"" << stage << "\". "
             << "Il programma verr\x85 terminato.\n"
             << std::flush;
   platform.pausa();
-  return 1;
+  return Seguito::errore;
 }
 
 // The real mode's number, or the exact one's.
@@ -143,8 +144,8 @@ Svolgimento<Numero> svolgiPasso(const Numero* a, const Numero* b, const Numero* 
 // Whether the real solver's verdict rests on a D that may be rounding noise
 // (see dubbio): a zero, or one too small.
 bool inDubbio(const double* a, int n, int outcome, double d, int scala) {
-  bool decided = outcome == kRisolto || outcome == kInfiniteSoluzioni ||
-                 outcome == kNessunaSoluzione;
+  bool decided =
+      outcome == kRisolto || outcome == kInfiniteSoluzioni || outcome == kNessunaSoluzione;
   return decided && dubbio(a, n, d, scala);
 }
 
@@ -164,10 +165,10 @@ void disegna(Numero* a, Numero* b, int n, bool steps) {
 // The entry an equation per line, and its drawing; on a terminal the rows
 // the user asks for are typed again and the system drawn again, until an
 // empty line. `testi`, when present, then receives the values as typed.
-// Returns kProssimo, or the exit status after a stage failed.
+// Returns Seguito::prossimo, or errore after a stage failed.
 template <typename Numero>
-int inserisciRighe(Piattaforma& platform, Numero* a, Numero* b, int n, bool steps, Testi* testi,
-                   const char** stage) {
+Seguito inserisciRighe(Piattaforma& platform, Numero* a, Numero* b, int n, bool steps, Testi* testi,
+                       const char** stage) {
   std::vector<std::string> rows;
   *stage = "prendiRighe";
   if (prendiRighe(a, b, n, &rows) != kLetti) return uscitaErrore(platform, "prendiRighe");
@@ -183,7 +184,7 @@ int inserisciRighe(Piattaforma& platform, Numero* a, Numero* b, int n, bool step
     }
   }
   if (testi != nullptr) aggiungiEquazioni(rows, n, testi);
-  return kProssimo;
+  return Seguito::prossimo;
 }
 
 // Whether every entry of A and b is finite.
@@ -220,8 +221,8 @@ void discutiPasso(const Numero* a, const Numero* b, int n, const Testi& typed,
 // --json), its room kept from pass to pass. With `json` the pass is written
 // there as its JSON object, and the dialogue's text is not written at all.
 template <typename Numero>
-int passoProtetto(Piattaforma& platform, int n, const Opzioni& options, Testi& typed,
-                  std::ostream* json, const char** stage) {
+Seguito passoProtetto(Piattaforma& platform, int n, const Opzioni& options, Testi& typed,
+                      std::ostream* json, const char** stage) {
   constexpr bool reali = kReale<Numero>;
   // The JSON holds all that the working does.
   bool steps = options.passi || json != nullptr;
@@ -230,9 +231,9 @@ int passoProtetto(Piattaforma& platform, int n, const Opzioni& options, Testi& t
   // The lines typed, kept so that a D in doubt can be decided exactly.
   typed.svuota();
   if (options.righe) {
-    if (int status = inserisciRighe(platform, arrays.a.get(), arrays.b.get(), n, steps,
-                                    keep ? &typed : nullptr, stage);
-        status != kProssimo) {
+    if (Seguito status = inserisciRighe(platform, arrays.a.get(), arrays.b.get(), n, steps,
+                                        keep ? &typed : nullptr, stage);
+        status != Seguito::prossimo) {
       return status;
     }
   } else {
@@ -288,7 +289,7 @@ int passoProtetto(Piattaforma& platform, int n, const Opzioni& options, Testi& t
     if (outcome == kSenzaMemoria) return uscitaErrore(platform, "risolvi");
     *json << rispostaJson(Resoconto<Numero>{n, arrays.a.get(), arrays.b.get(), arrays.x.get(),
                                             &typed, outcome, shown ? &working : nullptr});
-    return kProssimo;
+    return Seguito::prossimo;
   }
   *stage = "stampa";
   if (shown) stampaSvolgimento(working, arrays.a.get(), arrays.b.get(), arrays.x.get(), n);
@@ -296,42 +297,43 @@ int passoProtetto(Piattaforma& platform, int n, const Opzioni& options, Testi& t
     case kRisolto:
       stampa(arrays.x.get(), n);
       if (steps) stampaVerifica(arrays.a.get(), arrays.b.get(), arrays.x.get(), n);
-      return kProssimo;
+      return Seguito::prossimo;
     case kInfiniteSoluzioni:
       std::cout << "\nIl sistema ha infinite soluzioni.\n\n";
-      return kProssimo;
+      return Seguito::prossimo;
     case kNessunaSoluzione:
       std::cout << "\nIl sistema non ha soluzioni.\n\n";
-      return kProssimo;
+      return Seguito::prossimo;
     case kFuoriIntervallo:
       std::cout << kFuoriIntervalloTesto;
-      return kProssimo;
+      return Seguito::prossimo;
     case kQuasiSingolare:
       std::cout << kQuasiSingolareTesto;
-      return kProssimo;
+      return Seguito::prossimo;
     case kValoreFuoriIntervallo:
       std::cout << kValoreFuoriIntervalloTesto;
-      return kProssimo;
+      return Seguito::prossimo;
     default:
       return uscitaErrore(platform, "risolvi");
   }
 }
 
-// One pass of dimension n: entry, drawing, solution. Returns kProssimo, or the
-// exit status after a stage failed. Memory that runs out anywhere in the pass,
+// One pass of dimension n: entry, drawing, solution. Returns Seguito::prossimo,
+// or errore after a stage failed. Memory that runs out anywhere in the pass,
 // big numbers' included, ends it as the solver's own shortage does. With
 // `json` a failed pass is written there too, as an object of its own.
 template <typename Numero>
-int passo(Piattaforma& platform, int n, const Opzioni& options, Testi& typed, std::ostream* json) {
+Seguito passo(Piattaforma& platform, int n, const Opzioni& options, Testi& typed,
+              std::ostream* json) {
   const char* stage = "prendiMatrice";
-  int status;
+  Seguito status;
   try {
     status = passoProtetto<Numero>(platform, n, options, typed, json, &stage);
   } catch (const std::bad_alloc&) {
     std::cout << '\n' << kMemoriaInsufficiente;
     status = uscitaErrore(platform, stage);
   }
-  if (status != kProssimo && json != nullptr) *json << erroreJson(n, stage, inputFinito());
+  if (status != Seguito::prossimo && json != nullptr) *json << erroreJson(n, stage, inputFinito());
   return status;
 }
 
@@ -376,9 +378,9 @@ int dialogoSu(Piattaforma& platform, const Opzioni& options, std::ostream* json)
                 << kIncogniteRigaMassime << ".\n";
       continue;
     }
-    int status = options.esatto ? passo<Razionale>(platform, n, options, typed, json)
-                                : passo<double>(platform, n, options, typed, json);
-    if (status != kProssimo) return status;
+    Seguito status = options.esatto ? passo<Razionale>(platform, n, options, typed, json)
+                                    : passo<double>(platform, n, options, typed, json);
+    if (status == Seguito::errore) return 1;
   }
 }
 

@@ -189,7 +189,9 @@ Discussione discuti(const Razionale* a, const Razionale* b, int n) {
       Razionale schur = full(i, j);
       for (Size c = 0; c < r; ++c) schur -= full(i, cols[c]) * solved(c, j);
       bool odd = (sopra(fundamental.righe, static_cast<int>(i)) +
-                  sopra(fundamental.colonne, static_cast<int>(j))) % 2 != 0;
+                  sopra(fundamental.colonne, static_cast<int>(j))) %
+                     2 !=
+                 0;
       minor.sviluppo.valore = d * schur;
       if (odd) minor.sviluppo.valore = -minor.sviluppo.valore;
     }
@@ -238,7 +240,8 @@ Discussione discuti(const Razionale* a, const Razionale* b, int n) {
   const Size p = general.parametri.size();
   for (Size i = 0; i < r; ++i) {
     Lineare term{b[rows[i]], {}};
-    for (int f : general.parametri) term.coefficienti.push_back(-a[rows[i] * size + static_cast<Size>(f)]);
+    for (int f : general.parametri)
+      term.coefficienti.push_back(-a[rows[i] * size + static_cast<Size>(f)]);
     general.termini.push_back(std::move(term));
   }
   general.incognite.assign(size, Lineare{0, std::vector<Razionale>(p)});
@@ -248,7 +251,8 @@ Discussione discuti(const Razionale* a, const Razionale* b, int n) {
   for (Size c = 0; c < r; ++c) {
     Lineare& x = general.incognite[cols[c]];
     x.costante = solved(c, size);
-    for (Size f = 0; f < p; ++f) x.coefficienti[f] = -solved(c, static_cast<Size>(general.parametri[f]));
+    for (Size f = 0; f < p; ++f)
+      x.coefficienti[f] = -solved(c, static_cast<Size>(general.parametri[f]));
     // D_k of the reduced system: M with column c replaced by the terms.
     Sviluppo<Lineare> dk;
     if (out.svolti) {
@@ -259,9 +263,8 @@ Discussione discuti(const Razionale* a, const Razionale* b, int n) {
                              : Lineare{fundamental.voci[i * r + j], std::vector<Razionale>(p)});
         }
       }
-      dk = sviluppa(m, r, true, [](const std::vector<Lineare>& v, Size order) {
-        return sviluppato(v, order);
-      });
+      dk = sviluppa(m, r, true,
+                    [](const std::vector<Lineare>& v, Size order) { return sviluppato(v, order); });
       assert(dk.valore == x * d);
     } else {
       dk.valore = x * d;

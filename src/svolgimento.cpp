@@ -138,7 +138,7 @@ class InReali {
  public:
   InReali() = default;
   InReali(const Razionale& value) : v_(value) {}  // NOLINT: a value shown otherwise
-  InReali(int value) : v_(value) {}              // NOLINT
+  InReali(int value) : v_(value) {}               // NOLINT
   const Razionale& esatto() const { return v_; }
   friend InReali operator+(const InReali& x, const InReali& y) { return Razionale(x.v_ + y.v_); }
   friend InReali operator-(const InReali& x, const InReali& y) { return Razionale(x.v_ - y.v_); }
@@ -320,9 +320,8 @@ void sviluppo(std::ostream& out, const std::string& name, const Sviluppo<Numero>
   }
   // A scaled solve's minors are those of its scaled rows: they stay values.
   if (m.n == 4 && expansion.esponente == 0) {
-    riga(out, name + " = ", termini(expansion, [&](std::size_t c) {
-           return minore + std::to_string(c);
-         }));
+    riga(out, name + " = ",
+         termini(expansion, [&](std::size_t c) { return minore + std::to_string(c); }));
     for (std::size_t c = 0; c < 4; ++c) {
       // Minor c: rows 1 to 3, the columns other than c.
       std::size_t cols[3];
@@ -409,8 +408,7 @@ void determinanteMinore(std::ostream& out, const std::string& name, const Minore
     out << "(" << sottominore << "c: il minore di " << name
         << " senza la prima riga e la colonna c)\n";
   }
-  sviluppo(out, name, expansion, Matrice<S>{entries.data(), nullptr, order, kNessuna},
-           sottominore);
+  sviluppo(out, name, expansion, Matrice<S>{entries.data(), nullptr, order, kNessuna}, sottominore);
 }
 
 // The ranks justified: the fundamental minor, its bordered minors in A, then
@@ -490,8 +488,8 @@ void soluzioneGenerale(std::ostream& out, const Discussione& w, const Razionale*
     for (std::size_t i = 0; i < r; ++i) {
       Pezzi line;
       for (std::size_t c = 0; c < r; ++c) {
-        line.push_back((c > 0 ? " + " : "") + operando(S(w.fondamentale.voci[i * r + c])) +
-                       "\xFA" + unknown(static_cast<std::size_t>(cols[c])));
+        line.push_back((c > 0 ? " + " : "") + operando(S(w.fondamentale.voci[i * r + c])) + "\xFA" +
+                       unknown(static_cast<std::size_t>(cols[c])));
       }
       line.push_back(" = " + testo(mostrata<S>(g.termini[i])));
       riga(out, "", line);
@@ -547,8 +545,9 @@ void soluzioneGenerale(std::ostream& out, const Discussione& w, const Razionale*
     riga(out, "", line);
   }
   if (all) {
-    riga(out, "", p == 1 ? Pezzi{"Ogni equazione \x8a soddisfatta per ogni valore di t."}
-                         : Pezzi{"Ogni equazione \x8a soddisfatta per ogni valore dei parametri."});
+    riga(out, "",
+         p == 1 ? Pezzi{"Ogni equazione \x8a soddisfatta per ogni valore di t."}
+                : Pezzi{"Ogni equazione \x8a soddisfatta per ogni valore dei parametri."});
   }
 }
 

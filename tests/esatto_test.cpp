@@ -21,8 +21,9 @@ TEST(TestoEsatto, IntegersAndReducedFractions) {
   EXPECT_EQ("9/2", testoEsatto(Razionale(18, 4)));
   EXPECT_EQ("-9/2", testoEsatto(Razionale(9) / Razionale(-2)));
   EXPECT_EQ("-1/3", testoEsatto(Razionale(-2, 6)));
-  EXPECT_EQ("123456789012345678901234567890",
-            testoEsatto(Razionale(boost::multiprecision::cpp_int("123456789012345678901234567890"))));
+  EXPECT_EQ(
+      "123456789012345678901234567890",
+      testoEsatto(Razionale(boost::multiprecision::cpp_int("123456789012345678901234567890"))));
 }
 
 // The nearest real of an exact value, and beyond the reals' range its
@@ -85,7 +86,8 @@ TEST(RisolviEsatto, Outcomes) {
   EXPECT_EQ(kNessunaSoluzione, solve({1, 2, 3, 2, 4, 6, 1, 0, 1}, {1, 1, 1}, x, d));
   EXPECT_EQ(kInfiniteSoluzioni, solve({1, 2, 3, 2, 4, 6, 1, 0, 1}, {1, 2, 1}, x, d));
   // Where floating point sees a zero determinant, exact arithmetic may not.
-  Razionale tiny = Razionale(1, boost::multiprecision::pow(boost::multiprecision::cpp_int(10), 400));
+  Razionale tiny =
+      Razionale(1, boost::multiprecision::pow(boost::multiprecision::cpp_int(10), 400));
   ASSERT_EQ(kRisolto, solve({tiny, 0, 0, 1}, {tiny, 1}, x, d));
   EXPECT_EQ((std::vector<Razionale>{1, 1}), x);
   EXPECT_EQ("", console.output());
@@ -256,10 +258,12 @@ TEST(RisolviEsatto, HostileInputsAgreeWithPlainElimination) {
   std::vector<Intero> q;  // a different 95-digit denominator per column
   for (int j = 0; j < 9; ++j) q.push_back(potenzaDi10(94) * (j + 2) + generate.intero(1, 1000));
   const Tipo kinds[] = {
-      {"k e999", [&](std::size_t, std::size_t) { return Razionale(big * generate.intero(-99, 99)); }},
+      {"k e999",
+       [&](std::size_t, std::size_t) { return Razionale(big * generate.intero(-99, 99)); }},
       {"k e999 / 7",
        [&](std::size_t, std::size_t) { return Razionale(big * generate.intero(-99, 99), 7); }},
-      {"c / Q_j", [&](std::size_t, std::size_t j) { return Razionale(generate.intero(-99, 99), q[j]); }},
+      {"c / Q_j",
+       [&](std::size_t, std::size_t j) { return Razionale(generate.intero(-99, 99), q[j]); }},
       {"(1e30 + c) e970",
        [&](std::size_t, std::size_t) {
          return Razionale((near + generate.intero(-99, 99)) * potenzaDi10(970));
@@ -306,7 +310,8 @@ TEST(RisolviEsatto, DeterminantsThatTheFirstPrimesDivide) {
   std::vector<Razionale> expected_x;
   EXPECT_EQ(eliminazioneSemplice({Razionale(p0), 3, 5, Razionale(p1)}, {2, 7}, &expected_x), d[0]);
   EXPECT_EQ(expected_x, x);
-  EXPECT_EQ(Razionale(p0 * p1), determinante(std::vector<Razionale>{Razionale(p0), 0, 0, Razionale(p1)}.data(), 2));
+  EXPECT_EQ(Razionale(p0 * p1),
+            determinante(std::vector<Razionale>{Razionale(p0), 0, 0, Razionale(p1)}.data(), 2));
 }
 
 // A plain, slow primality test of its own: trial division by 6k +- 1 would
