@@ -22,6 +22,7 @@
 #include "linalg.hpp"
 #include "mostra_avanzamento.hpp"
 #include "risposta.hpp"
+#include "risultato.hpp"
 #include "singolare.hpp"
 #include "svolgimento.hpp"
 
@@ -216,6 +217,102 @@ void discutiPasso(const Numero* a, const Numero* b, int n, const Testi& typed,
   working->rango_ab = working->discussione->rango_ab;
 }
 
+// Solves the pass's system into its result: the solver's outcome, in the
+// real mode a D in doubt decided from the values as typed, and where `steps`
+// asks for it the working, the discussion of a zero D and the check's values.
+// An array of the working that cannot be had is said here, as the solver
+// says its own, and both end as senzaMemoria.
+template <typename Numero>
+Risultato<Numero> risolviSistema(Piattaforma& platform, Arrays<Numero>& arrays, int n, bool steps,
+                                 const Testi& typed, std::chrono::milliseconds ritardo) {
+  constexpr bool reali = kReale<Numero>;
+  Numero* a = arrays.a.get();
+  Numero* b = arrays.b.get();
+  Numero* x = arrays.x.get();
+  Risultato<Numero> result;
+  result.n = n;
+  result.a = a;
+  result.b = b;
+  result.x = x;
+  result.scritti = &typed;
+  result.esito = Esito::senzaMemoria;
+  // The real solver always hands D back, for the test of its zero.
+  std::vector<Numero> determinants(steps || reali ? static_cast<std::size_t>(n) + 1 : 0);
+  Numero* wanted = steps || reali ? determinants.data() : nullptr;
+  MinoriPasso minors;
+  if constexpr (reali) {
+    if (steps && !riservaMinori(platform, n, &minors)) {
+      std::cout << kMemoriaInsufficiente;
+      return result;
+    }
+    // A value typed beyond the reals' range gives no meaningful result: the
+    // working and --json say so rather than show one.
+    if (steps && !finiti(a, b, n)) {
+      result.esito = Esito::valoreFuoriIntervallo;
+      return result;
+    }
+  }
+  int scala = 0;
+  int outcome = risolviPasso(a, b, x, n, wanted, steps ? &minors.record : nullptr, &scala, ritardo);
+  if constexpr (reali) {
+    if (inDubbio(a, n, outcome, determinants[0], scala)) {
+      outcome = decidi(typed, a, b, n, outcome, determinants[0], scala, &minors.record.rango_a,
+                       &minors.record.rango_ab);
+      if (outcome != kRisolto) determinants[0] = 0;
+    }
+  }
+  result.esito = esitoDi(outcome);
+  // No working where there is none to show: no memory, or determinants that
+  // reals cannot hold even scaled or tell from zero, which the closing
+  // message says.
+  const Esito e = result.esito;
+  if (!steps || e == Esito::senzaMemoria || e == Esito::fuoriIntervallo ||
+      e == Esito::quasiSingolare) {
+    return result;
+  }
+  result.svolgimento = svolgiPasso(a, b, x, n, outcome, wanted, minors.record);
+  if (e == Esito::infiniteSoluzioni || e == Esito::nessunaSoluzione) {
+    discutiPasso(a, b, n, typed, &*result.svolgimento);
+  }
+  if (e == Esito::unaSoluzione) {
+    for (int i = 0; i < n; ++i) result.equazioni.push_back(valoreEquazione(a, x, n, i));
+  }
+  return result;
+}
+
+// The dialogue's text of a result: with -p its working first, then the
+// unknowns and their check, or the sentence of the case.
+template <typename Numero>
+void scriviDialogo(const Risultato<Numero>& result) {
+  const int n = result.n;
+  if (result.svolgimento) stampaSvolgimento(*result.svolgimento, result.a, result.b, result.x, n);
+  switch (result.esito) {
+    case Esito::unaSoluzione:
+      stampa(result.x, n);
+      if (result.svolgimento) {
+        stampaVerifica(result.a, result.b, result.x, result.equazioni.data(), n);
+      }
+      return;
+    case Esito::infiniteSoluzioni:
+      std::cout << "\nIl sistema ha infinite soluzioni.\n\n";
+      return;
+    case Esito::nessunaSoluzione:
+      std::cout << "\nIl sistema non ha soluzioni.\n\n";
+      return;
+    case Esito::fuoriIntervallo:
+      std::cout << kFuoriIntervalloTesto;
+      return;
+    case Esito::quasiSingolare:
+      std::cout << kQuasiSingolareTesto;
+      return;
+    case Esito::valoreFuoriIntervallo:
+      std::cout << kValoreFuoriIntervalloTesto;
+      return;
+    case Esito::senzaMemoria:
+      return;
+  }
+}
+
 // The pass itself; `stage` follows the stage that is running.
 // `typed` keeps the lines of the real mode's entries (of every entry for
 // --json), its room kept from pass to pass. With `json` the pass is written
@@ -247,75 +344,16 @@ Seguito passoProtetto(Piattaforma& platform, int n, const Opzioni& options, Test
     disegna(arrays.a.get(), arrays.b.get(), n, steps);
   }
   *stage = "risolvi";
-  // The real solver always hands D back, for the test of its zero.
-  std::vector<Numero> determinants(steps || reali ? static_cast<std::size_t>(n) + 1 : 0);
-  Numero* wanted = steps || reali ? determinants.data() : nullptr;
-  MinoriPasso minors;
-  if (reali && steps && !riservaMinori(platform, n, &minors)) {
-    std::cout << kMemoriaInsufficiente;
-    return uscitaErrore(platform, "risolvi");
-  }
-  int scala = 0;
-  int outcome = kValoreFuoriIntervallo;
-  // A value typed beyond the reals' range gives no meaningful result: the
-  // working and --json say so rather than show one.
-  bool meaningful = true;
-  if constexpr (reali) meaningful = !steps || finiti(arrays.a.get(), arrays.b.get(), n);
-  if (meaningful) {
-    outcome = risolviPasso(arrays.a.get(), arrays.b.get(), arrays.x.get(), n, wanted,
-                           steps ? &minors.record : nullptr, &scala, options.ritardoAvanzamento);
-  }
-  if constexpr (reali) {
-    if (meaningful && inDubbio(arrays.a.get(), n, outcome, determinants[0], scala)) {
-      outcome = decidi(typed, arrays.a.get(), arrays.b.get(), n, outcome, determinants[0], scala,
-                       &minors.record.rango_a, &minors.record.rango_ab);
-      if (outcome != kRisolto) determinants[0] = 0;
-    }
-  }
-  // No working where there is none to show: no memory, or determinants that
-  // reals cannot hold even scaled or tell from zero, which the closing
-  // message says.
-  bool shown = steps && outcome != kSenzaMemoria && outcome != kFuoriIntervallo &&
-               outcome != kQuasiSingolare && outcome != kValoreFuoriIntervallo;
-  Svolgimento<Numero> working;
-  if (shown) {
-    working = svolgiPasso(arrays.a.get(), arrays.b.get(), arrays.x.get(), n, outcome, wanted,
-                          minors.record);
-    if (outcome == kInfiniteSoluzioni || outcome == kNessunaSoluzione) {
-      discutiPasso(arrays.a.get(), arrays.b.get(), n, typed, &working);
-    }
-  }
+  Risultato<Numero> result =
+      risolviSistema(platform, arrays, n, steps, typed, options.ritardoAvanzamento);
+  if (result.esito == Esito::senzaMemoria) return uscitaErrore(platform, "risolvi");
   if (json != nullptr) {
-    if (outcome == kSenzaMemoria) return uscitaErrore(platform, "risolvi");
-    *json << rispostaJson(Resoconto<Numero>{n, arrays.a.get(), arrays.b.get(), arrays.x.get(),
-                                            &typed, outcome, shown ? &working : nullptr});
+    *json << rispostaJson(result);
     return Seguito::prossimo;
   }
   *stage = "stampa";
-  if (shown) stampaSvolgimento(working, arrays.a.get(), arrays.b.get(), arrays.x.get(), n);
-  switch (outcome) {
-    case kRisolto:
-      stampa(arrays.x.get(), n);
-      if (steps) stampaVerifica(arrays.a.get(), arrays.b.get(), arrays.x.get(), n);
-      return Seguito::prossimo;
-    case kInfiniteSoluzioni:
-      std::cout << "\nIl sistema ha infinite soluzioni.\n\n";
-      return Seguito::prossimo;
-    case kNessunaSoluzione:
-      std::cout << "\nIl sistema non ha soluzioni.\n\n";
-      return Seguito::prossimo;
-    case kFuoriIntervallo:
-      std::cout << kFuoriIntervalloTesto;
-      return Seguito::prossimo;
-    case kQuasiSingolare:
-      std::cout << kQuasiSingolareTesto;
-      return Seguito::prossimo;
-    case kValoreFuoriIntervallo:
-      std::cout << kValoreFuoriIntervalloTesto;
-      return Seguito::prossimo;
-    default:
-      return uscitaErrore(platform, "risolvi");
-  }
+  scriviDialogo(result);
+  return Seguito::prossimo;
 }
 
 // One pass of dimension n: entry, drawing, solution. Returns Seguito::prossimo,

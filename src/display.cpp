@@ -323,14 +323,16 @@ void soluzione(const Numero* x, int n) {
 
 }  // namespace
 
-void stampa(double* a, double* b, int n) { sistemaReale(a, b, static_cast<std::size_t>(n)); }
-void stampa(Razionale* a, Razionale* b, int n) {
+void stampa(const double* a, const double* b, int n) {
+  sistemaReale(a, b, static_cast<std::size_t>(n));
+}
+void stampa(const Razionale* a, const Razionale* b, int n) {
   sistemaMisurato(a, b, static_cast<std::size_t>(n));
 }
 void stampaAllineato(const double* a, const double* b, int n) {
   sistemaMisurato(a, b, static_cast<std::size_t>(n));
 }
-void stampa(double* x, int n) { soluzione(x, n); }
-void stampa(Razionale* x, int n) { soluzione(x, n); }
+void stampa(const double* x, int n) { soluzione(x, n); }
+void stampa(const Razionale* x, int n) { soluzione(x, n); }
 void stampaMatrice(const double* a, int n) { matrice(a, n); }
 void stampaMatrice(const Razionale* a, int n) { matrice(a, n); }

@@ -8,16 +8,16 @@
 // The exact one pads each column with tabs to its widest entry, so that its
 // brackets stay straight whatever the lengths (tab stops every 8 columns);
 // where the entries fit their tab stops it is the same bytes as the other.
-void stampa(double* a, double* b, int n);
-void stampa(Razionale* a, Razionale* b, int n);
+void stampa(const double* a, const double* b, int n);
+void stampa(const Razionale* a, const Razionale* b, int n);
 
 // The real system drawn as the exact one is: each column padded to its
 // widest entry, as the matrices of the worked solution are drawn.
 void stampaAllineato(const double* a, const double* b, int n);
 
 // Lists x0 ... x(n-1), one per line, then an empty line; flushes.
-void stampa(double* x, int n);
-void stampa(Razionale* x, int n);
+void stampa(const double* x, int n);
+void stampa(const Razionale* x, int n);
 
 // Draws the n x n matrix a (n >= 1) between box brackets, padded as the exact
 // system; each line ends with a line feed, unflushed.

@@ -9,7 +9,6 @@ inline constexpr int kInfiniteSoluzioni = 1;  // det(A) is zero
 inline constexpr int kNessunaSoluzione = 2;   // det(A) is zero, b out of range
 inline constexpr int kFuoriIntervallo = 3;    // determinants out of range even so
 inline constexpr int kQuasiSingolare = 4;     // D too close to zero for reals to see it
-inline constexpr int kValoreFuoriIntervallo = 5;  // an entry typed beyond the reals' range
 inline constexpr int kSenzaMemoria = -1;      // x absent, or no working memory
 
 inline constexpr const char* kMemoriaInsufficiente =

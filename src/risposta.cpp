@@ -218,27 +218,28 @@ void soluzioneGenerale(ScrittoreJson& out, const Discussione& w) {
   out.chiudiOggetto();
 }
 
-const char* nomeEsito(int esito) {
+const char* nomeEsito(Esito esito) {
   switch (esito) {
-    case kRisolto:
+    case Esito::unaSoluzione:
       return "una_soluzione";
-    case kInfiniteSoluzioni:
+    case Esito::infiniteSoluzioni:
       return "infinite_soluzioni";
-    case kNessunaSoluzione:
+    case Esito::nessunaSoluzione:
       return "nessuna_soluzione";
-    case kFuoriIntervallo:
+    case Esito::fuoriIntervallo:
       return "fuori_intervallo";
-    case kQuasiSingolare:
+    case Esito::quasiSingolare:
       return "quasi_singolare";
-    case kValoreFuoriIntervallo:
+    case Esito::valoreFuoriIntervallo:
       return "valore_fuori_intervallo";
-    default:
-      return "errore";
+    case Esito::senzaMemoria:
+      break;
   }
+  return "errore";
 }
 
 template <typename Numero>
-std::string risposta(const Resoconto<Numero>& pass, const char* mode) {
+std::string risposta(const Risultato<Numero>& pass, const char* mode) {
   auto n = static_cast<std::size_t>(pass.n);
   std::string text;
   ScrittoreJson out(text);
@@ -262,7 +263,7 @@ std::string risposta(const Resoconto<Numero>& pass, const char* mode) {
   out.apriLista();
   for (std::size_t i = 0; i < n; ++i) voce(out, typed[n * n + i], pass.b[i]);
   out.chiudiLista();
-  const Svolgimento<Numero>* working = pass.svolgimento;
+  const Svolgimento<Numero>* working = pass.svolgimento ? &*pass.svolgimento : nullptr;
   out.chiave("D");
   if (working != nullptr) {
     sviluppo(out, working->d);
@@ -285,7 +286,7 @@ std::string risposta(const Resoconto<Numero>& pass, const char* mode) {
     out.chiave("soluzione_generale");
     soluzioneGenerale<Numero>(out, *working->discussione);
   }
-  bool solved = pass.esito == kRisolto;
+  bool solved = pass.esito == Esito::unaSoluzione;
   out.chiave("incognite");
   if (solved) {
     out.apriLista();
@@ -298,7 +299,7 @@ std::string risposta(const Resoconto<Numero>& pass, const char* mode) {
   if (solved) {
     out.apriLista();
     for (int i = 0; i < pass.n; ++i) {
-      Numero value = valoreEquazione(pass.a, pass.x, pass.n, i);
+      const Numero& value = pass.equazioni[static_cast<std::size_t>(i)];
       out.apriOggetto();
       out.chiave("valore");
       valore(out, value);
@@ -317,8 +318,8 @@ std::string risposta(const Resoconto<Numero>& pass, const char* mode) {
 
 }  // namespace
 
-std::string rispostaJson(const Resoconto<double>& pass) { return risposta(pass, "reale"); }
-std::string rispostaJson(const Resoconto<Razionale>& pass) { return risposta(pass, "esatto"); }
+std::string rispostaJson(const Risultato<double>& pass) { return risposta(pass, "reale"); }
+std::string rispostaJson(const Risultato<Razionale>& pass) { return risposta(pass, "esatto"); }
 
 std::string erroreJson(int n, const char* fase, bool input_finito) {
   std::string text;

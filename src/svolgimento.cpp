@@ -637,14 +637,13 @@ Numero somma(const Numero* a, const Numero* x, std::size_t n, std::size_t i) {
   return sum;
 }
 
-// Row i of A times x, with its terms, and its value.
+// The terms of row i of A times x.
 template <typename Numero>
-Pezzi sinistra(const Numero* a, const Numero* x, std::size_t n, std::size_t i, Numero* value) {
+Pezzi sinistra(const Numero* a, const Numero* x, std::size_t n, std::size_t i) {
   Pezzi terms;
   for (std::size_t j = 0; j < n; ++j) {
     terms.push_back((j > 0 ? " + " : "") + operando(a[i * n + j]) + "\xFA" + operando(x[j]));
   }
-  *value = somma(a, x, n, i);
   return terms;
 }
 
@@ -668,13 +667,14 @@ Razionale valoreEquazione(const Razionale* a, const Razionale* x, int n, int i) 
   return somma(a, x, static_cast<std::size_t>(n), static_cast<std::size_t>(i));
 }
 
-void stampaVerifica(const double* a, const double* b, const double* x, int n) {
+void stampaVerifica(const double* a, const double* b, const double* x, const double* valori,
+                    int n) {
   auto size = static_cast<std::size_t>(n);
   std::ostream& out = std::cout;
   out << kVerifica;
   for (std::size_t i = 0; i < size; ++i) {
-    double value;
-    Pezzi line = sinistra(a, x, size, i, &value);
+    double value = valori[i];
+    Pezzi line = sinistra(a, x, size, i);
     line.push_back(" = " + testo(value) + ";");
     line.push_back(" b(" + std::to_string(i) + ") = " + testo(b[i]) + ",");
     line.push_back(" residuo " + testo(value - b[i]));
@@ -683,14 +683,15 @@ void stampaVerifica(const double* a, const double* b, const double* x, int n) {
   out << std::endl;
 }
 
-void stampaVerifica(const Razionale* a, const Razionale* b, const Razionale* x, int n) {
+void stampaVerifica(const Razionale* a, const Razionale* b, const Razionale* x,
+                    const Razionale* valori, int n) {
   auto size = static_cast<std::size_t>(n);
   std::ostream& out = std::cout;
   out << kVerifica;
   bool all = true;
   for (std::size_t i = 0; i < size; ++i) {
-    Razionale value;
-    Pezzi line = sinistra(a, x, size, i, &value);
+    const Razionale& value = valori[i];
+    Pezzi line = sinistra(a, x, size, i);
     if (value == b[i]) {
       line.push_back(" = " + testo(value));
       line.push_back(" = b(" + std::to_string(i) + ")");

@@ -56,8 +56,11 @@ void stampaSvolgimento(const Svolgimento<Razionale>& working, const Razionale* a
 double valoreEquazione(const double* a, const double* x, int n, int i);
 Razionale valoreEquazione(const Razionale* a, const Razionale* x, int n, int i);
 
-// The check: each equation with x put in, its value and the known term; for
-// reals the residual, for exact values whether they are equal. Ends with an
-// empty line and a flush.
-void stampaVerifica(const double* a, const double* b, const double* x, int n);
-void stampaVerifica(const Razionale* a, const Razionale* b, const Razionale* x, int n);
+// The check: each equation with x put in, its value (valori[i], row i of A
+// times x as valoreEquazione sums it) and the known term; for reals the
+// residual, for exact values whether they are equal. Ends with an empty
+// line and a flush.
+void stampaVerifica(const double* a, const double* b, const double* x, const double* valori,
+                    int n);
+void stampaVerifica(const Razionale* a, const Razionale* b, const Razionale* x,
+                    const Razionale* valori, int n);

@@ -157,6 +157,19 @@ TEST(Svolgimento, ExactTermsAddUpToTheDeterminantsAndTheMinorsAreTrue) {
   }
 }
 
+// The check's values as the pass computes them, row by row.
+template <typename Numero>
+std::vector<Numero> valori(const Numero* a, const Numero* x, int n) {
+  std::vector<Numero> values;
+  for (int i = 0; i < n; ++i) values.push_back(valoreEquazione(a, x, n, i));
+  return values;
+}
+
+template <typename Numero>
+void verifica(const Numero* a, const Numero* b, const Numero* x, int n) {
+  stampaVerifica(a, b, x, valori(a, x, n).data(), n);
+}
+
 // The worked solution of a solve as -p writes it, without the list of
 // unknowns between the quotients and the check.
 std::string svoltoReale(std::vector<double> a, std::vector<double> b) {
@@ -167,9 +180,9 @@ std::string svoltoReale(std::vector<double> a, std::vector<double> b) {
   ConsoleFinta console("");
   int outcome = risolvi(a.data(), b.data(), x.data(), n, d.data(), memoriaDisponibile, nullptr,
                         nullptr, &first_row);
-  stampaSvolgimento(svolgi(a.data(), b.data(), n, outcome, d.data(), first_row), a.data(),
-                    b.data(), x.data(), n);
-  if (outcome == kRisolto) stampaVerifica(a.data(), b.data(), x.data(), n);
+  stampaSvolgimento(svolgi(a.data(), b.data(), n, outcome, d.data(), first_row), a.data(), b.data(),
+                    x.data(), n);
+  if (outcome == kRisolto) verifica(a.data(), b.data(), x.data(), n);
   return console.output();
 }
 
@@ -178,9 +191,9 @@ std::string svoltoEsatto(std::vector<Razionale> a, std::vector<Razionale> b) {
   std::vector<Razionale> x(b.size()), d(b.size() + 1);
   ConsoleFinta console("");
   int outcome = risolvi(a.data(), b.data(), x.data(), n, d.data());
-  stampaSvolgimento(svolgi(a.data(), b.data(), x.data(), n, outcome, d.data()), a.data(),
-                    b.data(), x.data(), n);
-  if (outcome == kRisolto) stampaVerifica(a.data(), b.data(), x.data(), n);
+  stampaSvolgimento(svolgi(a.data(), b.data(), x.data(), n, outcome, d.data()), a.data(), b.data(),
+                    x.data(), n);
+  if (outcome == kRisolto) verifica(a.data(), b.data(), x.data(), n);
   return console.output();
 }
 
@@ -373,8 +386,8 @@ TEST(StampaSvolgimento, EveryExactChainEvaluatesToItsValueWithinEightyColumns) {
       if (!drawing && line.size() > 80) {
         EXPECT_TRUE(unPezzo(line)) << line;
       }
-      if (!line.empty() && (line[line.find_first_not_of(' ')] == '+' ||
-                            line[line.find_first_not_of(' ')] == '-')) {
+      if (!line.empty() &&
+          (line[line.find_first_not_of(' ')] == '+' || line[line.find_first_not_of(' ')] == '-')) {
         ++wrapped;
       }
     }
@@ -557,7 +570,7 @@ TEST(StampaVerifica, SaysWhatEachEquationGives) {
   const double b[] = {1, 1};
   const double x[] = {1.0 / 3.0, 0};
   ConsoleFinta console("");
-  stampaVerifica(a, b, x, 2);
+  verifica(a, b, x, 2);
   EXPECT_EQ(
       "Verifica, con la soluzione sostituita nelle equazioni:\n"
       "3\xFA"
@@ -573,8 +586,8 @@ TEST(StampaVerifica, SaysWhatEachEquationGives) {
   const Razionale right[] = {-4, Razionale(9, 2)};
   const Razionale wrong[] = {-4, 4};
   ConsoleFinta exact("");
-  stampaVerifica(ea, eb, right, 2);
-  stampaVerifica(ea, eb, wrong, 2);
+  verifica(ea, eb, right, 2);
+  verifica(ea, eb, wrong, 2);
   EXPECT_EQ(
       "Verifica, con la soluzione sostituita nelle equazioni:\n"
       "1\xFA(-4) + 2\xFA(9/2) = 5 = b(0)\n"
