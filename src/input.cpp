@@ -317,6 +317,7 @@ Voce prendiVoce(Righe& lines, Numero* slot, Testi* testi) {
 
 template <typename Numero>
 int matrice(Numero* a, int n, Testi* testi = nullptr) {
+  attendi(Attesa::valore);
   if (a == nullptr) {
     std::cout << "Indirizzo = " << static_cast<const void*>(a) << std::endl;
     std::cout << kMemoriaInsufficiente;
@@ -345,6 +346,7 @@ int matrice(Numero* a, int n, Testi* testi = nullptr) {
 
 template <typename Numero>
 int noti(Numero* b, int n, Testi* testi = nullptr) {
+  attendi(Attesa::valore);
   if (b == nullptr) {
     std::cout << kMemoriaInsufficiente;
     return kAssente;
@@ -418,6 +420,7 @@ int rigaCompleta(Righe& lines, Scrittura& out, Numero* a, Numero* b, int n, int 
 
 template <typename Numero>
 int righe(Numero* a, Numero* b, int n, std::vector<std::string>* kept) {
+  attendi(Attesa::riga);
   if (a == nullptr || b == nullptr) {
     std::cout << kMemoriaInsufficiente;
     return kAssente;
@@ -435,6 +438,7 @@ int righe(Numero* a, Numero* b, int n, std::vector<std::string>* kept) {
 
 template <typename Numero>
 int correggi(Numero* a, Numero* b, int n, int i, std::vector<std::string>* kept) {
+  attendi(Attesa::riga);
   Righe lines;
   Scrittura out(std::cout);
   return rigaCompleta(lines, out, a, b, n, i, &(*kept)[static_cast<std::size_t>(i)]);
@@ -547,22 +551,10 @@ void attendi(Attesa attesa) {
   if (IngressoTesto* input = IngressoTesto::di(std::cin); input != nullptr) input->attendi(attesa);
 }
 
-int prendiMatrice(double* a, int n, Testi* testi) {
-  attendi(Attesa::valore);
-  return matrice(a, n, testi);
-}
-int prendiMatrice(Razionale* a, int n, Testi* testi) {
-  attendi(Attesa::valore);
-  return matrice(a, n, testi);
-}
-int prendiNoti(double* b, int n, Testi* testi) {
-  attendi(Attesa::valore);
-  return noti(b, n, testi);
-}
-int prendiNoti(Razionale* b, int n, Testi* testi) {
-  attendi(Attesa::valore);
-  return noti(b, n, testi);
-}
+int prendiMatrice(double* a, int n, Testi* testi) { return matrice(a, n, testi); }
+int prendiMatrice(Razionale* a, int n, Testi* testi) { return matrice(a, n, testi); }
+int prendiNoti(double* b, int n, Testi* testi) { return noti(b, n, testi); }
+int prendiNoti(Razionale* b, int n, Testi* testi) { return noti(b, n, testi); }
 
 bool interpretaEquazione(const char* line, int n, double* row, double* term) {
   return equazione(line, n, row, term);
@@ -572,19 +564,15 @@ bool interpretaEquazione(const char* line, int n, Razionale* row, Razionale* ter
 }
 
 int prendiRighe(double* a, double* b, int n, std::vector<std::string>* kept) {
-  attendi(Attesa::riga);
   return righe(a, b, n, kept);
 }
 int prendiRighe(Razionale* a, Razionale* b, int n, std::vector<std::string>* kept) {
-  attendi(Attesa::riga);
   return righe(a, b, n, kept);
 }
 int correggiRiga(double* a, double* b, int n, int i, std::vector<std::string>* kept) {
-  attendi(Attesa::riga);
   return correggi(a, b, n, i, kept);
 }
 int correggiRiga(Razionale* a, Razionale* b, int n, int i, std::vector<std::string>* kept) {
-  attendi(Attesa::riga);
   return correggi(a, b, n, i, kept);
 }
 
