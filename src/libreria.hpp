@@ -21,27 +21,28 @@
 
 namespace libreria {
 
-// The room testoReale needs for any real, sign, point and exponent included.
-inline constexpr std::size_t kTestoReale = 16;
+// The room a real needs in six significant digits, sign, point and exponent
+// included (formato.hpp's kTestoReale adds the room of its eight-byte stores).
+inline constexpr std::size_t kTestoSeiCifre = 16;
 
 // The text of `value` as printf's "%.6g" writes it in the C locale, which is
 // what std::to_chars with six digits of precision is defined to write. Writes
-// at `at`, which has room for kTestoReale bytes; returns the end of the text.
+// at `at`, which has room for kTestoSeiCifre bytes; returns the end of the text.
 inline char* testoRealeRipiego(char* at, double value) {
   // snprintf ends its text with a zero byte, which is not the text's.
-  char text[kTestoReale + 1];
+  char text[kTestoSeiCifre + 1];
   int size = std::snprintf(text, sizeof text, "%.6g", value);
   std::size_t length = size < 0 ? 0 : static_cast<std::size_t>(size);
-  if (length > kTestoReale) length = kTestoReale;
+  if (length > kTestoSeiCifre) length = kTestoSeiCifre;
   std::memcpy(at, text, length);
   return at + length;
 }
 
 #if defined(__cpp_lib_to_chars)
 
-// std::to_chars(at, at + kTestoReale, value, std::chars_format::general, 6).
+// std::to_chars(at, at + kTestoSeiCifre, value, std::chars_format::general, 6).
 inline char* testoReale(char* at, double value) {
-  return std::to_chars(at, at + kTestoReale, value, std::chars_format::general, 6).ptr;
+  return std::to_chars(at, at + kTestoSeiCifre, value, std::chars_format::general, 6).ptr;
 }
 inline constexpr bool kTestoRealeRipiego = false;
 

@@ -18,7 +18,7 @@ TEST(Libreria, TestoRealeRipiegoComeToChars) {
   if (libreria::kTestoRealeRipiego) GTEST_SKIP() << "no std::to_chars of a real to compare with";
   int differences = 0;
   for (double value : realiCampione(200000)) {
-    char expected[libreria::kTestoReale], actual[libreria::kTestoReale];
+    char expected[libreria::kTestoSeiCifre], actual[libreria::kTestoSeiCifre];
     std::string want(expected, libreria::testoReale(expected, value));
     std::string got(actual, libreria::testoRealeRipiego(actual, value));
     if (want != got && ++differences <= 10) {

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   std::string out;
   auto count = static_cast<std::size_t>(std::strtoull(argv[1], nullptr, 10));
   for (double value : realiCampione(count)) {
-    char text[libreria::kTestoReale];
+    char text[libreria::kTestoSeiCifre];
     out.append(text, libreria::testoReale(text, value));
     out += ' ';
     if (std::isfinite(value)) {
