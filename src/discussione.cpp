@@ -11,25 +11,39 @@ namespace {
 
 using Size = std::size_t;
 
-// The pivot columns of the rows x cols row-major matrix m by Gaussian
-// elimination, taking the columns from the left: the leftmost columns that
-// are independent of those before them.
-std::vector<Size> colonnePivot(std::vector<Razionale> m, Size rows, Size cols) {
+// Fraction-free (Bareiss) elimination of the rows x cols row-major integer
+// matrix m in place, the pivots taken column by column from the left, in
+// the rows from `from` on and only among the first `limit` rows and columns
+// (all of them by default). After step k every entry below and right of the
+// pivots is the minor of the pivot rows and columns with its own row and
+// column added. Returns the pivot columns; *segno is the sign of the row
+// swaps made.
+std::vector<Size> elimina(std::vector<Intero>& m, Size rows, Size cols, Size limit,
+                          int* segno = nullptr) {
+  auto at = [&](Size i, Size j) -> Intero& { return m[i * cols + j]; };
   std::vector<Size> pivots;
+  Intero previous = 1;
   Size rank = 0;
-  for (Size c = 0; c < cols && rank < rows; ++c) {
+  int sign = 1;
+  for (Size c = 0; c < std::min(cols, limit) && rank < std::min(rows, limit); ++c) {
     Size p = rank;
-    while (p < rows && m[p * cols + c] == 0) ++p;
-    if (p == rows) continue;
-    for (Size j = c; j < cols; ++j) std::swap(m[p * cols + j], m[rank * cols + j]);
-    for (Size i = rank + 1; i < rows; ++i) {
-      if (m[i * cols + c] == 0) continue;
-      Razionale f = m[i * cols + c] / m[rank * cols + c];
-      for (Size j = c; j < cols; ++j) m[i * cols + j] -= f * m[rank * cols + j];
+    while (p < std::min(rows, limit) && at(p, c) == 0) ++p;
+    if (p == std::min(rows, limit)) continue;
+    if (p != rank) {
+      for (Size j = 0; j < cols; ++j) std::swap(at(p, j), at(rank, j));
+      sign = -sign;
     }
+    for (Size i = rank + 1; i < rows; ++i) {
+      for (Size j = c + 1; j < cols; ++j) {
+        at(i, j) = (at(rank, c) * at(i, j) - at(i, c) * at(rank, j)) / previous;
+      }
+      at(i, c) = 0;
+    }
+    previous = at(rank, c);
     pivots.push_back(c);
     ++rank;
   }
+  if (segno != nullptr) *segno = sign;
   return pivots;
 }
 
@@ -72,6 +86,23 @@ Sviluppo<T> sviluppa(const std::vector<T>& m, Size order, bool worked, Determina
   expansion.voci.assign(m.begin(), m.begin() + static_cast<std::ptrdiff_t>(order));
   for (Size c = 0; c < order && order >= 2; ++c) {
     expansion.minori.push_back(det(senzaPrimaRiga(m, order, c), order - 1));
+  }
+  return expansion;
+}
+
+// The expansion of the nonsingular m along its first row, of any order:
+// its first-row minors from one exact solve of m z = e_0, as z_c is the
+// cofactor of entry (0, c) over det(m), instead of one determinant each.
+Sviluppo<Razionale> sviluppoNonSingolare(std::vector<Razionale> m, Size order) {
+  Sviluppo<Razionale> expansion;
+  expansion.voci.assign(m.begin(), m.begin() + static_cast<std::ptrdiff_t>(order));
+  expansion.valore = determinante(m.data(), static_cast<int>(order));
+  std::vector<Razionale> unit(order), z(order);
+  unit[0] = 1;
+  risolvi(m.data(), unit.data(), z.data(), static_cast<int>(order), nullptr);
+  for (Size c = 0; c < order; ++c) {
+    Razionale minor = expansion.valore * z[c];
+    expansion.minori.push_back(c % 2 == 0 ? minor : Razionale(-minor));
   }
   return expansion;
 }
@@ -123,16 +154,37 @@ Discussione discuti(const Razionale* a, const Razionale* b, int n) {
   const Completa full{a, b, size};
   Discussione out;
   out.svolti = n <= kMinoriSvolti;
+  // (A|b) in integers, each row times the least common multiple of its
+  // denominators: which rows and columns are independent stays the same,
+  // and each minor is multiplied by its rows' factors.
+  const Size width = size + 1;
+  std::vector<Intero> whole(size * width);
+  std::vector<Intero> factor(size, Intero(1));
+  for (Size i = 0; i < size; ++i) {
+    for (Size j = 0; j < width; ++j) {
+      const Intero& den = boost::multiprecision::denominator(full(i, j));
+      factor[i] = factor[i] / boost::multiprecision::gcd(factor[i], den) * den;
+    }
+    for (Size j = 0; j < width; ++j) {
+      const Razionale& v = full(i, j);
+      whole[i * width + j] =
+          boost::multiprecision::numerator(v) * (factor[i] / boost::multiprecision::denominator(v));
+    }
+  }
   // Columns of the fundamental minor: A's leftmost independent ones; its
   // rows: the topmost independent rows among them, the pivot columns of
   // their transpose.
-  std::vector<Size> cols = colonnePivot(std::vector<Razionale>(a, a + size * size), size, size);
-  const Size r = cols.size();
-  std::vector<Razionale> transposed(r * size);
-  for (Size c = 0; c < r; ++c) {
-    for (Size i = 0; i < size; ++i) transposed[c * size + i] = a[i * size + cols[c]];
+  std::vector<Intero> of_a(size * size);
+  for (Size i = 0; i < size; ++i) {
+    for (Size j = 0; j < size; ++j) of_a[i * size + j] = whole[i * width + j];
   }
-  std::vector<Size> rows = colonnePivot(std::move(transposed), r, size);
+  const std::vector<Size> cols = elimina(of_a, size, size, size);
+  const Size r = cols.size();
+  std::vector<Intero> transposed(r * size);
+  for (Size c = 0; c < r; ++c) {
+    for (Size i = 0; i < size; ++i) transposed[c * size + i] = whole[i * width + cols[c]];
+  }
+  const std::vector<Size> rows = elimina(transposed, r, size, size);
   Minore& fundamental = out.fondamentale;
   for (Size c = 0; c < r; ++c) {
     fundamental.righe.push_back(static_cast<int>(rows[c]));
@@ -153,50 +205,13 @@ Discussione discuti(const Razionale* a, const Razionale* b, int n) {
     }
   } else {
     fundamental.voci = voci(full, fundamental.righe, fundamental.colonne);
-    fundamental.sviluppo = sviluppa(fundamental.voci, r, true, determinanteDi);
+    if (r <= static_cast<Size>(kMinoriSvolti)) {
+      fundamental.sviluppo = sviluppa(fundamental.voci, r, true, determinanteDi);
+    } else {
+      fundamental.sviluppo = sviluppoNonSingolare(fundamental.voci, r);
+    }
   }
   const Razionale& d = fundamental.sviluppo.valore;
-  // Y = M^-1 (A|b)'s rows of M, by Gauss-Jordan on [M | those rows]: each
-  // bordered minor is then M times an entry of the Schur complement.
-  const Size width = r + size + 1;
-  std::vector<Razionale> y(r * width);
-  for (Size i = 0; i < r; ++i) {
-    for (Size c = 0; c < r; ++c) y[i * width + c] = fundamental.voci[i * r + c];
-    for (Size j = 0; j <= size; ++j) y[i * width + r + j] = full(rows[i], j);
-  }
-  for (Size c = 0; c < r; ++c) {
-    Size p = c;
-    while (y[p * width + c] == 0) ++p;  // M is not singular
-    for (Size j = 0; j < width; ++j) std::swap(y[p * width + j], y[c * width + j]);
-    Razionale pivot = y[c * width + c];
-    for (Size j = c; j < width; ++j) y[c * width + j] /= pivot;
-    for (Size i = 0; i < r; ++i) {
-      if (i == c || y[i * width + c] == 0) continue;
-      Razionale f = y[i * width + c];
-      for (Size j = c; j < width; ++j) y[i * width + j] -= f * y[c * width + j];
-    }
-  }
-  auto solved = [&](Size c, Size j) -> const Razionale& { return y[c * width + r + j]; };
-  auto bordered = [&](Size i, Size j) {
-    Minore minor{con(fundamental.righe, static_cast<int>(i)),
-                 con(fundamental.colonne, static_cast<int>(j)),
-                 {},
-                 {}};
-    minor.voci = voci(full, minor.righe, minor.colonne);
-    if (out.svolti) {
-      minor.sviluppo = sviluppa(minor.voci, r + 1, true, determinanteDi);
-    } else {
-      Razionale schur = full(i, j);
-      for (Size c = 0; c < r; ++c) schur -= full(i, cols[c]) * solved(c, j);
-      bool odd = (sopra(fundamental.righe, static_cast<int>(i)) +
-                  sopra(fundamental.colonne, static_cast<int>(j))) %
-                     2 !=
-                 0;
-      minor.sviluppo.valore = d * schur;
-      if (odd) minor.sviluppo.valore = -minor.sviluppo.valore;
-    }
-    return minor;
-  };
   auto outside = [](const std::vector<int>& inside, Size count) {
     std::vector<Size> rest;
     for (Size k = 0; k < count; ++k) {
@@ -206,19 +221,60 @@ Discussione discuti(const Razionale* a, const Razionale* b, int n) {
     }
     return rest;
   };
+  const std::vector<Size> other_rows = outside(fundamental.righe, size);
+  const std::vector<Size> other_cols = outside(fundamental.colonne, size);
+  // The bordered minors' values: (A|b) with M's rows and columns first,
+  // eliminated fraction-free on M alone; then the entry of row i and column
+  // j is, but for the sign of the swaps, the minor of M bordered by them.
+  std::vector<Size> row_order(rows.begin(), rows.end());
+  row_order.insert(row_order.end(), other_rows.begin(), other_rows.end());
+  std::vector<Size> col_order(cols.begin(), cols.end());
+  col_order.insert(col_order.end(), other_cols.begin(), other_cols.end());
+  col_order.push_back(size);
+  std::vector<Intero> bordered_all(size * width);
+  int swaps = 1;
+  if (!out.svolti && r > 0) {
+    for (Size i = 0; i < size; ++i) {
+      for (Size j = 0; j < width; ++j) {
+        bordered_all[i * width + j] = whole[row_order[i] * width + col_order[j]];
+      }
+    }
+    elimina(bordered_all, size, width, r, &swaps);
+  }
+  Intero rows_factor = 1;
+  for (Size i : rows) rows_factor *= factor[i];
+  auto bordered = [&](Size at_row, Size at_col) {
+    const Size i = row_order[at_row], j = col_order[at_col];
+    Minore minor{con(fundamental.righe, static_cast<int>(i)),
+                 con(fundamental.colonne, static_cast<int>(j)),
+                 {},
+                 {}};
+    minor.voci = voci(full, minor.righe, minor.colonne);
+    if (out.svolti) {
+      minor.sviluppo = sviluppa(minor.voci, r + 1, true, determinanteDi);
+    } else {
+      bool odd = swaps < 0;
+      odd ^= (sopra(fundamental.righe, static_cast<int>(i)) +
+              sopra(fundamental.colonne, static_cast<int>(j))) %
+                 2 !=
+             0;
+      Intero value = bordered_all[at_row * width + at_col];
+      minor.sviluppo.valore =
+          frazioneRidotta(odd ? Intero(-value) : value, rows_factor * factor[i]);
+    }
+    return minor;
+  };
   if (r > 0) {
-    const std::vector<Size> other_rows = outside(fundamental.righe, size);
-    const std::vector<Size> other_cols = outside(fundamental.colonne, size);
-    for (Size i : other_rows) {
-      for (Size j : other_cols) {
-        out.orlati.push_back(bordered(i, j));
+    for (Size at_row = r; at_row < size; ++at_row) {
+      for (Size at_col = r; at_col < size; ++at_col) {
+        out.orlati.push_back(bordered(at_row, at_col));
         assert(out.orlati.back().sviluppo.valore == 0);
       }
     }
     // Those with the known terms: all zero, or the first that is not.
     std::vector<Minore> with_b;
-    for (Size i : other_rows) {
-      Minore minor = bordered(i, size);
+    for (Size at_row = r; at_row < size; ++at_row) {
+      Minore minor = bordered(at_row, size);
       if (minor.sviluppo.valore != 0) {
         with_b.clear();
         with_b.push_back(std::move(minor));
@@ -240,19 +296,30 @@ Discussione discuti(const Razionale* a, const Razionale* b, int n) {
   const Size p = general.parametri.size();
   for (Size i = 0; i < r; ++i) {
     Lineare term{b[rows[i]], {}};
-    for (int f : general.parametri)
+    for (int f : general.parametri) {
       term.coefficienti.push_back(-a[rows[i] * size + static_cast<Size>(f)]);
+    }
     general.termini.push_back(std::move(term));
   }
   general.incognite.assign(size, Lineare{0, std::vector<Razionale>(p)});
   for (Size f = 0; f < p; ++f) {
     general.incognite[static_cast<Size>(general.parametri[f])].coefficienti[f] = 1;
   }
+  // M x = the terms' constants, and M x = each parameter's column: the
+  // exact solver, once for each.
+  std::vector<std::vector<Razionale>> solved(p + 1, std::vector<Razionale>(r));
+  std::vector<Razionale> matrix = fundamental.voci;
+  for (Size f = 0; f <= p && r > 0; ++f) {
+    std::vector<Razionale> rhs(r);
+    for (Size i = 0; i < r; ++i) {
+      rhs[i] = f == 0 ? general.termini[i].costante : general.termini[i].coefficienti[f - 1];
+    }
+    risolvi(matrix.data(), rhs.data(), solved[f].data(), static_cast<int>(r), nullptr);
+  }
   for (Size c = 0; c < r; ++c) {
     Lineare& x = general.incognite[cols[c]];
-    x.costante = solved(c, size);
-    for (Size f = 0; f < p; ++f)
-      x.coefficienti[f] = -solved(c, static_cast<Size>(general.parametri[f]));
+    x.costante = solved[0][c];
+    for (Size f = 0; f < p; ++f) x.coefficienti[f] = solved[f + 1][c];
     // D_k of the reduced system: M with column c replaced by the terms.
     Sviluppo<Lineare> dk;
     if (out.svolti) {
