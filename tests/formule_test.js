@@ -22,8 +22,8 @@ const VALORI = [
   ['7', '7'], ['-3', '-3'], ['0', '0'], ['1/2', '\\frac{1}{2}'], ['-30/7', '-\\frac{30}{7}'],
   ['12345678901234567890123/7', '\\frac{12345678901234567890123}{7}'],
   [{ testo: '4.5', numero: 4.5 }, '4.5'], [{ testo: '-0.0333333', numero: -0.03333333333333333 }, '-0.0333333'],
-  [{ testo: '1.23457e+08', numero: 123456789 }, '1.23457\\cdot 10^{8}'],
-  [{ testo: '1e-07', numero: 1e-7 }, '10^{-7}'], [{ testo: '-2.5e-300', numero: -2.5e-300 }, '-2.5\\cdot 10^{-300}'],
+  [{ testo: '1.23457e+08', numero: 123456789 }, '{1.23457\\cdot 10^{8}}'],
+  [{ testo: '1e-07', numero: 1e-7 }, '10^{-7}'], [{ testo: '-2.5e-300', numero: -2.5e-300 }, '-{2.5\\cdot 10^{-300}}'],
   [{ testo: 'inf', numero: 'inf' }, '\\infty'], [{ testo: '-inf', numero: '-inf' }, '-\\infty'],
   [{ testo: '-nan', numero: 'nan' }, '-\\text{nan}'],
   // Not a number the program writes: shown as text, its TeX characters escaped.
@@ -116,6 +116,12 @@ function typeset(blocchi, dove) {
     }
     const testo = visibile(html);
     verifica(!/[\\{}$^_&]|begin|frac|cdot/.test(testo), dove + ', ' + b.nome + ' shows markup: ' + testo);
+    // KaTeX breaks a line only between its "base" boxes: none may end on a
+    // product sign, which would leave a factor alone at the end of a line.
+    const basi = html.replace(/<span class="katex-mathml">[\s\S]*?<\/math><\/span>/g, '')
+      .split(/<span class="(?:katex-)?base">/).slice(1).map((parte) => parte.replace(/<[^>]*>/g, '').trim());
+    const spezzata = basi.find((base) => base.endsWith('\u22c5'));
+    verifica(spezzata === undefined, dove + ', ' + b.nome + ': a line may break after a product: ' + spezzata);
   }
 }
 

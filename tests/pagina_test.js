@@ -232,6 +232,9 @@ async function griglia3x3(page) {
     '2\t1/2\t-1/3\t1\r\n1; 3; 2/x; 1/2\r\n0 -1 4 3\r\n');
   const n = await page.$eval('#dimensione', (s) => s.value);
   verifica(n === '3', 'a 3-row block pasted into the first cell sets n = 3, not ' + n);
+  // The terminal's input has an Italian name for a screen reader.
+  const nomeIngresso = await page.$eval('.xterm-helper-textarea', (t) => t.getAttribute('aria-label'));
+  verifica(nomeIngresso === 'Risposte al programma', 'the terminal\'s input is named ' + nomeIngresso);
   const primaDiRisolvi = await testo(page);
   await page.click('#risolvi');
   await page.waitForFunction(() => document.getElementById('errori').textContent !== '', ATTESA);
@@ -251,9 +254,14 @@ async function griglia3x3(page) {
     return a.concat(b);
   });
   const prima = (await testo(page)).length;
-  // Counted before the click: the panel may be quicker than this test.
+  // Counted before the key: the panel may be quicker than this test.
   const soluzioni = await mostrate(page);
-  await page.click('#risolvi');
+  // Enter in a cell solves, as the button does; the cells ask a phone for a
+  // full keyboard, which has the minus sign and the slash.
+  const modi = await page.$$eval('#celle input', (celle) => [...new Set(celle.map((c) => c.inputMode))]);
+  verifica(modi.length === 1 && modi[0] === 'text', 'the cells\' keyboards: ' + modi);
+  await page.focus('input[data-riga="2"][data-colonna="1"]');
+  await page.keyboard.press('Enter');
   await page.waitForFunction((p, n0) => window.cramer.testo().length > n0 &&
     window.cramer.testo().endsWith(p), ATTESA, PROMPT, prima);
   await attendiSoluzione(page, soluzioni);

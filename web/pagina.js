@@ -35,6 +35,10 @@
     formule: document.getElementById('formule'),
   };
 
+  // The terminal's own words, for a screen reader, in Italian.
+  Terminal.strings.promptLabel = 'Risposte al programma';
+  Terminal.strings.tooMuchOutput =
+    'Troppo testo da leggere: scorri le righe del terminale per leggerlo.';
   var terminale = new Terminal({
     convertEol: true,
     cursorBlink: true,
@@ -357,7 +361,8 @@
         if (k === n) td.className = 'noti';
         var input = document.createElement('input');
         input.type = 'text';
-        input.inputMode = 'decimal';
+        // A full keyboard: a phone's decimal one has no minus sign and no slash.
+        input.inputMode = 'text';
         input.autocomplete = 'off';
         input.spellcheck = false;
         input.dataset.riga = String(i);
@@ -366,6 +371,12 @@
         var chiave = k === n ? 'b' + i : i + ',' + k;
         input.value = vecchi[chiave] !== undefined ? vecchi[chiave] : '';
         input.addEventListener('paste', incolla);
+        // Enter in any cell solves, as the button does.
+        input.addEventListener('keydown', function (evento) {
+          if (evento.key !== 'Enter' || evento.isComposing) return;
+          evento.preventDefault();
+          elementi.risolvi.click();
+        });
         input.addEventListener('input', function () { this.removeAttribute('aria-invalid'); });
         td.appendChild(input);
       }

@@ -60,7 +60,7 @@ var Svolgimento = (function () {
     if (m) {
       if (!m[4]) return m[1] + m[2];
       var potenza = '10^{' + (m[3] === '-' ? '-' : '') + String(Number(m[4])) + '}';
-      return m[1] + (m[2] === '1' ? potenza : m[2] + '\\cdot ' + potenza);
+      return m[1] + (m[2] === '1' ? potenza : '{' + m[2] + '\\cdot ' + potenza + '}');
     }
     if (/^-?nan$/.test(t)) return (t.charAt(0) === '-' ? '-' : '') + '\\text{nan}';
     if (/^-?inf$/.test(t)) return (t.charAt(0) === '-' ? '-' : '') + '\\infty';
@@ -102,7 +102,8 @@ var Svolgimento = (function () {
     return termini.map(function (termine, c) {
       var segno = termine.segno < 0 ? '-' : c === 0 ? '' : '+';
       var resto = termine.minore === null ? '' : '\\cdot ' + minore(termine, c);
-      return segno + fattore(termine.voce) + resto;
+      // Braced: a line may break between the terms, never inside a product.
+      return segno + '{' + fattore(termine.voce) + resto + '}';
     }).join(' ');
   }
 
@@ -317,7 +318,7 @@ var Svolgimento = (function () {
     var esatto = o.modo === 'esatto';
     o.verifica.forEach(function (v, i) {
       var membro = a[i].map(function (cella, j) {
-        return (j === 0 ? '' : '+ ') + fattore(cella) + '\\cdot ' + fattore(o.incognite[j]);
+        return (j === 0 ? '' : '+ ') + '{' + fattore(cella) + '\\cdot ' + fattore(o.incognite[j]) + '}';
       }).join(' ');
       var resto = esatto && V.zero(v.residuo) ? ' = b_{' + i + '}' :
         ';\\quad b_{' + i + '} = ' + tex(b[i]) + ',\\ \\text{residuo } ' + tex(v.residuo);
