@@ -1,6 +1,8 @@
 #include "opzioni.hpp"
 
+#include <cctype>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 const char* const kAiuto =
@@ -28,6 +30,8 @@ const char* const kAiuto =
     "                  termini dello sviluppo, l'esito, i ranghi con i loro minori,\n"
     "                  la soluzione generale, le incognite e la verifica; reali come\n"
     "                  stampati e nel testo pi\x97 breve che rilegge lo stesso numero\n"
+    "      --utf8      scrive il dialogo in UTF-8 anche in un file o in una pipe\n"
+    "                  (senza, vi scrive i byte della code page 850)\n"
     "      --salva FILE\n"
     "                  scrive in FILE (UTF-8) una copia della sessione come appare,\n"
     "                  con i valori inseriti, da stampare o consegnare\n"
@@ -55,6 +59,7 @@ constexpr Lunga kLunghe[] = {
     {"esatto", &Opzioni::esatto, Comando::dialogo},
     {"righe", &Opzioni::righe, Comando::dialogo},
     {"json", &Opzioni::json, Comando::dialogo},
+    {"utf8", &Opzioni::utf8, Comando::dialogo},
     {"salva", nullptr, Comando::dialogo, &Opzioni::salva},
     {"help", nullptr, Comando::aiuto},
     {"version", nullptr, Comando::versione},
@@ -138,6 +143,22 @@ Comando leggiOpzioni(int argc, const char* const* argv, Opzioni* options, std::s
   if (help) return Comando::aiuto;
   if (version) return Comando::versione;
   return Comando::dialogo;
+}
+
+bool localeUtf8(const char* lc_all, const char* lc_ctype, const char* lang) {
+  const char* locale = "";
+  for (const char* value : {lc_all, lc_ctype, lang}) {
+    if (value != nullptr && *value != '\0') {
+      locale = value;
+      break;
+    }
+  }
+  // "C.UTF-8", "it_IT.utf8": the codeset, in any case, with or without its dash.
+  std::string codeset;
+  for (const char* c = locale; *c != '\0'; ++c) {
+    if (*c != '-') codeset += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+  }
+  return codeset.find("utf8") != std::string::npos;
 }
 
 std::chrono::milliseconds ritardoAvanzamento(const char* text, std::chrono::milliseconds fallback) {

@@ -10,6 +10,7 @@ struct Opzioni {
   bool esatto = false;  // -e: exact rational arithmetic
   bool righe = false;   // -r: an equation per line
   bool json = false;    // --json: one JSON object per system instead of the dialogue
+  bool utf8 = false;    // --utf8: the dialogue in UTF-8 on a pipe or a file too
   std::string salva;    // --salva FILE: where to keep a copy of the session
   // How long a solve runs before its progress is shown on a terminal.
   std::chrono::milliseconds ritardoAvanzamento = std::chrono::seconds(1);
@@ -18,7 +19,7 @@ struct Opzioni {
 enum class Comando { dialogo, aiuto, versione, errore };
 
 // Reads the arguments after the program's name: -p/--passi, -e/--esatto,
-// -r/--righe, --json, --salva FILE (or --salva=FILE), -h/--help, --version, short
+// -r/--righe, --json, --utf8, --salva FILE (or --salva=FILE), -h/--help, --version, short
 // options combined (-pe), long ones by any unambiguous prefix, "--" ending
 // the options. On Comando::errore `problem`
 // holds a one-line Italian reason; nothing else is an argument.
@@ -28,6 +29,10 @@ Comando leggiOpzioni(int argc, const char* const* argv, Opzioni* options, std::s
 // CRAMER_RITARDO_AVANZAMENTO (whole milliseconds, 0 to 3600000); `fallback`
 // when it is absent or not such a number.
 std::chrono::milliseconds ritardoAvanzamento(const char* text, std::chrono::milliseconds fallback);
+
+// Whether the locale these variables name (LC_ALL, else LC_CTYPE, else LANG,
+// the first that is set and not empty) takes UTF-8.
+bool localeUtf8(const char* lc_all, const char* lc_ctype, const char* lang);
 
 // The text of --help, in code page 850.
 extern const char* const kAiuto;

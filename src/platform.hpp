@@ -78,7 +78,9 @@ class PiattaformaReale : public Piattaforma {
 // shows, typed lines included, goes to it too, in UTF-8.
 class Console {
  public:
-  explicit Console(Destinazione copia = nullptr);
+  // With `utf8` a pipe or a file gets UTF-8 too, as a terminal always does;
+  // else it gets the program's own bytes, code page 850.
+  explicit Console(Destinazione copia = nullptr, bool utf8 = false);
   ~Console();
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;

@@ -224,8 +224,8 @@ long long leggi(char* buffer, std::size_t size) {
   }
 }
 
-void scrivi(bool terminal, const char* bytes, std::size_t size) {
-  if (!terminal) return scriviTutto(bytes, size);
+void scrivi(bool utf8, const char* bytes, std::size_t size) {
+  if (!utf8) return scriviTutto(bytes, size);
   // A Linux terminal shows UTF-8, not the DOS console's code page.
   std::string text;
   appendUtf8(bytes, size, text);
@@ -234,10 +234,11 @@ void scrivi(bool terminal, const char* bytes, std::size_t size) {
 
 }  // namespace
 
-Console::Console(Destinazione copia) {
+Console::Console(Destinazione copia, bool utf8) {
   bool terminal = isatty(STDOUT_FILENO) != 0;
+  bool convert = terminal || utf8;
   streams_ = std::make_unique<FlussiConsole>(
-      [terminal](const char* bytes, std::size_t size) { scrivi(terminal, bytes, size); }, terminal,
+      [convert](const char* bytes, std::size_t size) { scrivi(convert, bytes, size); }, terminal,
       leggi, ingressoPuoAttendere(), fallisci, std::move(copia));
 }
 

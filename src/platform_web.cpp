@@ -66,9 +66,9 @@ struct InstallaErrore {
   ErroreOspite buffer;
 } installa_errore;
 
-void scrivi(bool terminal, const char* bytes, std::size_t size) {
+void scrivi(bool utf8, const char* bytes, std::size_t size) {
   std::string text;
-  if (terminal) {
+  if (utf8) {
     // The page's terminal, as a Linux one, shows UTF-8, not the code page.
     appendUtf8(bytes, size, text);
     bytes = text.data();
@@ -109,10 +109,11 @@ unsigned processori() { return 1; }
 
 bool erroreSuTerminale() { return cramer_terminale(2) != 0; }
 
-Console::Console(Destinazione copia) {
+Console::Console(Destinazione copia, bool utf8) {
   bool terminal = cramer_terminale(1) != 0;
+  bool convert = terminal || utf8;
   streams_ = std::make_unique<FlussiConsole>(
-      [terminal](const char* bytes, std::size_t size) { scrivi(terminal, bytes, size); }, terminal,
+      [convert](const char* bytes, std::size_t size) { scrivi(convert, bytes, size); }, terminal,
       [](char* buffer, std::size_t size) -> long long {
         // What the program waits for, told with the read: the page offers
         // its grid only when that is a dimension.

@@ -177,16 +177,19 @@ long long leggi(HANDLE in, char* buffer, std::size_t size) {
 
 }  // namespace
 
-Console::Console(Destinazione copia) {
+Console::Console(Destinazione copia, bool utf8) {
   HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
   HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
   bool window = eConsole(out);
   // A file on disk never waits for a prompt; a console or a pipe may.
   bool input_waits = GetFileType(in) != FILE_TYPE_DISK;
   streams_ = std::make_unique<FlussiConsole>(
-      [out, window](const char* bytes, std::size_t size) {
+      [out, window, utf8](const char* bytes, std::size_t size) {
         if (window) return scriviConsole(out, bytes, size);
-        scriviFile(out, bytes, size);
+        if (!utf8) return scriviFile(out, bytes, size);
+        std::string text;
+        appendUtf8(bytes, size, text);
+        scriviFile(out, text.data(), text.size());
       },
       window, [in](char* buffer, std::size_t size) { return leggi(in, buffer, size); },
       input_waits, fallisci, std::move(copia));

@@ -16,6 +16,7 @@ struct CasoOpzioni {
   std::string problem;
   bool righe = false;
   bool json = false;
+  bool utf8 = false;
 };
 
 TEST(LeggiOpzioni, ShortLongCombinedAndRefused) {
@@ -55,6 +56,10 @@ TEST(LeggiOpzioni, ShortLongCombinedAndRefused) {
       {{"--json", "-e"}, Comando::dialogo, false, true, "", false, true},
       {{"--js", "-r"}, Comando::dialogo, false, false, "", true, true},
       {{"--json=1"}, Comando::errore, false, false, "l'opzione '--json' non vuole argomenti"},
+      // --utf8 by its name or any prefix; the older prefixes keep their sense.
+      {{"--utf8", "-p"}, Comando::dialogo, true, false, "", false, false, true},
+      {{"--u"}, Comando::dialogo, false, false, "", false, false, true},
+      {{"--e", "--j"}, Comando::dialogo, false, true, "", false, true},
   };
   for (const auto& c : cases) {
     std::vector<const char*> argv{"cramer"};
@@ -71,6 +76,31 @@ TEST(LeggiOpzioni, ShortLongCombinedAndRefused) {
     EXPECT_EQ(c.esatto, options.esatto) << shown;
     EXPECT_EQ(c.righe, options.righe) << shown;
     EXPECT_EQ(c.json, options.json) << shown;
+    EXPECT_EQ(c.utf8, options.utf8) << shown;
+  }
+}
+
+// The locale's codeset as POSIX looks it up: LC_ALL, LC_CTYPE, LANG, the
+// first that is set and not empty.
+TEST(LocaleUtf8, TheFirstVariableSetDecides) {
+  const struct {
+    const char *lc_all, *lc_ctype, *lang;
+    bool utf8;
+  } cases[] = {
+      {nullptr, nullptr, nullptr, false},
+      {nullptr, nullptr, "C.UTF-8", true},
+      {nullptr, nullptr, "it_IT.utf8", true},
+      {nullptr, nullptr, "it_IT.ISO-8859-1", false},
+      {nullptr, nullptr, "C", false},
+      {"C", nullptr, "C.UTF-8", false},
+      {"", "it_IT.UTF-8", "C", true},
+      {"", "", "en_US.Utf-8", true},
+      {"POSIX", "C.UTF-8", "C.UTF-8", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.utf8, localeUtf8(c.lc_all, c.lc_ctype, c.lang))
+        << (c.lc_all ? c.lc_all : "-") << " " << (c.lc_ctype ? c.lc_ctype : "-") << " "
+        << (c.lang ? c.lang : "-");
   }
 }
 

@@ -694,6 +694,8 @@ dimensione 0 termina il programma.
                   termini dello sviluppo, l'esito, i ranghi con i loro minori,
                   la soluzione generale, le incognite e la verifica; reali come
                   stampati e nel testo pi\x97 breve che rilegge lo stesso numero
+      --utf8      scrive il dialogo in UTF-8 anche in un file o in una pipe
+                  (senza, vi scrive i byte della code page 850)
       --salva FILE
                   scrive in FILE (UTF-8) una copia della sessione come appare,
                   con i valori inseriti, da stampare o consegnare
@@ -925,3 +927,13 @@ write('json_finito', b'2\n1\n', b'{"n":2,"esito":"errore","fase":"prendiMatrice"
 # A matrix that cannot even be sized: the same status, memory the reason.
 write('json_memoria', b'2147483647\n',
       b'{"n":2147483647,"esito":"errore","fase":"prendiMatrice","motivo":"memoria_insufficiente"}\n')
+
+# --utf8: the same dialogue in UTF-8, to a pipe or a file; and --help in
+# UTF-8 where the locale says so (run.sh sets it).
+def utf8(name, source):
+    write(name, open(D + source + '.in', 'rb').read(),
+          open(D + source + '.out', 'rb').read().decode('cp850').encode('utf-8'))
+utf8('utf8', 'dialogue')
+utf8('utf8_passi', 'esatto_passi_discussione')
+open(D + 'aiuto_utf8.in', 'wb').write(b'')
+open(D + 'aiuto_utf8.out', 'wb').write(open(D + 'aiuto.out', 'rb').read().decode('cp850').encode('utf-8'))

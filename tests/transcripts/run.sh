@@ -1,15 +1,22 @@
 #!/bin/sh
-# Usage: run.sh [--crlf] TRANSCRIPT STATUS COMMAND...
+# Usage: run.sh [--crlf] [--locale NAME] TRANSCRIPT STATUS COMMAND...
 # Feeds TRANSCRIPT.in to COMMAND and checks that it writes exactly
 # TRANSCRIPT.out, on standard error exactly TRANSCRIPT.err (nothing at all
 # where there is no such file), and exits with STATUS.
 # With --crlf (a Windows program) every line must end in CR LF, and the
-# output is compared once CR LF is read as LF.
+# output is compared once CR LF is read as LF. The program runs in the
+# locale C, or NAME: what the machine's own says does not count.
 crlf=false
+LC_ALL=C
 if [ "$1" = "--crlf" ]; then
   crlf=true
   shift
 fi
+if [ "$1" = "--locale" ]; then
+  LC_ALL=$2
+  shift 2
+fi
+export LC_ALL
 transcript=$1
 expected_status=$2
 shift 2
