@@ -1,6 +1,7 @@
 #include "console.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -285,3 +286,19 @@ FlussiConsole::FlussiConsole(Destinazione write, bool terminal, Lettura read, bo
 }
 
 FlussiConsole::~FlussiConsole() { output_.svuota(); }
+
+bool localeUtf8(const char* lc_all, const char* lc_ctype, const char* lang) {
+  const char* locale = "";
+  for (const char* value : {lc_all, lc_ctype, lang}) {
+    if (value != nullptr && *value != '\0') {
+      locale = value;
+      break;
+    }
+  }
+  // "C.UTF-8", "it_IT.utf8": the codeset, in any case, with or without its dash.
+  std::string codeset;
+  for (const char* c = locale; *c != '\0'; ++c) {
+    if (*c != '-') codeset += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+  }
+  return codeset.find("utf8") != std::string::npos;
+}

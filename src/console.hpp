@@ -228,6 +228,10 @@ class Scrittura {
 // The character that a code page 850 byte stands for.
 char16_t unicodeCp850(unsigned char byte);
 
+// Whether the locale these variables name (LC_ALL, else LC_CTYPE, else LANG,
+// the first that is set and not empty; null counts as not set) takes UTF-8.
+bool localeUtf8(const char* lc_all, const char* lc_ctype, const char* lang);
+
 // Appends the UTF-8 form of the code page 850 text `bytes` to `out`.
 void appendUtf8(const char* bytes, std::size_t size, std::string& out);
 

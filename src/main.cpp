@@ -38,9 +38,7 @@ int main(int argc, char** argv) {
     // --help and --version in UTF-8 where the locale says so; the dialogue
     // where --utf8 asks (a terminal gets it anyway).
     bool informative = command != Comando::dialogo;
-    bool utf8 = options.utf8 ||
-                (informative && localeUtf8(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"),
-                                           std::getenv("LANG")));
+    bool utf8 = options.utf8 || (informative && ambienteUtf8());
     Console console(to_copy, utf8);
     if (command == Comando::aiuto) {
       std::cout << kAiuto;

@@ -1,6 +1,5 @@
 #include "opzioni.hpp"
 
-#include <cctype>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -143,22 +142,6 @@ Comando leggiOpzioni(int argc, const char* const* argv, Opzioni* options, std::s
   if (help) return Comando::aiuto;
   if (version) return Comando::versione;
   return Comando::dialogo;
-}
-
-bool localeUtf8(const char* lc_all, const char* lc_ctype, const char* lang) {
-  const char* locale = "";
-  for (const char* value : {lc_all, lc_ctype, lang}) {
-    if (value != nullptr && *value != '\0') {
-      locale = value;
-      break;
-    }
-  }
-  // "C.UTF-8", "it_IT.utf8": the codeset, in any case, with or without its dash.
-  std::string codeset;
-  for (const char* c = locale; *c != '\0'; ++c) {
-    if (*c != '-') codeset += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
-  }
-  return codeset.find("utf8") != std::string::npos;
 }
 
 std::chrono::milliseconds ritardoAvanzamento(const char* text, std::chrono::milliseconds fallback) {

@@ -30,9 +30,5 @@ Comando leggiOpzioni(int argc, const char* const* argv, Opzioni* options, std::s
 // when it is absent or not such a number.
 std::chrono::milliseconds ritardoAvanzamento(const char* text, std::chrono::milliseconds fallback);
 
-// Whether the locale these variables name (LC_ALL, else LC_CTYPE, else LANG,
-// the first that is set and not empty) takes UTF-8.
-bool localeUtf8(const char* lc_all, const char* lc_ctype, const char* lang);
-
 // The text of --help, in code page 850.
 extern const char* const kAiuto;

@@ -44,6 +44,10 @@ unsigned processori();
 // Whether standard error is a terminal (a console), where a person watches.
 bool erroreSuTerminale();
 
+// Whether the user's locale takes UTF-8 (see localeUtf8): the environment's
+// own; false in a page, whose terminal takes UTF-8 anyway.
+bool ambienteUtf8();
+
 // What the main loop needs from the system, behind a seam that tests replace.
 class Piattaforma {
  public:

@@ -234,6 +234,10 @@ void scrivi(bool utf8, const char* bytes, std::size_t size) {
 
 }  // namespace
 
+bool ambienteUtf8() {
+  return localeUtf8(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
+}
+
 Console::Console(Destinazione copia, bool utf8) {
   bool terminal = isatty(STDOUT_FILENO) != 0;
   bool convert = terminal || utf8;

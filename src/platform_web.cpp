@@ -34,6 +34,10 @@ int cramer_terminale(int fd);
 int cramer_ingresso_attende();
 // Waits for one key on the terminal.
 void cramer_tasto();
+// Writes the value of the host's environment variable `name` at `buffer`,
+// NUL-terminated, at most `size` bytes with the NUL; -1 where it is unset (a
+// page has none). Emscripten's own environment is not the user's.
+int cramer_ambiente(const char* name, char* buffer, std::size_t size);
 }
 
 namespace {
@@ -108,6 +112,16 @@ void pausa() {
 unsigned processori() { return 1; }
 
 bool erroreSuTerminale() { return cramer_terminale(2) != 0; }
+
+bool ambienteUtf8() {
+  char values[3][64];
+  const char* names[] = {"LC_ALL", "LC_CTYPE", "LANG"};
+  const char* found[3];
+  for (int i = 0; i < 3; ++i) {
+    found[i] = cramer_ambiente(names[i], values[i], sizeof values[i]) < 0 ? nullptr : values[i];
+  }
+  return localeUtf8(found[0], found[1], found[2]);
+}
 
 Console::Console(Destinazione copia, bool utf8) {
   bool terminal = cramer_terminale(1) != 0;

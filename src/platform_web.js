@@ -57,6 +57,14 @@ mergeInto(LibraryManager.library, {
     return 0;
   },
 
+  cramer_ambiente: function (name, buffer, size) {
+    if (Module['ospite'] || typeof process === 'undefined') return -1;
+    var value = process.env[UTF8ToString(name)];
+    if (value === undefined) return -1;
+    stringToUTF8(value, buffer, size);
+    return 0;
+  },
+
   cramer_terminale: function (fd) {
     if (Module['ospite']) return Module['ospite'].terminale(fd) ? 1 : 0;
     return require('tty').isatty(fd) ? 1 : 0;

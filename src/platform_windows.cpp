@@ -177,6 +177,10 @@ long long leggi(HANDLE in, char* buffer, std::size_t size) {
 
 }  // namespace
 
+bool ambienteUtf8() {
+  return localeUtf8(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
+}
+
 Console::Console(Destinazione copia, bool utf8) {
   HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
   HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);

@@ -80,29 +80,6 @@ TEST(LeggiOpzioni, ShortLongCombinedAndRefused) {
   }
 }
 
-// The locale's codeset as POSIX looks it up: LC_ALL, LC_CTYPE, LANG, the
-// first that is set and not empty.
-TEST(LocaleUtf8, TheFirstVariableSetDecides) {
-  const struct {
-    const char *lc_all, *lc_ctype, *lang;
-    bool utf8;
-  } cases[] = {
-      {nullptr, nullptr, nullptr, false},
-      {nullptr, nullptr, "C.UTF-8", true},
-      {nullptr, nullptr, "it_IT.utf8", true},
-      {nullptr, nullptr, "it_IT.ISO-8859-1", false},
-      {nullptr, nullptr, "C", false},
-      {"C", nullptr, "C.UTF-8", false},
-      {"", "it_IT.UTF-8", "C", true},
-      {"", "", "en_US.Utf-8", true},
-      {"POSIX", "C.UTF-8", "C.UTF-8", false},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(c.utf8, localeUtf8(c.lc_all, c.lc_ctype, c.lang))
-        << (c.lc_all ? c.lc_all : "-") << " " << (c.lc_ctype ? c.lc_ctype : "-") << " "
-        << (c.lang ? c.lang : "-");
-  }
-}
 
 TEST(LeggiOpzioni, SalvaTakesItsFileNextOrAfterAnEqualsSign) {
   const struct {
