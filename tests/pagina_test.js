@@ -276,17 +276,20 @@ async function griglia3x3(page) {
   verifica((await testo(page)).includes('Ogni equazione è soddisfatta esattamente.'),
     'the 3x3 system is solved exactly');
 
-  // Printed: the session alone.
+  // Printed: the system's typeset working, not the terminal or the controls.
   await page.emulateMediaType('print');
   await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
-  const stampa = await page.evaluate(() => ({
-    testo: document.getElementById('stampa').textContent,
-    visibile: getComputedStyle(document.getElementById('stampa')).display,
-    comandi: getComputedStyle(document.querySelector('main')).display,
-  }));
-  verificaUguali(await testo(page), stampa.testo, 'the printed text');
-  verifica(stampa.visibile === 'block' && stampa.comandi === 'none',
-    'printing shows the session and hides the controls');
+  const stampa = await page.evaluate(() => {
+    const mostrato = (selettore) => {
+      const e = document.querySelector(selettore);
+      return e !== null && e.getClientRects().length > 0;
+    };
+    return { formule: mostrato('#formule'), sistema: mostrato('[data-formula="sistema"]'),
+      terminale: mostrato('#terminale'), comandi: mostrato('#comandi'),
+      griglia: mostrato('#griglia'), sessione: mostrato('#stampa') };
+  });
+  verifica(stampa.formule && stampa.sistema && !stampa.terminale && !stampa.comandi &&
+    !stampa.griglia && !stampa.sessione, 'printing shows the working alone: ' + JSON.stringify(stampa));
   await fotografa(page, 'pagina-stampa.png');
   await page.emulateMediaType(null);
 

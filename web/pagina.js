@@ -487,7 +487,11 @@
     collegamento.remove();
     setTimeout(function () { URL.revokeObjectURL(collegamento.href); }, 10000);
   });
-  window.addEventListener('beforeprint', function () { elementi.stampa.textContent = sessione; });
+  // Printed: the worked solution once there is one, else the session's text.
+  window.addEventListener('beforeprint', function () {
+    elementi.stampa.textContent = sessione;
+    document.body.classList.toggle('stampa-soluzione', elementi.formule.childElementCount > 0);
+  });
 
   // For tests and for whoever scripts the page. mostrato() resolves once the
   // terminal has drawn all that the session holds so far.
