@@ -461,7 +461,8 @@
       elementi.errori.textContent = '';
       daImmettere = [String(n)].concat(valori);
       if (attendeRiga && righeInviate === 0) inviaRiga(daImmettere.shift());
-      terminale.focus();
+      // The reader goes on to the solution, which comes next.
+      document.getElementById('titolo-svolgimento').focus();
     });
   });
 
@@ -509,5 +510,7 @@
   };
 
   avvia();
-  terminale.focus();
+  // Where the terminal stands beside the grid; on a narrow screen the grid
+  // comes first, and a focused terminal would scroll the page past it.
+  if (window.matchMedia('(min-width: 1200px)').matches) terminale.focus();
 })();
