@@ -462,6 +462,38 @@ async function lettoreDiSchermo(page) {
   await page.click('#lettore');
 }
 
+// A phone (390x844, touch): the grid and Risolvi on the first screen, every
+// control at least 44 CSS px each way, and at 360 px no scrolling of the
+// page, not even with the widest grid, the terminal's 80 columns scrolling
+// in their own box.
+async function telefono(browser) {
+  const page = await browser.newPage();
+  try {
+    await page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true });
+    page.on('pageerror', (errore) => verifica(false, 'error in the phone page: ' + errore.message));
+    await page.goto('file://' + path.resolve(pagina));
+    await page.waitForFunction((p) => window.cramer && window.cramer.testo().endsWith(p), ATTESA,
+      PROMPT);
+    const risolvi = await page.$eval('#risolvi', (b) => b.getBoundingClientRect().bottom);
+    verifica(risolvi <= 844, 'on a phone Risolvi is on the first screen, its bottom at ' + risolvi);
+    const piccoli = await page.$$eval('button, select, #celle input, .interruttore', (elementi) =>
+      elementi.filter((e) => e.getClientRects().length > 0).map((e) => {
+        const r = e.getBoundingClientRect();
+        return { id: e.id || e.className || e.tagName, w: r.width, h: r.height };
+      }).filter((r) => r.w < 44 || r.h < 44));
+    verifica(piccoli.length === 0, 'on a phone targets under 44 px: ' + JSON.stringify(piccoli));
+    const colonne = await page.evaluate(() => document.querySelector('.xterm-rows') &&
+      document.querySelector('.xterm-helper-textarea') !== null);
+    verifica(colonne, 'the phone page has its terminal');
+    await page.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true });
+    await page.select('#dimensione', '10');
+    const largo = await page.evaluate(() => document.documentElement.scrollWidth);
+    verifica(largo <= 360, 'at 360 px the page scrolls sideways: ' + largo + ' px wide');
+  } finally {
+    await page.close();
+  }
+}
+
 (async () => {
   const browser = await puppeteer.launch({
     executablePath: chromium,
@@ -487,6 +519,13 @@ async function lettoreDiSchermo(page) {
     await page.goto('file://' + path.resolve(pagina));
     await page.waitForFunction((p) => window.cramer && window.cramer.testo().endsWith(p), ATTESA,
       PROMPT);
+    const primaTelefono = falliti();
+    try {
+      await telefono(browser);
+    } catch (errore) {
+      verifica(false, 'phone: ' + errore.message);
+    }
+    console.log((falliti() === primaTelefono ? 'ok: ' : 'FAILED: ') + 'phone');
     for (const [nome, prova] of [['README session', readme2x2], ['grid', griglia3x3],
       ['2x2 pictures', disegni2x2],
       ['screen reader', lettoreDiSchermo], ['out of memory', memoria],

@@ -52,8 +52,9 @@
   var contenitore = document.getElementById('terminale');
   terminale.open(contenitore);
 
-  // As many columns as the width holds, for the program's long lines; the
-  // cell's width measured on the terminal's own font.
+  // As many columns as the width holds, never fewer than the program's 80
+  // (its box scrolls them); the cell's width measured on the terminal's own
+  // font.
   function adatta() {
     // Hidden (as while printing): no width to fit.
     if (contenitore.clientWidth === 0) return;
@@ -67,7 +68,7 @@
     var stile = getComputedStyle(contenitore);
     var largo = contenitore.clientWidth - parseFloat(stile.paddingLeft) -
       parseFloat(stile.paddingRight) - 16;  // the scroll bar
-    var colonne = Math.max(40, Math.floor(largo / carattere));
+    var colonne = Math.max(80, Math.floor(largo / carattere));
     if (colonne !== terminale.cols) terminale.resize(colonne, terminale.rows);
   }
   adatta();
