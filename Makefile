@@ -67,12 +67,13 @@ else
 	@cd build/arm64 && ctest --output-on-failure -j $(JOBS)
 endif
 
-# build/web/cramer.html, the page that runs the program offline, and
+# build/web/cramer.html, the page that runs the program offline; build/web/sito/,
+# the same page as a web site that installs and works offline; and
 # build/web/cramer.js with its cramer.wasm, the same program for node.
 web: deps-web
 	@$(WEB_CONFIGURE) >&2
 	@cmake --build build/web -j $(JOBS) --target cramer pagina >&2
-	@echo build/web/cramer.html build/web/cramer.js
+	@echo build/web/cramer.html build/web/sito/ build/web/cramer.js
 
 # build/windows/cramer.exe, cross-compiled and statically linked.
 windows: deps

@@ -46,7 +46,18 @@ add_custom_command(
           $<TARGET_FILE:cramer_pagina> ${CRAMER_NODE_MODULES}
   DEPENDS cramer_pagina ${CRAMER_PAGINA_PARTI}
   COMMENT "The page, cramer.html" VERBATIM)
-add_custom_target(pagina ALL DEPENDS ${CMAKE_BINARY_DIR}/cramer.html)
+# The same page as a web site (sito/): index.html, its manifest, icons and
+# service worker, for a static host with HTTPS.
+set(CRAMER_SITO ${CMAKE_BINARY_DIR}/sito)
+set(CRAMER_SITO_FILE index.html manifest.webmanifest sw.js icona-192.png icona-512.png)
+list(TRANSFORM CRAMER_SITO_FILE PREPEND ${CRAMER_SITO}/)
+add_custom_command(
+  OUTPUT ${CRAMER_SITO_FILE}
+  COMMAND node ${CRAMER_WEB}/sito.js ${CMAKE_BINARY_DIR}/cramer.html ${CRAMER_SITO}
+          ${PROJECT_VERSION}
+  DEPENDS ${CMAKE_BINARY_DIR}/cramer.html ${CRAMER_WEB}/sito.js
+  COMMENT "The site, sito/" VERBATIM)
+add_custom_target(pagina ALL DEPENDS ${CMAKE_BINARY_DIR}/cramer.html ${CRAMER_SITO_FILE})
 
 # For `make package`: the page, named with its version.
 add_custom_target(pagina_pacchetto

@@ -45,3 +45,10 @@ add_test(NAME pagina
                  $<TARGET_FILE:cramer> ${CRAMER_CHROMIUM} ${CRAMER_NODE_MODULES}
                  ${PROJECT_SOURCE_DIR}/README.md)
 set_tests_properties(pagina PROPERTIES TIMEOUT 900)
+
+# The page as a web site, served on 127.0.0.1: its service worker, its
+# installability, and a reload that solves with the server gone.
+add_test(NAME sito
+         COMMAND node ${CMAKE_CURRENT_SOURCE_DIR}/sito_test.js ${CMAKE_BINARY_DIR}/sito
+                 ${CRAMER_CHROMIUM} ${CRAMER_NODE_MODULES})
+set_tests_properties(sito PROPERTIES TIMEOUT 600)
