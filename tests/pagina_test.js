@@ -462,6 +462,48 @@ async function lettoreDiSchermo(page) {
   await page.click('#lettore');
 }
 
+// Pasted into the grid: textbook equations fill their rows (a missing
+// unknown 0, a lone sign 1) and set n, whatever cell takes them; a block
+// beyond the grid's 10 unknowns, or equations it cannot take as they stand,
+// are refused with a message and fill nothing.
+async function incollaEquazioni(page) {
+  const griglia = () => page.$$eval('#celle input', (celle) => {
+    const n = Number(document.getElementById('dimensione').value);
+    const righe = [];
+    for (let i = 0; i < n; ++i) {
+      righe.push(celle.filter((c) => Number(c.dataset.riga) === i)
+        .sort((a, b) => a.dataset.colonna - b.dataset.colonna).map((c) => c.value));
+    }
+    return righe;
+  });
+  const errori = () => page.$eval('#errori', (e) => e.textContent);
+  const casi = [
+    ['input[data-riga="0"][data-colonna="0"]', '2x + 3y = 5\nx \u2212 y = 1',
+      [['2', '3', '5'], ['1', '-1', '1']]],
+    ['input[data-riga="1"][data-colonna="1"]', 'x + y + z = 6\r\n2x \u2212 z = 1\r\n3y + z = 5',
+      [['1', '1', '1', '6'], ['2', '0', '-1', '1'], ['0', '3', '1', '5']]],
+    ['input[data-riga="0"][data-colonna="0"]', '1/2x\u2081 + 0,5x\u2082 = 1\nx_1 - 2*x_2 = -3',
+      [['1/2', '0,5', '1'], ['1', '-2', '-3']]],
+  ];
+  for (const [dove, testoIncollato, atteso] of casi) {
+    await incolla(page, dove, testoIncollato);
+    verificaUguali(JSON.stringify(atteso), JSON.stringify(await griglia()),
+      'pasted ' + JSON.stringify(testoIncollato));
+    verifica((await errori()) === '', 'no message for ' + JSON.stringify(testoIncollato));
+  }
+  const prima = JSON.stringify(await griglia());
+  const undici = Array.from({ length: 11 }, (_, i) =>
+    Array.from({ length: 12 }, (_, j) => String(i + j)).join('\t')).join('\n');
+  for (const [testoIncollato, parola] of [[undici, '10'], ['2x + 2x = 4\ny = 1', 'due volte'],
+    ['x + y = 1\nx - y = 0\nx = 2', 'quadrato'], ['2x + 3 = 5\ny = 1', 'a destra']]) {
+    await incolla(page, 'input[data-riga="0"][data-colonna="0"]', testoIncollato);
+    const messaggio = await errori();
+    verifica(messaggio.includes(parola) && messaggio.includes('Non è stato incollato nulla'),
+      'refused paste ' + JSON.stringify(testoIncollato.slice(0, 40)) + ': ' + messaggio);
+    verificaUguali(prima, JSON.stringify(await griglia()), 'a refused paste leaves the grid');
+  }
+}
+
 // A phone (390x844, touch): the grid and Risolvi on the first screen, every
 // control at least 44 CSS px each way, and at 360 px no scrolling of the
 // page, not even with the widest grid, the terminal's 80 columns scrolling
@@ -527,7 +569,7 @@ async function telefono(browser) {
     }
     console.log((falliti() === primaTelefono ? 'ok: ' : 'FAILED: ') + 'phone');
     for (const [nome, prova] of [['README session', readme2x2], ['grid', griglia3x3],
-      ['2x2 pictures', disegni2x2],
+      ['2x2 pictures', disegni2x2], ['pasted equations', incollaEquazioni],
       ['screen reader', lettoreDiSchermo], ['out of memory', memoria],
       ['24x24', grandeSistema]]) {
       const prima = falliti();
