@@ -527,6 +527,7 @@ async function telefono(browser) {
     const colonne = await page.evaluate(() => document.querySelector('.xterm-rows') &&
       document.querySelector('.xterm-helper-textarea') !== null);
     verifica(colonne, 'the phone page has its terminal');
+    await page.screenshot({ path: path.join(cartella, 'pagina-telefono.png') });
     await page.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true });
     await page.select('#dimensione', '10');
     const largo = await page.evaluate(() => document.documentElement.scrollWidth);
