@@ -140,15 +140,34 @@ Console::Console(Destinazione copia, bool utf8) {
 
 Console::~Console() = default;
 
-// For the page: whether `line` is a value the program takes, by its own
-// grammar, the exact one (fractions too) when `exact`. Called between reads,
-// while the program waits for a line.
-extern "C" int cramer_valore_valido(const char* line, int exact) {
-  if (std::strlen(line) > kRigaMassima) return 0;
-  if (exact != 0) {
-    Razionale value;
-    return interpretaEsatto(line, &value) ? 1 : 0;
+namespace {
+
+// What the page hears of a value typed into a cell of its grid.
+enum class Validita {
+  nonValido = 0,    // no number of either grammar
+  valido = 1,       // the mode takes it
+  troppoLungo = 2,  // longer than a line the program reads
+  frazione = 3,     // the real mode refuses what the exact one would take
+  esponente = 4,    // the exact mode refuses a real whose exponent passes its limit
+};
+
+Validita validita(const char* line, bool exact) {
+  if (std::strlen(line) > kRigaMassima) return Validita::troppoLungo;
+  Razionale fraction;
+  double real;
+  if (exact) {
+    if (interpretaEsatto(line, &fraction)) return Validita::valido;
+    return interpretaReale(line, &real) ? Validita::esponente : Validita::nonValido;
   }
-  double value;
-  return interpretaReale(line, &value) ? 1 : 0;
+  if (interpretaReale(line, &real)) return Validita::valido;
+  return interpretaEsatto(line, &fraction) ? Validita::frazione : Validita::nonValido;
+}
+
+}  // namespace
+
+// For the page: whether `line` is a value the program takes, by its own
+// grammar, the exact one (fractions too) when `exact`, and if not why (a
+// Validita). Called between reads, while the program waits for a line.
+extern "C" int cramer_valore_valido(const char* line, int exact) {
+  return static_cast<int>(validita(line, exact != 0));
 }

@@ -504,6 +504,36 @@ async function incollaEquazioni(page) {
   }
 }
 
+// A refused cell says why, in the program's terms: a fraction without
+// "Frazioni esatte" (and a button that switches it on), a value that is no
+// number, an empty cell, a line too long, an exponent the exact mode refuses.
+async function motiviCelle(page) {
+  const riempi = async (valori) => {
+    await page.select('#dimensione', '2');
+    await page.$$eval('#celle input', (celle, v) => celle.forEach((c, k) => { c.value = v[k]; }), valori);
+    await page.$eval('#errori', (e) => { e.textContent = ''; });
+    await page.click('#risolvi');
+    await page.waitForFunction(() => document.getElementById('errori').textContent !== '', ATTESA);
+    return page.$eval('#errori', (e) => e.textContent);
+  };
+  await conOpzioni(page, true, false);
+  // Row by row as the grid lays them out: a(0,0) a(0,1) b(0), a(1,0) a(1,1) b(1).
+  let messaggio = await riempi(['1/2', '1', '2', 'x', '', '3']);
+  for (const parte of ['a(0,0) è una frazione', 'a(1,0) non è un numero', 'a(1,1) è vuota']) {
+    verifica(messaggio.includes(parte), 'the refusal says "' + parte + '": ' + messaggio);
+  }
+  verifica(!messaggio.includes('b(0)'), 'a good cell is not named: ' + messaggio);
+  await page.click('#errori button');
+  verifica(await page.$eval('#esatto', (e) => e.checked), 'the button switches on the exact mode');
+  // The program started again with -e (the click restarts it at once).
+  await page.waitForFunction((p) => window.cramer.testo() === p, ATTESA,
+    'Inserisci la dimensione del sistema lineare da risolvere, ' + PROMPT);
+  messaggio = await riempi(['1e2000', '1', '2', '1'.repeat(200), '1', '3']);
+  for (const parte of ['a(0,0) ha un esponente oltre 1000', 'a(1,0) ha più di 199 caratteri']) {
+    verifica(messaggio.includes(parte), 'the refusal says "' + parte + '": ' + messaggio);
+  }
+}
+
 // A phone (390x844, touch): the grid and Risolvi on the first screen, every
 // control at least 44 CSS px each way, and at 360 px no scrolling of the
 // page, not even with the widest grid, the terminal's 80 columns scrolling
@@ -571,6 +601,7 @@ async function telefono(browser) {
     console.log((falliti() === primaTelefono ? 'ok: ' : 'FAILED: ') + 'phone');
     for (const [nome, prova] of [['README session', readme2x2], ['grid', griglia3x3],
       ['2x2 pictures', disegni2x2], ['pasted equations', incollaEquazioni],
+      ['refused cells', motiviCelle],
       ['screen reader', lettoreDiSchermo], ['out of memory', memoria],
       ['24x24', grandeSistema]]) {
       const prima = falliti();

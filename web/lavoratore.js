@@ -77,16 +77,16 @@ var Module = (function () {
   // The program's own grammar, between its reads. Not through ccall, which
   // takes any call made while main waits for a call that waits too.
   function convalida(messaggio) {
-    var validi = messaggio.valori.map(function (valore) {
+    var codici = messaggio.valori.map(function (valore) {
       var cima = Module['stackSave']();
       var spazio = Module['lengthBytesUTF8'](valore) + 1;
       var testo = Module['stackAlloc'](spazio);
       Module['stringToUTF8'](valore, testo, spazio);
-      var valido = Module['_cramer_valore_valido'](testo, messaggio.esatto ? 1 : 0) === 1;
+      var codice = Module['_cramer_valore_valido'](testo, messaggio.esatto ? 1 : 0);
       Module['stackRestore'](cima);
-      return valido;
+      return codice;
     });
-    postMessage({ tipo: 'validi', id: messaggio.id, validi: validi });
+    postMessage({ tipo: 'validi', id: messaggio.id, codici: codici });
   }
 
   return {

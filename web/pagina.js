@@ -9,6 +9,16 @@
 (function () {
   // The prompt of the dimension: the grid's values go in after it.
   var MASSIMO_N = 10;
+  // The program's answers about a cell's value (cramer_valore_valido), an
+  // empty cell besides, and why each one is refused.
+  var NON_VALIDO = 0, VALIDO = 1, FRAZIONE = 3, VUOTA = -1;
+  var MOTIVI = {
+    '-1': 'è vuota',
+    0: 'non è un numero come -2,5e-3',
+    2: 'ha più di 199 caratteri',
+    3: 'è una frazione, che si scrive con «Frazioni esatte»',
+    4: 'ha un esponente oltre 1000, più di quanto prendano «Frazioni esatte»',
+  };
 
   var elementi = {
     passi: document.getElementById('passi'),
@@ -281,7 +291,7 @@
     } else if (messaggio.tipo === 'validi') {
       var continua = richieste[messaggio.id];
       delete richieste[messaggio.id];
-      if (continua) continua(messaggio.validi);
+      if (continua) continua(messaggio.codici);
     }
   }
 
@@ -514,21 +524,40 @@
     if (!pronto) avvia();
     // One check at a time: a second click would feed the values twice.
     elementi.risolvi.disabled = true;
-    valida(valori, esatto, function (validi) {
+    valida(valori, esatto, function (codici) {
       elementi.risolvi.disabled = false;
-      var sbagliate = [];
+      var motivi = [];
+      var prima = -1;
+      var frazioni = false;
       ordine.forEach(function (c, k) {
-        var buona = validi[k] && valori[k] !== '';
-        if (buona) c.removeAttribute('aria-invalid'); else c.setAttribute('aria-invalid', 'true');
-        if (!buona) sbagliate.push(nomeCella(Number(c.dataset.riga), Number(c.dataset.colonna), n));
+        var codice = valori[k] === '' ? VUOTA : codici[k];
+        if (codice === VALIDO) {
+          c.removeAttribute('aria-invalid');
+          return;
+        }
+        c.setAttribute('aria-invalid', 'true');
+        if (prima < 0) prima = k;
+        frazioni = frazioni || codice === FRAZIONE;
+        motivi.push(nomeCella(Number(c.dataset.riga), Number(c.dataset.colonna), n) + ' ' +
+          (codice === NON_VALIDO && esatto ? MOTIVI[codice] + ' o frazioni come 1/3' : MOTIVI[codice]));
       });
-      if (sbagliate.length > 0) {
-        elementi.errori.textContent = (sbagliate.length === 1 ? 'Valore non valido in ' :
-          'Valori non validi in ') + sbagliate.join(', ') + (esatto ?
-          ': si accettano numeri come -2,5e-3 e frazioni come 1/3.' :
-          ': si accettano numeri come -2,5e-3 (le frazioni con «Frazioni esatte»).') +
-          ' Non è stato inviato nulla.';
-        ordine[validi.indexOf(false) >= 0 ? validi.indexOf(false) : valori.indexOf('')].focus();
+      if (motivi.length > 0) {
+        elementi.errori.textContent = 'Non è stato inviato nulla: ' + motivi.join('; ') + '.';
+        if (frazioni) {
+          // Offered where a fraction was refused: the program started again
+          // with them, the values stay in the grid.
+          var accendi = document.createElement('button');
+          accendi.type = 'button';
+          accendi.textContent = 'Usa le frazioni esatte';
+          accendi.addEventListener('click', function () {
+            elementi.esatto.checked = true;
+            elementi.esatto.dispatchEvent(new Event('change'));
+            elementi.errori.textContent = 'Frazioni esatte: premi di nuovo «Risolvi».';
+            elementi.risolvi.focus();
+          });
+          elementi.errori.append(' ', accendi);
+        }
+        ordine[prima].focus();
         return;
       }
       elementi.errori.textContent = '';
