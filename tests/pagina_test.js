@@ -302,6 +302,30 @@ async function griglia3x3(page) {
   for (let i = 0; i < 600 && !fs.existsSync(file); ++i) await new Promise((r) => setTimeout(r, 100));
   verifica(fs.existsSync(file) && fs.readFileSync(file, 'utf8') === (await testo(page)),
     'Salva writes the session as UTF-8');
+  // Salva la soluzione: the typeset panel as an HTML file of its own, its
+  // formulas and fonts inside, that a browser shows from disk with nothing
+  // to fetch.
+  await page.click('#salva-soluzione');
+  const html = path.join(scaricati, 'cramer-soluzione.html');
+  for (let i = 0; i < 600 && !fs.existsSync(html); ++i) await new Promise((r) => setTimeout(r, 100));
+  const salvato = fs.existsSync(html) ? fs.readFileSync(html, 'utf8') : '';
+  verifica(salvato.startsWith('<!DOCTYPE html>') && salvato.includes('data-formula="D"') &&
+    salvato.includes('font/woff2;base64') && !salvato.includes('<script') &&
+    !salvato.includes('xterm'), 'Salva la soluzione writes the typeset panel as a page');
+  const aperta = await page.browser().newPage();
+  try {
+    const richieste = [];
+    aperta.on('request', (r) => {
+      if (!r.url().startsWith('file:') && !r.url().startsWith('data:')) richieste.push(r.url());
+    });
+    await aperta.goto('file://' + path.resolve(html));
+    const formule = await aperta.$$eval('.formula .katex', (k) => k.length);
+    verifica(formule > 5 && richieste.length === 0,
+      'the saved solution shows ' + formule + ' formulas, asking for ' + JSON.stringify(richieste));
+  } finally {
+    await aperta.close();
+    await page.bringToFront();
+  }
   fs.rmSync(scaricati, { recursive: true, force: true });
 }
 

@@ -26,6 +26,7 @@
     lettore: document.getElementById('lettore'),
     ricomincia: document.getElementById('ricomincia'),
     salva: document.getElementById('salva'),
+    salvaSoluzione: document.getElementById('salva-soluzione'),
     stato: document.getElementById('stato'),
     dimensione: document.getElementById('dimensione'),
     celle: document.getElementById('celle'),
@@ -579,16 +580,40 @@
     terminale.options.screenReaderMode = elementi.lettore.checked;
   });
 
-  // The session as UTF-8 text.
-  elementi.salva.addEventListener('click', function () {
-    var file = new Blob([sessione], { type: 'text/plain;charset=utf-8' });
+  function scarica(contenuto, tipo, nome) {
     var collegamento = document.createElement('a');
-    collegamento.href = URL.createObjectURL(file);
-    collegamento.download = 'cramer-sessione.txt';
+    collegamento.href = URL.createObjectURL(new Blob([contenuto], { type: tipo }));
+    collegamento.download = nome;
     document.body.appendChild(collegamento);
     collegamento.click();
     collegamento.remove();
     setTimeout(function () { URL.revokeObjectURL(collegamento.href); }, 10000);
+  }
+
+  // The session as UTF-8 text.
+  elementi.salva.addEventListener('click', function () {
+    scarica(sessione, 'text/plain;charset=utf-8', 'cramer-sessione.txt');
+  });
+
+  // The worked solution as a page of its own, which any browser opens: the
+  // panel as typeset, with the styles and fonts it uses inside, nothing to
+  // fetch and no script.
+  elementi.salvaSoluzione.addEventListener('click', function () {
+    var stili = Array.prototype.map.call(document.querySelectorAll('head style'), function (s) {
+      return s.textContent;
+    }).filter(function (testo) { return testo.indexOf('.xterm') < 0; });
+    var pannello = document.getElementById('svolgimento').cloneNode(true);
+    pannello.querySelectorAll('#svolgimento-attesa, #svolgimento-stato').forEach(function (e) {
+      e.remove();
+    });
+    pannello.querySelectorAll('[id]').forEach(function (e) { e.removeAttribute('id'); });
+    pannello.removeAttribute('aria-labelledby');
+    var html = '<!DOCTYPE html>\n<html lang="it">\n<head>\n<meta charset="utf-8">\n' +
+      '<meta name="viewport" content="width=device-width, initial-scale=1">\n' +
+      '<title>cramer: la soluzione svolta</title>\n<style>\n' + stili.join('\n') +
+      '\nbody { max-width: 60rem; } #svolgimento-file { border: none; }\n</style>\n</head>\n<body>\n' +
+      '<section id="svolgimento-file">' + pannello.innerHTML + '</section>\n</body>\n</html>\n';
+    scarica(html, 'text/html;charset=utf-8', 'cramer-soluzione.html');
   });
   // Printed: the worked solution once there is one, else the session's text.
   window.addEventListener('beforeprint', function () {
