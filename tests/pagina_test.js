@@ -12,6 +12,7 @@
 'use strict';
 const fs = require('fs');
 const path = require('path');
+const { avviaChromium } = require('./chromium_node.js');
 const { sessione, oggettiJson } = require('./sessione_node.js');
 const { verifica, falliti } = require('./verifica_node.js');
 
@@ -592,12 +593,7 @@ async function telefono(browser) {
 }
 
 (async () => {
-  const browser = await puppeteer.launch({
-    executablePath: chromium,
-    headless: true,
-    // As root (a container, CI) Chromium runs only without its sandbox.
-    args: process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [],
-  });
+  const browser = await avviaChromium(puppeteer, chromium);
   try {
     const page = await browser.newPage();
     await page.setViewport({ width: 1280, height: 900 });

@@ -7,6 +7,7 @@
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
+const { avviaChromium } = require('./chromium_node.js');
 const { verifica, fine } = require('./verifica_node.js');
 
 const [cartella, chromium, moduli] = process.argv.slice(2);
@@ -56,11 +57,7 @@ async function attendiDimensione(page) {
 
 (async () => {
   const servito = await servi();
-  const browser = await puppeteer.launch({
-    executablePath: chromium,
-    headless: true,
-    args: process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [],
-  });
+  const browser = await avviaChromium(puppeteer, chromium);
   try {
     const page = await browser.newPage();
     page.on('pageerror', (errore) => verifica(false, 'error in the page: ' + errore.message));
