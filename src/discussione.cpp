@@ -11,42 +11,6 @@ namespace {
 
 using Size = std::size_t;
 
-// Fraction-free (Bareiss) elimination of the rows x cols row-major integer
-// matrix m in place, the pivots taken column by column from the left, in
-// the rows from `from` on and only among the first `limit` rows and columns
-// (all of them by default). After step k every entry below and right of the
-// pivots is the minor of the pivot rows and columns with its own row and
-// column added. Returns the pivot columns; *segno is the sign of the row
-// swaps made.
-std::vector<Size> elimina(std::vector<Intero>& m, Size rows, Size cols, Size limit,
-                          int* segno = nullptr) {
-  auto at = [&](Size i, Size j) -> Intero& { return m[i * cols + j]; };
-  std::vector<Size> pivots;
-  Intero previous = 1;
-  Size rank = 0;
-  int sign = 1;
-  for (Size c = 0; c < std::min(cols, limit) && rank < std::min(rows, limit); ++c) {
-    Size p = rank;
-    while (p < std::min(rows, limit) && at(p, c) == 0) ++p;
-    if (p == std::min(rows, limit)) continue;
-    if (p != rank) {
-      for (Size j = 0; j < cols; ++j) std::swap(at(p, j), at(rank, j));
-      sign = -sign;
-    }
-    for (Size i = rank + 1; i < rows; ++i) {
-      for (Size j = c + 1; j < cols; ++j) {
-        at(i, j) = (at(rank, c) * at(i, j) - at(i, c) * at(rank, j)) / previous;
-      }
-      at(i, c) = 0;
-    }
-    previous = at(rank, c);
-    pivots.push_back(c);
-    ++rank;
-  }
-  if (segno != nullptr) *segno = sign;
-  return pivots;
-}
-
 // The minor of m (order `order`, row-major) without row 0 and column c.
 template <typename T>
 std::vector<T> senzaPrimaRiga(const std::vector<T>& m, Size order, Size c) {
@@ -178,13 +142,13 @@ Discussione discuti(const Razionale* a, const Razionale* b, int n) {
   for (Size i = 0; i < size; ++i) {
     for (Size j = 0; j < size; ++j) of_a[i * size + j] = whole[i * width + j];
   }
-  const std::vector<Size> cols = elimina(of_a, size, size, size);
+  const std::vector<Size> cols = eliminaSenzaFrazioni(of_a, size, size, size);
   const Size r = cols.size();
   std::vector<Intero> transposed(r * size);
   for (Size c = 0; c < r; ++c) {
     for (Size i = 0; i < size; ++i) transposed[c * size + i] = whole[i * width + cols[c]];
   }
-  const std::vector<Size> rows = elimina(transposed, r, size, size);
+  const std::vector<Size> rows = eliminaSenzaFrazioni(transposed, r, size, size);
   Minore& fundamental = out.fondamentale;
   for (Size c = 0; c < r; ++c) {
     fundamental.righe.push_back(static_cast<int>(rows[c]));
@@ -239,7 +203,7 @@ Discussione discuti(const Razionale* a, const Razionale* b, int n) {
         bordered_all[i * width + j] = whole[row_order[i] * width + col_order[j]];
       }
     }
-    elimina(bordered_all, size, width, r, &swaps);
+    eliminaSenzaFrazioni(bordered_all, size, width, r, &swaps);
   }
   Intero rows_factor = 1;
   for (Size i : rows) rows_factor *= factor[i];

@@ -14,39 +14,11 @@
 
 namespace {
 
-// Fraction-free (Bareiss) elimination of the n x (n + 1) integer matrix m in
-// place, pivoting on the first non-zero entry of each column. Every entry
-// stays an integer: each division is exact. Returns the rank of the first n
-// columns.
-std::size_t elimina(std::vector<Intero>& m, std::size_t n) {
-  const std::size_t width = n + 1;
-  auto at = [&](std::size_t i, std::size_t j) -> Intero& { return m[i * width + j]; };
-  Intero previous = 1;
-  std::size_t rank = 0;
-  for (std::size_t c = 0; c < n && rank < n; ++c) {
-    std::size_t pivot = rank;
-    while (pivot < n && at(pivot, c) == 0) ++pivot;
-    if (pivot == n) continue;
-    if (pivot != rank) {
-      for (std::size_t j = 0; j < width; ++j) std::swap(at(pivot, j), at(rank, j));
-    }
-    for (std::size_t i = rank + 1; i < n; ++i) {
-      for (std::size_t j = c + 1; j < width; ++j) {
-        at(i, j) = (at(rank, c) * at(i, j) - at(i, c) * at(rank, j)) / previous;
-      }
-      at(i, c) = 0;
-    }
-    previous = at(rank, c);
-    ++rank;
-  }
-  return rank;
-}
-
 // The ranks of the n x n integer matrix in the first columns of m and of all
 // of m, by fraction-free elimination in place: past A's rank its rows are
 // zero in A's columns, and the last column adds one rank where it is not.
 void ranghiInteri(std::vector<Intero>& m, std::size_t n, int* rango_a, int* rango_ab) {
-  std::size_t rank = elimina(m, n);
+  std::size_t rank = eliminaSenzaFrazioni(m, n, n + 1, n).size();
   bool more = false;
   for (std::size_t i = rank; i < n; ++i) more = more || m[i * (n + 1) + n] != 0;
   *rango_a = static_cast<int>(rank);
@@ -386,6 +358,35 @@ int risolvi(Razionale* a, Razionale* b, Razionale* x, int n, Razionale* determin
     }
   }
   return kRisolto;
+}
+
+std::vector<std::size_t> eliminaSenzaFrazioni(std::vector<Intero>& m, std::size_t rows,
+                                              std::size_t cols, std::size_t limit, int* segno) {
+  auto at = [&](std::size_t i, std::size_t j) -> Intero& { return m[i * cols + j]; };
+  std::vector<std::size_t> pivots;
+  Intero previous = 1;
+  std::size_t rank = 0;
+  int sign = 1;
+  for (std::size_t c = 0; c < std::min(cols, limit) && rank < std::min(rows, limit); ++c) {
+    std::size_t p = rank;
+    while (p < std::min(rows, limit) && at(p, c) == 0) ++p;
+    if (p == std::min(rows, limit)) continue;
+    if (p != rank) {
+      for (std::size_t j = 0; j < cols; ++j) std::swap(at(p, j), at(rank, j));
+      sign = -sign;
+    }
+    for (std::size_t i = rank + 1; i < rows; ++i) {
+      for (std::size_t j = c + 1; j < cols; ++j) {
+        at(i, j) = (at(rank, c) * at(i, j) - at(i, c) * at(rank, j)) / previous;
+      }
+      at(i, c) = 0;
+    }
+    previous = at(rank, c);
+    pivots.push_back(c);
+    ++rank;
+  }
+  if (segno != nullptr) *segno = sign;
+  return pivots;
 }
 
 Razionale frazioneRidotta(const Intero& num, const Intero& den) { return frazione(num, den); }

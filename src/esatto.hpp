@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "avanzamento.hpp"
 #include "esito.hpp"
@@ -36,6 +37,16 @@ double realeDi(const Razionale& value, int* esponente);
 // num / den as a reduced fraction (den not zero), reduced by Euclid's
 // remainders: quick also when one of them is far longer than the other.
 Razionale frazioneRidotta(const Intero& num, const Intero& den);
+
+// Fraction-free (Bareiss) elimination of the rows x cols row-major integer
+// matrix m in place, the pivots taken column by column from the left, only
+// among the first `limit` rows and columns. After step k every entry below
+// and right of the pivots is the minor of the pivot rows and columns with
+// its own row and column added. Returns the pivot columns; *segno, when
+// present, receives the sign of the row swaps made.
+std::vector<std::size_t> eliminaSenzaFrazioni(std::vector<Intero>& m, std::size_t rows,
+                                              std::size_t cols, std::size_t limit,
+                                              int* segno = nullptr);
 
 // The ranks of the n x n matrix a and of a with the column b beside it, by
 // fraction-free elimination.
