@@ -1,5 +1,6 @@
 #include "control.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <new>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <streambuf>
 #include <string>
 #include <type_traits>
@@ -423,6 +425,41 @@ int dialogoSu(Piattaforma& platform, const Opzioni& options, std::ostream* json)
 }
 
 }  // namespace
+
+std::optional<SoluzioneEsercizio> risolviEsercizio(Piattaforma& platform, int n,
+                                                   const std::vector<int>& a,
+                                                   const std::vector<int>& b) {
+  Arrays<Razionale> arrays = riservaArrays<Razionale>(platform, n);
+  if (!arrays.x) return std::nullopt;
+  // The values as a user would have typed them, which --json shows.
+  Testi typed;
+  auto keep = [&typed](int value) {
+    char line[kRigaMassima + 1] = {};
+    std::string text = std::to_string(value);
+    text.copy(line, text.size());
+    typed.aggiungi(line, text.size());
+    return Razionale(value);
+  };
+  std::transform(a.begin(), a.end(), arrays.a.get(), keep);
+  std::transform(b.begin(), b.end(), arrays.b.get(), keep);
+  SoluzioneEsercizio solution;
+  std::stringbuf text;
+  {
+    ScambioBuffer written(std::cout, &text);
+    disegna(arrays.a.get(), arrays.b.get(), n, true);
+    Risultato<Razionale> result =
+        risolviSistema(platform, arrays, n, true, typed, std::chrono::milliseconds::max());
+    if (result.esito == Esito::senzaMemoria) return std::nullopt;
+    scriviDialogo(result);
+    solution.esito = result.esito;
+    if (result.esito == Esito::unaSoluzione) solution.x.assign(result.x, result.x + n);
+    if (result.svolgimento) solution.discussione = result.svolgimento->discussione;
+    solution.json = rispostaJson(result);
+  }
+  if (!solution.json.empty() && solution.json.back() == '\n') solution.json.pop_back();
+  solution.dialogo = text.str();
+  return solution;
+}
 
 int dialogo(Piattaforma& platform, const Opzioni& options) {
   if (!options.json) return dialogoSu(platform, options, nullptr);

@@ -8,6 +8,7 @@
 #include "control.hpp"
 #include "opzioni.hpp"
 #include "platform.hpp"
+#include "scheda.hpp"
 
 int main(int argc, char** argv) {
   Opzioni options;
@@ -17,6 +18,11 @@ int main(int argc, char** argv) {
     std::cerr << "cramer: " << problem << "\n"
               << "Usa 'cramer --help' per l'elenco delle opzioni.\n";
     return 2;
+  }
+  // A worksheet is UTF-8 text of its own, written without the dialogue's console.
+  if (command == Comando::scheda) {
+    PiattaformaReale platform;
+    return scheda(platform, options);
   }
   // The copy of --salva, opened before anything is read: a file that cannot
   // be written is a mistake of the command line. Binary: LF line ends on

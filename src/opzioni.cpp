@@ -34,6 +34,18 @@ const char* const kAiuto =
     "      --salva FILE\n"
     "                  scrive in FILE (UTF-8) una copia della sessione come appare,\n"
     "                  con i valori inseriti, da stampare o consegnare\n"
+    "      --genera N  al posto del dialogo scrive in UTF-8 una scheda di N esercizi\n"
+    "                  (da 1 a 1000) da risolvere a mano, con il comando che la\n"
+    "                  rif\x85; con --json un oggetto JSON per esercizio\n"
+    "      --dimensione N\n"
+    "                  la dimensione dei sistemi della scheda, da 2 a 6 (3)\n"
+    "      --tipo T    determinato (il predefinito), impossibile, indeterminato o\n"
+    "                  misto\n"
+    "      --seme S    rif\x85 la stessa scheda (senza, il seme \x8a estratto e\n"
+    "                  scritto nell'intestazione)\n"
+    "      --chiave FILE\n"
+    "                  scrive in FILE la chiave: per ogni esercizio lo svolgimento\n"
+    "                  esatto e la risposta\n"
     "  -h, --help      mostra questo aiuto ed esce\n"
     "      --version   mostra la versione ed esce\n"
     "\n"
@@ -41,16 +53,32 @@ const char* const kAiuto =
     "  cramer < sistema.txt\n"
     "  cramer -r < sistema.txt    (la dimensione, poi un'equazione per riga)\n"
     "\n"
+    "Per una scheda di esercizi e la sua chiave:\n"
+    "  cramer --genera 5 --tipo misto --chiave chiave.txt > scheda.txt\n"
+    "\n"
     "Stato di uscita: 0 se il programma termina normalmente, 1 in caso di errore,\n"
     "2 se la riga di comando non \x8A valida.\n";
 
 namespace {
 
+// The arguments of the options that take one, as typed.
+struct Argomenti {
+  std::string salva, genera, dimensione, tipo, seme, chiave;
+};
+
+template <std::string Argomenti::*member>
+std::string* di(Argomenti& arguments) {
+  return &(arguments.*member);
+}
+
 struct Lunga {
   std::string_view name;
   bool Opzioni::*flag;  // null for the informative options
   Comando command;
-  std::string Opzioni::*argument = nullptr;  // for an option that takes one
+  std::string* (*argument)(Argomenti&) = nullptr;  // for an option that takes one
+  // The worksheet's options came later: a prefix that named an older one
+  // still does, so that no abbreviation in use changes its meaning.
+  bool recente = false;
 };
 
 constexpr Lunga kLunghe[] = {
@@ -59,10 +87,81 @@ constexpr Lunga kLunghe[] = {
     {"righe", &Opzioni::righe, Comando::dialogo},
     {"json", &Opzioni::json, Comando::dialogo},
     {"utf8", &Opzioni::utf8, Comando::dialogo},
-    {"salva", nullptr, Comando::dialogo, &Opzioni::salva},
+    {"salva", nullptr, Comando::dialogo, di<&Argomenti::salva>},
     {"help", nullptr, Comando::aiuto},
     {"version", nullptr, Comando::versione},
+    {"genera", nullptr, Comando::scheda, di<&Argomenti::genera>, true},
+    {"dimensione", nullptr, Comando::scheda, di<&Argomenti::dimensione>, true},
+    {"tipo", nullptr, Comando::scheda, di<&Argomenti::tipo>, true},
+    {"seme", nullptr, Comando::scheda, di<&Argomenti::seme>, true},
+    {"chiave", nullptr, Comando::scheda, di<&Argomenti::chiave>, true},
 };
+
+// The whole number `text` (decimal digits only) when it is at most `most`.
+std::optional<std::uint64_t> intero(std::string_view text, std::uint64_t most) {
+  if (text.empty() || text.size() > 19) return std::nullopt;
+  std::uint64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  if (value > most) return std::nullopt;
+  return value;
+}
+
+// The worksheet's arguments into `options`; false with `problem` said
+// when one is not valid, or one is given without --genera.
+bool leggiScheda(const Argomenti& typed, bool righe, Opzioni* options, std::string* problem) {
+  if (typed.genera.empty()) {
+    for (auto [name, value] : {std::pair{"dimensione", &typed.dimensione},
+                               {"tipo", &typed.tipo},
+                               {"seme", &typed.seme},
+                               {"chiave", &typed.chiave}}) {
+      if (!value->empty()) {
+        *problem = std::string("l'opzione '--") + name + "' vale solo con --genera";
+        return false;
+      }
+    }
+    return true;
+  }
+  if (righe || !typed.salva.empty()) {
+    *problem = std::string("l'opzione '--genera' non vale con ") + (righe ? "-r" : "--salva");
+    return false;
+  }
+  auto count = intero(typed.genera, 1000);
+  if (!count || *count == 0) {
+    *problem = "numero di esercizi non valido '" + typed.genera + "' (da 1 a 1000)";
+    return false;
+  }
+  options->esercizi = static_cast<int>(*count);
+  if (!typed.dimensione.empty()) {
+    auto n = intero(typed.dimensione, 6);
+    if (!n || *n < 2) {
+      *problem = "dimensione non valida '" + typed.dimensione + "' (da 2 a 6)";
+      return false;
+    }
+    options->dimensione = static_cast<int>(*n);
+  }
+  if (!typed.tipo.empty()) {
+    auto tipo = tipoDi(typed.tipo);
+    if (!tipo) {
+      *problem = "tipo non valido '" + typed.tipo +
+                 "' (determinato, impossibile, indeterminato o misto)";
+      return false;
+    }
+    options->tipo = *tipo;
+  }
+  if (!typed.seme.empty()) {
+    options->seme = intero(typed.seme, kSemeMassimo);
+    if (!options->seme) {
+      *problem = "seme non valido '" + typed.seme + "' (un numero intero da 0 a " +
+                 std::to_string(kSemeMassimo) + ")";
+      return false;
+    }
+  }
+  options->chiave = typed.chiave;
+  return true;
+}
 
 }  // namespace
 
@@ -70,6 +169,7 @@ Comando leggiOpzioni(int argc, const char* const* argv, Opzioni* options, std::s
   bool help = false;
   bool version = false;
   bool options_over = false;
+  Argomenti typed;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     if (options_over || arg.size() < 2 || arg[0] != '-') {
@@ -88,19 +188,24 @@ Comando leggiOpzioni(int argc, const char* const* argv, Opzioni* options, std::s
       bool attached = equals != std::string_view::npos;
       std::string_view value = attached ? name.substr(equals + 1) : std::string_view();
       if (attached) name = name.substr(0, equals);
-      // An exact name, or a prefix of exactly one.
+      // An exact name, or a prefix of exactly one: of the older options
+      // first, then of the worksheet's.
       const Lunga* found = nullptr;
       int matches = 0;
-      for (const Lunga& option : kLunghe) {
-        if (option.name == name) {
-          found = &option;
-          matches = 1;
-          break;
+      for (bool recente : {false, true}) {
+        for (const Lunga& option : kLunghe) {
+          if (option.recente != recente) continue;
+          if (option.name == name) {
+            found = &option;
+            matches = 1;
+            break;
+          }
+          if (option.name.substr(0, name.size()) == name) {
+            found = &option;
+            ++matches;
+          }
         }
-        if (option.name.substr(0, name.size()) == name) {
-          found = &option;
-          ++matches;
-        }
+        if (matches > 0) break;
       }
       if (matches != 1) {
         *problem = std::string(matches == 0 ? "opzione non riconosciuta" : "opzione ambigua") +
@@ -117,7 +222,7 @@ Comando leggiOpzioni(int argc, const char* const* argv, Opzioni* options, std::s
           *problem = "l'opzione '--" + std::string(found->name) + "' vuole un argomento";
           return Comando::errore;
         }
-        options->*(found->argument) = std::string(value);
+        *found->argument(typed) = std::string(value);
       }
       if (found->flag != nullptr) options->*(found->flag) = true;
       help = help || found->command == Comando::aiuto;
@@ -141,7 +246,9 @@ Comando leggiOpzioni(int argc, const char* const* argv, Opzioni* options, std::s
   }
   if (help) return Comando::aiuto;
   if (version) return Comando::versione;
-  return Comando::dialogo;
+  options->salva = typed.salva;
+  if (!leggiScheda(typed, options->righe, options, problem)) return Comando::errore;
+  return options->esercizi > 0 ? Comando::scheda : Comando::dialogo;
 }
 
 std::chrono::milliseconds ritardoAvanzamento(const char* text, std::chrono::milliseconds fallback) {

@@ -3,7 +3,11 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
+#include <optional>
 #include <string>
+
+#include "genera.hpp"
 
 struct Opzioni {
   bool passi = false;   // -p: the worked solution around the unknowns
@@ -12,17 +16,26 @@ struct Opzioni {
   bool json = false;    // --json: one JSON object per system instead of the dialogue
   bool utf8 = false;    // --utf8: the dialogue in UTF-8 on a pipe or a file too
   std::string salva;    // --salva FILE: where to keep a copy of the session
+  // --genera N: a worksheet of N exercises instead of the dialogue, with
+  // --dimensione, --tipo, --seme and --chiave FILE (its key).
+  int esercizi = 0;
+  int dimensione = 3;
+  Tipo tipo = Tipo::determinato;
+  std::optional<std::uint64_t> seme;
+  std::string chiave;
   // How long a solve runs before its progress is shown on a terminal.
   std::chrono::milliseconds ritardoAvanzamento = std::chrono::seconds(1);
 };
 
-enum class Comando { dialogo, aiuto, versione, errore };
+enum class Comando { dialogo, scheda, aiuto, versione, errore };
 
 // Reads the arguments after the program's name: -p/--passi, -e/--esatto,
-// -r/--righe, --json, --utf8, --salva FILE (or --salva=FILE), -h/--help, --version, short
-// options combined (-pe), long ones by any unambiguous prefix, "--" ending
-// the options. On Comando::errore `problem`
-// holds a one-line Italian reason; nothing else is an argument.
+// -r/--righe, --json, --utf8, --salva FILE (or --salva=FILE), -h/--help, --version,
+// the worksheet's --genera N, --dimensione N, --tipo T, --seme S, --chiave FILE;
+// short options combined (-pe), long ones by any unambiguous prefix (one
+// that named an option before the worksheet's came still names it), "--"
+// ending the options. On Comando::errore `problem` holds a one-line Italian
+// reason; nothing else is an argument.
 Comando leggiOpzioni(int argc, const char* const* argv, Opzioni* options, std::string* problem);
 
 // The delay before the progress of a long solve is shown, from the text of

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "console.hpp"
 
@@ -47,6 +48,11 @@ bool erroreSuTerminale();
 // Whether the user's locale takes UTF-8 (see localeUtf8): the environment's
 // own; false in a page, whose terminal takes UTF-8 anyway.
 bool ambienteUtf8();
+
+// Writes UTF-8 `text` to standard output at once, without a Console: on a
+// terminal as its characters, elsewhere as its bytes (on Windows with CR LF
+// line ends). A write that fails ends the program with status 1.
+void scriviUtf8(std::string_view text);
 
 // What the main loop needs from the system, behind a seam that tests replace.
 class Piattaforma {

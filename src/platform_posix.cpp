@@ -238,6 +238,8 @@ bool ambienteUtf8() {
   return localeUtf8(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
 }
 
+void scriviUtf8(std::string_view text) { scriviTutto(text.data(), text.size()); }
+
 Console::Console(Destinazione copia, bool utf8) {
   bool terminal = isatty(STDOUT_FILENO) != 0;
   bool convert = terminal || utf8;

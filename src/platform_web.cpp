@@ -123,6 +123,8 @@ bool ambienteUtf8() {
   return localeUtf8(found[0], found[1], found[2]);
 }
 
+void scriviUtf8(std::string_view text) { scrivi(false, text.data(), text.size()); }
+
 Console::Console(Destinazione copia, bool utf8) {
   bool terminal = cramer_terminale(1) != 0;
   bool convert = terminal || utf8;

@@ -45,13 +45,7 @@ bool eConsole(HANDLE handle) {
 
 // A console window: UTF-16 through the console API, so the glyphs show right
 // whatever its code page, which is left as the user had it.
-void scriviConsole(HANDLE handle, const char* bytes, std::size_t size) {
-  std::wstring text;
-  text.reserve(size + size / 8);
-  for (std::size_t i = 0; i < size; ++i) {
-    if (bytes[i] == '\n') text += L'\r';
-    text += static_cast<wchar_t>(unicodeCp850(static_cast<unsigned char>(bytes[i])));
-  }
+void scriviCaratteri(HANDLE handle, const std::wstring& text) {
   const wchar_t* rest = text.data();
   std::size_t left = text.size();
   while (left > 0) {
@@ -63,6 +57,16 @@ void scriviConsole(HANDLE handle, const char* bytes, std::size_t size) {
     rest += done;
     left -= done;
   }
+}
+
+void scriviConsole(HANDLE handle, const char* bytes, std::size_t size) {
+  std::wstring text;
+  text.reserve(size + size / 8);
+  for (std::size_t i = 0; i < size; ++i) {
+    if (bytes[i] == '\n') text += L'\r';
+    text += static_cast<wchar_t>(unicodeCp850(static_cast<unsigned char>(bytes[i])));
+  }
+  scriviCaratteri(handle, text);
 }
 
 // A file or a pipe: the code page 850 bytes, each line ended by CR LF as a
@@ -179,6 +183,23 @@ long long leggi(HANDLE in, char* buffer, std::size_t size) {
 
 bool ambienteUtf8() {
   return localeUtf8(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
+}
+
+void scriviUtf8(std::string_view text) {
+  HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+  if (!eConsole(out)) return scriviFile(out, text.data(), text.size());
+  std::wstring wide;
+  if (!text.empty()) {
+    int size = static_cast<int>(text.size());
+    int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
+    std::wstring converted(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), size, converted.data(), length);
+    for (wchar_t c : converted) {
+      if (c == L'\n') wide += L'\r';
+      wide += c;
+    }
+  }
+  scriviCaratteri(out, wide);
 }
 
 Console::Console(Destinazione copia, bool utf8) {

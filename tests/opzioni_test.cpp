@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -106,6 +108,43 @@ TEST(LeggiOpzioni, SalvaTakesItsFileNextOrAfterAnEqualsSign) {
     if (c.command != Comando::errore) {
       EXPECT_EQ(c.salva, options.salva) << c.arguments[0];
     }
+  }
+}
+
+// The worksheet's options, by name or prefix; the prefixes of the older
+// options (--s for --salva, --e for --esatto) keep naming those.
+TEST(LeggiOpzioni, WorksheetOptionsAndTheOlderPrefixes) {
+  const struct {
+    std::vector<const char*> arguments;
+    Comando command;
+    int esercizi, dimensione;
+    Tipo tipo;
+    std::optional<std::uint64_t> seme;
+    std::string chiave, salva;
+  } cases[] = {
+      {{"--genera", "5"}, Comando::scheda, 5, 3, Tipo::determinato, {}, "", ""},
+      {{"--genera=1000", "--dimensione", "6", "--tipo", "misto", "--seme", "0"},
+       Comando::scheda, 1000, 6, Tipo::misto, 0, "", ""},
+      {{"--g", "2", "--d", "2", "--t", "impossibile", "--se", "9007199254740991", "--c", "k.txt"},
+       Comando::scheda, 2, 2, Tipo::impossibile, 9007199254740991u, "k.txt", ""},
+      {{"--genera", "1", "--tipo=indeterminato", "-e", "-p"}, Comando::scheda, 1, 3,
+       Tipo::indeterminato, {}, "", ""},
+      {{"--s", "copia.txt"}, Comando::dialogo, 0, 3, Tipo::determinato, {}, "", "copia.txt"},
+  };
+  for (const auto& c : cases) {
+    std::vector<const char*> argv{"cramer"};
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    Opzioni options;
+    std::string problem;
+    EXPECT_EQ(c.command,
+              leggiOpzioni(static_cast<int>(argv.size()), argv.data(), &options, &problem))
+        << c.arguments[0] << problem;
+    EXPECT_EQ(c.esercizi, options.esercizi) << c.arguments[0];
+    EXPECT_EQ(c.dimensione, options.dimensione) << c.arguments[0];
+    EXPECT_EQ(c.tipo, options.tipo) << c.arguments[0];
+    EXPECT_EQ(c.seme, options.seme) << c.arguments[0];
+    EXPECT_EQ(c.chiave, options.chiave) << c.arguments[0];
+    EXPECT_EQ(c.salva, options.salva) << c.arguments[0];
   }
 }
 

@@ -699,12 +699,27 @@ dimensione 0 termina il programma.
       --salva FILE
                   scrive in FILE (UTF-8) una copia della sessione come appare,
                   con i valori inseriti, da stampare o consegnare
+      --genera N  al posto del dialogo scrive in UTF-8 una scheda di N esercizi
+                  (da 1 a 1000) da risolvere a mano, con il comando che la
+                  rif\x85; con --json un oggetto JSON per esercizio
+      --dimensione N
+                  la dimensione dei sistemi della scheda, da 2 a 6 (3)
+      --tipo T    determinato (il predefinito), impossibile, indeterminato o
+                  misto
+      --seme S    rif\x85 la stessa scheda (senza, il seme \x8a estratto e
+                  scritto nell'intestazione)
+      --chiave FILE
+                  scrive in FILE la chiave: per ogni esercizio lo svolgimento
+                  esatto e la risposta
   -h, --help      mostra questo aiuto ed esce
       --version   mostra la versione ed esce
 
 Per leggere i valori da un file, scritti come si scriverebbero al terminale:
   cramer < sistema.txt
   cramer -r < sistema.txt    (la dimensione, poi un'equazione per riga)
+
+Per una scheda di esercizi e la sua chiave:
+  cramer --genera 5 --tipo misto --chiave chiave.txt > scheda.txt
 
 Stato di uscita: 0 se il programma termina normalmente, 1 in caso di errore,
 2 se la riga di comando non \x8a valida.

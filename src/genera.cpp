@@ -1,0 +1,350 @@
+#include "genera.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <set>
+#include <utility>
+
+#include "discussione.hpp"
+#include "esatto.hpp"
+#include "razionale.hpp"
+
+std::optional<Tipo> tipoDi(std::string_view name) {
+  for (Tipo tipo : {Tipo::determinato, Tipo::impossibile, Tipo::indeterminato, Tipo::misto}) {
+    if (nomeTipo(tipo) == name) return tipo;
+  }
+  return std::nullopt;
+}
+
+std::string_view nomeTipo(Tipo tipo) {
+  switch (tipo) {
+    case Tipo::determinato:
+      return "determinato";
+    case Tipo::impossibile:
+      return "impossibile";
+    case Tipo::indeterminato:
+      return "indeterminato";
+    case Tipo::misto:
+      return "misto";
+  }
+  return "";
+}
+
+namespace {
+
+std::uint64_t splitmix(std::uint64_t& state) {
+  std::uint64_t z = (state += 0x9e3779b97f4a7c15u);
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
+  return z ^ (z >> 31);
+}
+
+std::uint64_t ruota(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
+}  // namespace
+
+Casuale::Casuale(std::uint64_t seme) {
+  for (std::uint64_t& word : s_) word = splitmix(seme);
+}
+
+std::uint64_t Casuale::prossimo() {
+  const std::uint64_t result = ruota(s_[1] * 5, 7) * 9;
+  const std::uint64_t t = s_[1] << 17;
+  s_[2] ^= s_[0];
+  s_[3] ^= s_[1];
+  s_[1] ^= s_[2];
+  s_[0] ^= s_[3];
+  s_[2] ^= t;
+  s_[3] = ruota(s_[3], 45);
+  return result;
+}
+
+int Casuale::tra(int lo, int hi) {
+  // Rejection keeps every value equally likely; no library distribution,
+  // whose results differ between libraries.
+  const auto span = static_cast<std::uint64_t>(hi - lo) + 1;
+  const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
+  std::uint64_t draw;
+  do {
+    draw = prossimo();
+  } while (draw >= limit);
+  return lo + static_cast<int>(draw % span);
+}
+
+namespace {
+
+constexpr int kCoefficienteMassimo = 9;
+constexpr int kNotoMassimo = 99;
+constexpr int kIncognitaMassima = 9;
+
+using Matrice = std::vector<int>;  // n x n, row by row
+
+int& voce(Matrice& m, int n, int i, int j) {
+  return m[static_cast<std::size_t>(i * n + j)];
+}
+int voce(const Matrice& m, int n, int i, int j) {
+  return m[static_cast<std::size_t>(i * n + j)];
+}
+
+// A draw from a list of equally likely values.
+template <std::size_t N>
+int una(Casuale& random, const std::array<int, N>& values) {
+  return values[static_cast<std::size_t>(random.tra(0, static_cast<int>(N) - 1))];
+}
+
+// Whether A looks like a textbook's: no zero row or column, few zeros.
+bool bella(const Matrice& a, int n) {
+  int zeros = 0;
+  for (int i = 0; i < n; ++i) {
+    bool row = false;
+    bool column = false;
+    for (int j = 0; j < n; ++j) {
+      row = row || voce(a, n, i, j) != 0;
+      column = column || voce(a, n, j, i) != 0;
+      zeros += voce(a, n, i, j) == 0 ? 1 : 0;
+    }
+    if (!row || !column) return false;
+  }
+  return zeros <= n / 2;
+}
+
+// An invertible A of small entries with |D| from 1 to `limit`, seldom 1
+// unless `limit` is 1:
+// a triangular matrix of small pivots, mixed by row and column operations
+// that keep D and the entries' bounds, then its rows and columns shuffled.
+Matrice invertibile(Casuale& random, int n, long long limit) {
+  constexpr std::array<int, 12> kPivot = {1, -1, 1, -1, 1, 2, -2, 3, -3, 2, 4, 5};
+  for (;;) {
+    Matrice a(static_cast<std::size_t>(n * n), 0);
+    long long product = 1;
+    for (int i = 0; i < n; ++i) {
+      voce(a, n, i, i) = una(random, kPivot);
+      product *= voce(a, n, i, i);
+      for (int j = i + 1; j < n; ++j) voce(a, n, i, j) = random.tra(-3, 3);
+    }
+    if (std::llabs(product) > limit) continue;
+    if (std::llabs(product) == 1 && limit > 1 && random.tra(0, 3) != 0) continue;
+    for (int step = 0; n > 1 && step < 8 * n * n; ++step) {
+      int i = random.tra(0, n - 1);
+      int j = random.tra(0, n - 2);
+      if (j >= i) ++j;
+      int c = random.tra(1, 2) * (random.tra(0, 1) == 0 ? -1 : 1);
+      bool rows = random.tra(0, 1) == 0;
+      bool fits = true;
+      for (int k = 0; k < n && fits; ++k) {
+        int value = rows ? voce(a, n, i, k) + c * voce(a, n, j, k)
+                         : voce(a, n, k, i) + c * voce(a, n, k, j);
+        fits = std::abs(value) <= kCoefficienteMassimo;
+      }
+      if (!fits) continue;
+      for (int k = 0; k < n; ++k) {
+        if (rows) {
+          voce(a, n, i, k) += c * voce(a, n, j, k);
+        } else {
+          voce(a, n, k, i) += c * voce(a, n, k, j);
+        }
+      }
+    }
+    for (int i = n - 1; i > 0; --i) {
+      int r = random.tra(0, i);
+      int s = random.tra(0, i);
+      for (int k = 0; k < n; ++k) std::swap(voce(a, n, i, k), voce(a, n, r, k));
+      for (int k = 0; k < n; ++k) std::swap(voce(a, n, k, i), voce(a, n, k, s));
+    }
+    if (bella(a, n)) return a;
+  }
+}
+
+std::vector<Razionale> esatti(const std::vector<int>& values) {
+  return {values.begin(), values.end()};
+}
+
+// b = A x, when every known term is within its bounds and not all are zero.
+std::optional<std::vector<int>> noti(const Matrice& a, int n, const std::vector<int>& x) {
+  std::vector<int> b(static_cast<std::size_t>(n), 0);
+  bool any = false;
+  for (int i = 0; i < n; ++i) {
+    int sum = 0;
+    for (int j = 0; j < n; ++j) sum += voce(a, n, i, j) * x[static_cast<std::size_t>(j)];
+    if (std::abs(sum) > kNotoMassimo) return std::nullopt;
+    any = any || sum != 0;
+    b[static_cast<std::size_t>(i)] = sum;
+  }
+  if (!any) return std::nullopt;
+  return b;
+}
+
+std::vector<int> incognite(Casuale& random, int n) {
+  std::vector<int> x(static_cast<std::size_t>(n));
+  for (int& value : x) value = random.tra(-kIncognitaMassima, kIncognitaMassima);
+  return x;
+}
+
+std::optional<Esercizio> determinato(Casuale& random, int n) {
+  const long long limit = n <= 4 ? 99 : 999;
+  Matrice a = invertibile(random, n, limit);
+  long long d = std::llabs(static_cast<long long>(determinante(esatti(a).data(), n)));
+  if (d < 1 || d > limit) return std::nullopt;
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    if (auto b = noti(a, n, incognite(random, n))) {
+      return Esercizio{n, Tipo::determinato, std::move(a), std::move(*b)};
+    }
+  }
+  return std::nullopt;
+}
+
+// Whether the general solution of an indeterminate system, as the
+// discussion writes it, has small whole numbers only.
+bool soluzioneBella(const Matrice& a, const std::vector<int>& b, int n) {
+  Discussione d = discuti(esatti(a).data(), esatti(b).data(), n);
+  for (const Lineare& form : d.generale->incognite) {
+    if (denominator(form.costante) != 1 || abs(form.costante) > kNotoMassimo / 3) return false;
+    for (const Razionale& c : form.coefficienti) {
+      if (denominator(c) != 1 || abs(c) > kIncognitaMassima) return false;
+    }
+  }
+  return true;
+}
+
+// Whether no equation repeats another, or the other's opposite.
+bool distinte(const Matrice& a, const std::vector<int>& b, int n) {
+  for (int i = 0; i < n; ++i) {
+    for (int s = i + 1; s < n; ++s) {
+      bool same = b[static_cast<std::size_t>(i)] == b[static_cast<std::size_t>(s)];
+      bool opposite = b[static_cast<std::size_t>(i)] == -b[static_cast<std::size_t>(s)];
+      for (int k = 0; k < n; ++k) {
+        same = same && voce(a, n, i, k) == voce(a, n, s, k);
+        opposite = opposite && voce(a, n, i, k) == -voce(a, n, s, k);
+      }
+      if (same || opposite) return false;
+    }
+  }
+  return true;
+}
+
+// Swaps rows i and s of A and b.
+void scambia(Matrice& a, std::vector<int>& b, int n, int i, int s) {
+  for (int k = 0; k < n; ++k) std::swap(voce(a, n, i, k), voce(a, n, s, k));
+  std::swap(b[static_cast<std::size_t>(i)], b[static_cast<std::size_t>(s)]);
+}
+
+// A system of rank r < n: r independent rows, the others their combinations
+// with small coefficients, the known terms those of a whole solution, moved
+// off by a little in a dependent row for an impossible system. An
+// indeterminate one starts from rows whose leftmost r x r minor M is 1 or
+// -1: that is the minor the discussion takes while those rows stay on top,
+// and it makes the general solution whole.
+std::optional<Esercizio> singolare(Casuale& random, int n, Tipo tipo) {
+  const int r = n >= 3 && random.tra(0, 3) == 0 ? n - 2 : n - 1;
+  Matrice a(static_cast<std::size_t>(n * n));
+  std::vector<int> x = incognite(random, n);
+  if (tipo == Tipo::indeterminato) {
+    // M x' + N t = M x0 has the solutions x' = x0 + C t where N = -M C: with
+    // x0 and C small, so is the general solution.
+    Matrice corner = invertibile(random, r, 1);
+    for (int i = 0; i < r; ++i) {
+      for (int j = r; j < n; ++j) voce(a, n, i, j) = 0;
+    }
+    for (int k = r; k < n; ++k) {
+      x[static_cast<std::size_t>(k)] = 0;
+      std::vector<int> c(static_cast<std::size_t>(r));
+      for (int& value : c) value = random.tra(-3, 3);
+      for (int i = 0; i < r; ++i) {
+        int sum = 0;
+        for (int j = 0; j < r; ++j) sum -= voce(corner, r, i, j) * c[static_cast<std::size_t>(j)];
+        if (std::abs(sum) > kCoefficienteMassimo) return std::nullopt;
+        voce(a, n, i, k) = sum;
+      }
+    }
+    for (int i = 0; i < r; ++i) {
+      for (int j = 0; j < r; ++j) voce(a, n, i, j) = voce(corner, r, i, j);
+    }
+  } else {
+    Matrice independent = invertibile(random, n, n <= 4 ? 99 : 999);
+    std::copy_n(independent.begin(), r * n, a.begin());
+  }
+  for (int i = r; i < n; ++i) {
+    std::vector<int> c(static_cast<std::size_t>(r));
+    int nonzero = 0;
+    // A multiple of a single row at least doubles it.
+    constexpr std::array<int, 4> kMultiplo = {-3, -2, 2, 3};
+    for (int& value : c) {
+      value = r == 1 ? una(random, kMultiplo) : random.tra(-2, 2);
+      nonzero += value != 0 ? 1 : 0;
+    }
+    if (nonzero < std::min(2, r)) return std::nullopt;
+    for (int k = 0; k < n; ++k) {
+      int sum = 0;
+      for (int j = 0; j < r; ++j) sum += c[static_cast<std::size_t>(j)] * voce(a, n, j, k);
+      if (std::abs(sum) > kCoefficienteMassimo) return std::nullopt;
+      voce(a, n, i, k) = sum;
+    }
+  }
+  if (!bella(a, n)) return std::nullopt;
+  auto b = noti(a, n, x);
+  if (!b) return std::nullopt;
+  if (!distinte(a, *b, n)) return std::nullopt;
+  if (tipo == Tipo::impossibile) {
+    int row = random.tra(r, n - 1);
+    int shift = random.tra(1, 5) * (random.tra(0, 1) == 0 ? -1 : 1);
+    int& value = (*b)[static_cast<std::size_t>(row)];
+    value += shift;
+    if (std::abs(value) > kNotoMassimo) return std::nullopt;
+  }
+  // The dependent rows anywhere, not always last; an indeterminate system's
+  // only where its general solution stays whole.
+  Matrice shuffled = a;
+  std::vector<int> shuffled_b = *b;
+  for (int i = n - 1; i > 0; --i) scambia(shuffled, shuffled_b, n, i, random.tra(0, i));
+  if (tipo != Tipo::indeterminato || soluzioneBella(shuffled, shuffled_b, n)) {
+    a = std::move(shuffled);
+    *b = std::move(shuffled_b);
+  } else if (!soluzioneBella(a, *b, n)) {
+    return std::nullopt;
+  }
+  int rank_a = 0;
+  int rank_ab = 0;
+  ranghi(esatti(a).data(), esatti(*b).data(), n, &rank_a, &rank_ab);
+  if (rank_a != r || rank_ab != (tipo == Tipo::impossibile ? r + 1 : r)) return std::nullopt;
+  return Esercizio{n, tipo, std::move(a), std::move(*b)};
+}
+
+// The system with its equations in a fixed order: two exercises that differ
+// only in the order of their equations have the same.
+std::vector<std::vector<int>> forma(const Esercizio& exercise) {
+  const int n = exercise.n;
+  std::vector<std::vector<int>> rows;
+  for (int i = 0; i < n; ++i) {
+    std::vector<int> row(exercise.a.begin() + i * n, exercise.a.begin() + (i + 1) * n);
+    row.push_back(exercise.b[static_cast<std::size_t>(i)]);
+    rows.push_back(std::move(row));
+  }
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+}  // namespace
+
+std::vector<Esercizio> generaEsercizi(int count, int n, Tipo tipo, std::uint64_t seme) {
+  Casuale random(seme);
+  std::vector<Esercizio> sheet;
+  std::set<std::vector<std::vector<int>>> seen;
+  while (static_cast<int>(sheet.size()) < count) {
+    // The kind is drawn once for each exercise, however many tries it takes.
+    Tipo kind = tipo;
+    if (tipo == Tipo::misto) {
+      kind = std::array{Tipo::determinato, Tipo::impossibile,
+                        Tipo::indeterminato}[static_cast<std::size_t>(random.tra(0, 2))];
+    }
+    for (;;) {
+      std::optional<Esercizio> exercise =
+          kind == Tipo::determinato ? determinato(random, n) : singolare(random, n, kind);
+      if (exercise && seen.insert(forma(*exercise)).second) {
+        sheet.push_back(std::move(*exercise));
+        break;
+      }
+    }
+  }
+  return sheet;
+}

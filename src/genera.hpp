@@ -1,0 +1,50 @@
+// Exercises for a worksheet: square systems of small whole numbers that a
+// student can solve by hand, the same for a seed on every build.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+// What an exercise's system is.
+enum class Tipo { determinato, impossibile, indeterminato, misto };
+
+// The Tipo named `name` (determinato, impossibile, indeterminato, misto);
+// none for any other text.
+std::optional<Tipo> tipoDi(std::string_view name);
+std::string_view nomeTipo(Tipo tipo);
+
+// The seeds a sheet takes: whole numbers up to 2^53 - 1, which a page's
+// number holds exactly.
+inline constexpr std::uint64_t kSemeMassimo = (std::uint64_t{1} << 53) - 1;
+
+// The project's own generator (xoshiro256**, seeded through splitmix64):
+// the same numbers for a seed with every compiler and library.
+class Casuale {
+ public:
+  explicit Casuale(std::uint64_t seme);
+  std::uint64_t prossimo();
+  // A whole number from lo to hi, each as likely (lo <= hi).
+  int tra(int lo, int hi);
+
+ private:
+  std::uint64_t s_[4];
+};
+
+// One exercise: n x n coefficients row by row and n known terms; `tipo` is
+// never misto. A determined one has whole unknowns `x`.
+struct Esercizio {
+  int n = 0;
+  Tipo tipo = Tipo::determinato;
+  std::vector<int> a;
+  std::vector<int> b;
+};
+
+// `count` exercises of dimension n (2 to 6) and kind `tipo` (misto mixes the
+// other three), all different even with their equations reordered.
+// Coefficients in -9..9, no zero row or column and few zeros, known terms in
+// -99..99; |D| from 1 to 99 up to n = 4, to 999 beyond, seldom 1; unknowns
+// of a determined system whole in -9..9; the others of rank n - 1 (from
+// n = 3 sometimes n - 2).
+std::vector<Esercizio> generaEsercizi(int count, int n, Tipo tipo, std::uint64_t seme);

@@ -1,0 +1,209 @@
+#include "scheda.hpp"
+
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <string_view>
+
+#include "console.hpp"
+#include "esatto.hpp"
+
+namespace {
+
+constexpr std::string_view kMeno = "\u2212";  // the minus sign a textbook prints
+
+// A value of the key: an integer or a reduced fraction, with the minus sign.
+std::string numero(const Razionale& value) {
+  std::string text = testoEsatto(value);
+  if (!text.empty() && text[0] == '-') return std::string(kMeno) + text.substr(1);
+  return text;
+}
+
+// An unknown in the parameters: "2 − 3t + s", a coefficient not whole
+// joined to its parameter by a middle dot, as the working writes it.
+std::string inParametri(const Lineare& form, const std::vector<std::string>& names) {
+  std::string text;
+  auto term = [&text](bool negative, const std::string& body) {
+    if (text.empty()) {
+      text = negative ? std::string(kMeno) + body : body;
+    } else {
+      text += std::string(negative ? " " + std::string(kMeno) + " " : " + ") + body;
+    }
+  };
+  if (form.costante != 0) term(form.costante < 0, testoEsatto(abs(form.costante)));
+  for (std::size_t j = 0; j < form.coefficienti.size(); ++j) {
+    const Razionale& c = form.coefficienti[j];
+    if (c == 0) continue;
+    Razionale size = abs(c);
+    std::string body = size == 1                      ? names[j]
+                       : denominator(size) == 1 ? testoEsatto(size) + names[j]
+                                                      : testoEsatto(size) + "\u00b7" + names[j];
+    term(c < 0, body);
+  }
+  return text.empty() ? "0" : text;
+}
+
+// What a student should find, in the sheet's names.
+std::string risposta(const Esercizio& exercise, const SoluzioneEsercizio& solution) {
+  const int n = exercise.n;
+  std::string text = "Risposta: ";
+  if (solution.esito == Esito::unaSoluzione) {
+    for (int j = 0; j < n; ++j) {
+      text += (j > 0 ? ", " : "") + nomeIncognita(j, n) + " = " +
+              numero(solution.x[static_cast<std::size_t>(j)]);
+    }
+    return text + ".\n";
+  }
+  const Discussione& d = *solution.discussione;
+  if (solution.esito == Esito::nessunaSoluzione) {
+    return text + "il sistema \u00e8 impossibile (rango(A) = " + std::to_string(d.rango_a) +
+           ", rango(A|b) = " + std::to_string(d.rango_ab) + ").\n";
+  }
+  text += "il sistema \u00e8 indeterminato (rango(A) = rango(A|b) = " + std::to_string(d.rango_a) +
+          "); ";
+  const SoluzioneGenerale& general = *d.generale;
+  std::vector<std::string> names;
+  for (std::size_t j = 0; j < general.parametri.size(); ++j) {
+    names.push_back(nomeParametro(j, general.parametri.size()));
+  }
+  if (names.size() == 1) {
+    text += "per ogni " + names[0] + " reale:\n  ";
+  } else {
+    text += "per ogni valore reale di ";
+    for (std::size_t j = 0; j < names.size(); ++j) {
+      text += (j == 0 ? "" : j + 1 == names.size() ? " e " : ", ") + names[j];
+    }
+    text += ":\n  ";
+  }
+  for (int j = 0; j < n; ++j) {
+    text += (j > 0 ? ", " : "") + nomeIncognita(j, n) + " = " +
+            inParametri(general.incognite[static_cast<std::size_t>(j)], names);
+  }
+  return text + ".\n";
+}
+
+std::string sistema(const Esercizio& exercise) {
+  std::string text;
+  for (int i = 0; i < exercise.n; ++i) text += "  " + equazione(exercise, i) + "\n";
+  return text;
+}
+
+}  // namespace
+
+std::string nomeIncognita(int j, int n) {
+  if (n <= 3) return std::string(1, "xyz"[j]);
+  // The subscript digits follow one another from U+2080.
+  std::string name = "x";
+  for (char digit : std::to_string(j + 1)) {
+    name += "\xe2\x82";
+    name += static_cast<char>(0x80 + (digit - '0'));
+  }
+  return name;
+}
+
+std::string equazione(const Esercizio& exercise, int i) {
+  const int n = exercise.n;
+  std::string text;
+  for (int j = 0; j < n; ++j) {
+    int c = exercise.a[static_cast<std::size_t>(i * n + j)];
+    if (c == 0) continue;
+    std::string size = c == 1 || c == -1 ? "" : std::to_string(c < 0 ? -c : c);
+    if (text.empty()) {
+      text = (c < 0 ? std::string(kMeno) : "") + size + nomeIncognita(j, n);
+    } else {
+      text += (c < 0 ? " " + std::string(kMeno) + " " : " + ") + size + nomeIncognita(j, n);
+    }
+  }
+  return text + " = " + numero(exercise.b[static_cast<std::size_t>(i)]);
+}
+
+std::string testoScheda(const std::vector<Esercizio>& sheet, const std::string& comando) {
+  std::string text = "Esercizi sui sistemi lineari (" + comando + ")\n\n" +
+                     "Risolvi, se possibile, con la regola di Cramer.\n";
+  for (std::size_t k = 0; k < sheet.size(); ++k) {
+    text += "\nEsercizio " + std::to_string(k + 1) + ".\n" + sistema(sheet[k]);
+  }
+  return text;
+}
+
+std::string testoChiave(const std::vector<Esercizio>& sheet,
+                        const std::vector<SoluzioneEsercizio>& solutions,
+                        const std::string& comando) {
+  std::string text = "Chiave degli esercizi (" + comando + ")\n";
+  for (std::size_t k = 0; k < sheet.size(); ++k) {
+    const int n = sheet[k].n;
+    text += "\nEsercizio " + std::to_string(k + 1) + ".\n" + sistema(sheet[k]) +
+            "\nSvolgimento, dove ";
+    for (int j = 0; j < n; ++j) {
+      text += (j == 0 ? "" : j + 1 == n ? " e " : ", ") + ("x" + std::to_string(j));
+    }
+    text += " stanno per ";
+    for (int j = 0; j < n; ++j) text += (j == 0 ? "" : j + 1 == n ? " e " : ", ") + nomeIncognita(j, n);
+    text += ":\n";
+    const std::string& working = solutions[k].dialogo;
+    appendUtf8(working.data(), working.size(), text);
+    text += risposta(sheet[k], solutions[k]);
+  }
+  return text;
+}
+
+std::string jsonScheda(const std::vector<Esercizio>& sheet,
+                       const std::vector<SoluzioneEsercizio>& solutions, std::uint64_t seme) {
+  std::string text;
+  for (std::size_t k = 0; k < sheet.size(); ++k) {
+    const Esercizio& exercise = sheet[k];
+    const auto n = static_cast<std::size_t>(exercise.n);
+    text += "{\"numero\":" + std::to_string(k + 1) + ",\"n\":" + std::to_string(n) +
+            ",\"tipo\":\"" + std::string(nomeTipo(exercise.tipo)) +
+            "\",\"seme\":" + std::to_string(seme) + ",\"A\":[";
+    for (std::size_t i = 0; i < n; ++i) {
+      text += i == 0 ? "[" : ",[";
+      for (std::size_t j = 0; j < n; ++j) {
+        text += (j == 0 ? "" : ",") + std::to_string(exercise.a[i * n + j]);
+      }
+      text += "]";
+    }
+    text += "],\"b\":[";
+    for (std::size_t i = 0; i < n; ++i) text += (i == 0 ? "" : ",") + std::to_string(exercise.b[i]);
+    text += "],\"risposta\":" + solutions[k].json + "}\n";
+  }
+  return text;
+}
+
+int scheda(Piattaforma& platform, const Opzioni& options) {
+  // A seed drawn short enough to be typed again from the header.
+  std::uint64_t seme = options.seme ? *options.seme : std::random_device{}() % 999999 + 1;
+  std::ofstream key;
+  if (!options.chiave.empty()) {
+    key.open(options.chiave, std::ios::binary | std::ios::trunc);
+    if (!key) {
+      std::cerr << "cramer: impossibile scrivere '" << options.chiave << "'\n";
+      return 2;
+    }
+  }
+  std::string comando = "cramer --genera " + std::to_string(options.esercizi) + " --dimensione " +
+                        std::to_string(options.dimensione) + " --tipo " +
+                        std::string(nomeTipo(options.tipo)) + " --seme " + std::to_string(seme);
+  std::vector<Esercizio> sheet =
+      generaEsercizi(options.esercizi, options.dimensione, options.tipo, seme);
+  std::vector<SoluzioneEsercizio> solutions;
+  if (options.json || key.is_open()) {
+    for (const Esercizio& exercise : sheet) {
+      auto solution = risolviEsercizio(platform, exercise.n, exercise.a, exercise.b);
+      if (!solution) {
+        std::cerr << "cramer: memoria insufficiente\n";
+        return 1;
+      }
+      solutions.push_back(std::move(*solution));
+    }
+  }
+  scriviUtf8(options.json ? jsonScheda(sheet, solutions, seme) : testoScheda(sheet, comando));
+  if (key.is_open()) {
+    key << testoChiave(sheet, solutions, comando);
+    if (!key.flush()) {
+      std::cerr << "cramer: impossibile scrivere '" << options.chiave << "'\n";
+      return 1;
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,234 @@
+#!/usr/bin/env python3
+"""Usage: scheda_test.py SHEET COMMAND...
+Worksheets of every kind and dimension, over several seeds, checked against
+exact arithmetic of the test's own (Python's fractions): the ranges of the
+coefficients, known terms, determinant and unknowns, the few zeros, the ranks
+of the singular kinds, no exercise repeated even with its equations
+reordered; the sheet's equations read back against the JSON's A and b; the
+key's answers against an exact solve (a general solution must satisfy every
+equation for random values of its parameters); the argument errors. SHEET is
+the transcript of a sheet every build must reproduce: its exercises are
+checked like the others."""
+import json
+import os
+import random
+import re
+import subprocess
+import sys
+import tempfile
+from fractions import Fraction
+
+golden, command = sys.argv[1], sys.argv[2:]
+failures = []
+def check(ok, what):
+    if not ok and len(failures) < 30: failures.append(what)
+
+def rank(rows):
+    m = [[Fraction(x) for x in r] for r in rows]
+    r = 0
+    for c in range(len(m[0]) if m else 0):
+        p = next((i for i in range(r, len(m)) if m[i][c] != 0), None)
+        if p is None: continue
+        m[r], m[p] = m[p], m[r]
+        for i in range(r + 1, len(m)):
+            f = m[i][c] / m[r][c]
+            m[i] = [x - f * y for x, y in zip(m[i], m[r])]
+        r += 1
+    return r
+
+def det(rows):
+    m = [[Fraction(x) for x in r] for r in rows]
+    n, d = len(m), Fraction(1)
+    for c in range(n):
+        p = next((i for i in range(c, n) if m[i][c] != 0), None)
+        if p is None: return Fraction(0)
+        if p != c: m[c], m[p], d = m[p], m[c], -d
+        d *= m[c][c]
+        for i in range(c + 1, n):
+            f = m[i][c] / m[c][c]
+            m[i] = [x - f * y for x, y in zip(m[i], m[c])]
+    return d
+
+def solve(A, b):
+    """Cramer's rule, slowly and exactly."""
+    D = det(A)
+    return [det([row[:k] + [b[i]] + row[k + 1:] for i, row in enumerate(A)]) / D
+            for k in range(len(A))]
+
+MINUS = '\u2212'
+SUBSCRIPTS = '\u2080\u2081\u2082\u2083\u2084\u2085\u2086\u2087\u2088\u2089'
+
+def names(n):
+    return list('xyz')[:n] if n <= 3 else ['x' + SUBSCRIPTS[j + 1] for j in range(n)]
+
+def read_equation(text, n):
+    """A textbook equation back into its coefficients and known term."""
+    left, right = text.split(' = ')
+    coefficients = [0] * n
+    terms = re.findall('(^|[+' + MINUS + '] |' + MINUS + ')(\\d*)(x[' + SUBSCRIPTS + ']?|[yz])', left)
+    for sign, size, name in terms:
+        check(name in names(n), 'unknown %r in %r' % (name, text))
+        check(size not in ('0', '1'), 'coefficient %r written in %r' % (size, text))
+        if name not in names(n): continue
+        value = int(size) if size else 1
+        coefficients[names(n).index(name)] = -value if MINUS in sign else value
+    return coefficients, int(right.replace(MINUS, '-'))
+
+def read_sheet(text):
+    """The exercises of a sheet: lists of (A, b)."""
+    exercises = []
+    for block in text.split('\nEsercizio ')[1:]:
+        lines = [l[2:] for l in block.split('\n')[1:] if l.startswith('  ')]
+        n = len(lines)
+        rows = [read_equation(l, n) for l in lines]
+        exercises.append(([r[0] for r in rows], [r[1] for r in rows]))
+    return exercises
+
+def check_exercise(A, b, kind, where):
+    n = len(A)
+    flat = [v for row in A for v in row]
+    check(all(-9 <= v <= 9 for v in flat), where + ': a coefficient beyond 9')
+    check(all(-99 <= v <= 99 for v in b), where + ': a known term beyond 99')
+    check(any(b), where + ': every known term zero')
+    check(all(any(row) for row in A) and all(any(A[i][j] for i in range(n)) for j in range(n)),
+          where + ': a zero row or column')
+    check(flat.count(0) <= n // 2, where + ': %d zeros' % flat.count(0))
+    D = det(A)
+    ra, rab = rank(A), rank([row + [b[i]] for i, row in enumerate(A)])
+    if kind == 'determinato':
+        check(1 <= abs(D) <= (99 if n <= 4 else 999), where + ': D = %s' % D)
+        x = solve(A, b)
+        check(all(v.denominator == 1 and -9 <= v <= 9 for v in x), where + ': x = %s' % x)
+    elif kind == 'impossibile':
+        check(D == 0 and ra in (n - 1, n - 2) and (ra == n - 1 or n >= 3) and rab == ra + 1,
+              where + ': ranks %d %d' % (ra, rab))
+    else:
+        check(D == 0 and ra in (n - 1, n - 2) and (ra == n - 1 or n >= 3) and rab == ra,
+              where + ': ranks %d %d' % (ra, rab))
+    return D
+
+def form(row):
+    return sorted(row)
+
+def run(*args, expect=0):
+    result = subprocess.run(command + list(args), capture_output=True, timeout=600)
+    check(result.returncode == expect, '%s: status %d' % (' '.join(args), result.returncode))
+    return result
+
+def value(text):
+    return Fraction(text.replace(MINUS, '-'))
+
+def check_answer(line, A, b, kind, where):
+    """The key's answer against the exercise, exactly."""
+    n = len(A)
+    if kind == 'determinato':
+        expected = ', '.join('%s = %s' % (name, str(v).replace('-', MINUS))
+                             for name, v in zip(names(n), solve(A, b)))
+        check(line == 'Risposta: %s.' % expected, where + ': ' + line)
+        return
+    ra, rab = rank(A), rank([row + [b[i]] for i, row in enumerate(A)])
+    if kind == 'impossibile':
+        check(line == 'Risposta: il sistema \u00e8 impossibile (rango(A) = %d, rango(A|b) = %d).'
+              % (ra, rab), where + ': ' + line)
+        return
+    head, _, body = line.partition(':\n  ')
+    check(head.startswith('Risposta: il sistema \u00e8 indeterminato (rango(A) = rango(A|b) = %d)'
+                          % ra), where + ': ' + head)
+    parameters = ['t', 's', 'u'][:n - ra]
+    # Each unknown as a linear form, then the equations at random parameters.
+    forms = []
+    for part in body.rstrip('.').split(', '):
+        name, _, expression = part.partition(' = ')
+        terms = re.findall('(^|[+' + MINUS + '] ?|' + MINUS + ')([\\d/]*)(\u00b7?)([tsu]?)',
+                           expression.replace(' ', ''))
+        f = {}
+        for sign, size, dot, p in terms:
+            if not size and not p: continue
+            c = Fraction(size) if size else Fraction(1)
+            f[p] = f.get(p, 0) + (-c if MINUS in sign else c)
+        forms.append(f)
+    check(len(forms) == n, where + ': ' + body)
+    for _ in range(3):
+        at = {p: Fraction(random.randint(-20, 20)) for p in parameters}
+        at[''] = Fraction(1)
+        x = [sum(c * at[p] for p, c in f.items()) for f in forms]
+        check(all(sum(A[i][j] * x[j] for j in range(n)) == b[i] for i in range(n)),
+              where + ': the general solution fails ' + body)
+
+random.seed(2026)
+for n in range(2, 7):
+    for kind in ['determinato', 'impossibile', 'indeterminato', 'misto']:
+        for seed in [1, 77, 4503599627370496]:
+            args = ['--genera', '8', '--dimensione', str(n), '--tipo', kind, '--seme', str(seed)]
+            where = ' '.join(args)
+            objects = [json.loads(l) for l in run(*args, '--json').stdout.decode().splitlines()]
+            check(len(objects) == 8, where + ': %d objects' % len(objects))
+            with tempfile.TemporaryDirectory() as directory:
+                key_path = os.path.join(directory, 'chiave.txt')
+                sheet = run(*args, '--chiave', key_path).stdout.decode()
+                key = open(key_path, encoding='utf-8').read()
+            check(sheet.startswith('Esercizi sui sistemi lineari (cramer ' + where + ')\n'),
+                  where + ': header ' + sheet[:80])
+            exercises = read_sheet(sheet)
+            check(len(exercises) == 8, where + ': %d exercises' % len(exercises))
+            answers = re.findall('\nRisposta: .*(?:\n  .*)?', key)
+            check(len(answers) == 8, where + ': %d answers' % len(answers))
+            seen = set()
+            for k, (o, (A, b), answer) in enumerate(zip(objects, exercises, answers)):
+                w = '%s #%d' % (where, k + 1)
+                check(o['numero'] == k + 1 and o['n'] == n and o['seme'] == seed, w + ': fields')
+                check(kind == 'misto' and o['tipo'] != 'misto' or o['tipo'] == kind, w + ': tipo')
+                check((o['A'], o['b']) == (A, b), w + ': the sheet differs from the JSON')
+                check_exercise(A, b, o['tipo'], w)
+                check_answer(answer[1:], A, b, o['tipo'], w)
+                esito = {'determinato': 'una_soluzione', 'impossibile': 'nessuna_soluzione',
+                         'indeterminato': 'infinite_soluzioni'}[o['tipo']]
+                check(o['risposta']['esito'] == esito, w + ': esito ' + o['risposta']['esito'])
+                shape = tuple(sorted(tuple(row + [b[i]]) for i, row in enumerate(A)))
+                check(shape not in seen, w + ': repeated')
+                seen.add(shape)
+
+# Not always a determinant of 1 or -1; the same seed, the same sheet.
+determinants = [check_exercise(A, b, 'determinato', 'D')
+                for A, b in read_sheet(run('--genera', '30', '--seme', '9').stdout.decode())]
+check(sum(abs(d) > 1 for d in determinants) >= 15, 'D is mostly 1: %s' % determinants)
+check(run('--genera', '5', '--seme', '3').stdout == run('--genera', '5', '--seme', '3').stdout,
+      'one seed, two sheets')
+# Without a seed one is drawn and named in the header, and makes the sheet again.
+drawn = run('--genera', '3').stdout.decode()
+seed = re.match(r'.*--seme (\d+)\)', drawn).group(1)
+check(run('--genera', '3', '--seme', seed).stdout.decode() == drawn, 'the drawn seed')
+
+# The sheet every build reproduces holds exercises like the others.
+sheet = open(golden, encoding='utf-8').read()
+options = re.match(r'.*--tipo (\w+)', sheet).group(1)
+for k, (A, b) in enumerate(read_sheet(sheet)):
+    check_exercise(A, b, options if options != 'misto' else
+                   ['determinato', 'impossibile', 'indeterminato'][
+                       (det(A) == 0) * (1 + (rank(A) == rank([r + [b[i]] for i, r in enumerate(A)])))],
+                   'golden #%d' % (k + 1))
+
+# Bad arguments: a message, status 2, nothing on standard output.
+for args, message in [
+        (['--genera', '0'], "numero di esercizi non valido '0' (da 1 a 1000)"),
+        (['--genera', '1001'], "numero di esercizi non valido '1001' (da 1 a 1000)"),
+        (['--genera', 'tre'], "numero di esercizi non valido 'tre' (da 1 a 1000)"),
+        (['--genera', '2', '--tipo', 'facile'],
+         "tipo non valido 'facile' (determinato, impossibile, indeterminato o misto)"),
+        (['--genera', '2', '--dimensione', '7'], "dimensione non valida '7' (da 2 a 6)"),
+        (['--genera', '2', '--dimensione', '1'], "dimensione non valida '1' (da 2 a 6)"),
+        (['--genera', '2', '--seme', '1.5'],
+         "seme non valido '1.5' (un numero intero da 0 a 9007199254740991)"),
+        (['--genera', '2', '--seme', '9007199254740992'],
+         "seme non valido '9007199254740992' (un numero intero da 0 a 9007199254740991)"),
+        (['--tipo', 'misto'], "l'opzione '--tipo' vale solo con --genera"),
+        (['--genera', '2', '-r'], "l'opzione '--genera' non vale con -r"),
+        (['--genera'], "l'opzione '--genera' vuole un argomento")]:
+    result = run(*args, expect=2)
+    check(result.stdout == b'', ' '.join(args) + ': wrote ' + repr(result.stdout[:60]))
+    check(result.stderr.decode().replace('\r', '').split('\n')[0] == 'cramer: ' + message,
+          ' '.join(args) + ': ' + repr(result.stderr))
+
+if failures:
+    print('\n'.join(failures))
+    sys.exit(1)
