@@ -7,6 +7,7 @@
 
 #include "console.hpp"
 #include "esatto.hpp"
+#include "json.hpp"
 
 namespace {
 
@@ -82,6 +83,17 @@ std::string risposta(const Esercizio& exercise, const SoluzioneEsercizio& soluti
   return text + ".\n";
 }
 
+// The working's names for the sheet's: "Svolgimento, dove x0, x1 e x2 stanno per x, y e z:".
+std::string legenda(int n) {
+  std::string text = "Svolgimento, dove ";
+  for (int j = 0; j < n; ++j) {
+    text += (j == 0 ? "" : j + 1 == n ? " e " : ", ") + ("x" + std::to_string(j));
+  }
+  text += " stanno per ";
+  for (int j = 0; j < n; ++j) text += (j == 0 ? "" : j + 1 == n ? " e " : ", ") + nomeIncognita(j, n);
+  return text + ":";
+}
+
 std::string sistema(const Esercizio& exercise) {
   std::string text;
   for (int i = 0; i < exercise.n; ++i) text += "  " + equazione(exercise, i) + "\n";
@@ -131,15 +143,8 @@ std::string testoChiave(const std::vector<Esercizio>& sheet,
                         const std::string& comando) {
   std::string text = "Chiave degli esercizi (" + comando + ")\n";
   for (std::size_t k = 0; k < sheet.size(); ++k) {
-    const int n = sheet[k].n;
-    text += "\nEsercizio " + std::to_string(k + 1) + ".\n" + sistema(sheet[k]) +
-            "\nSvolgimento, dove ";
-    for (int j = 0; j < n; ++j) {
-      text += (j == 0 ? "" : j + 1 == n ? " e " : ", ") + ("x" + std::to_string(j));
-    }
-    text += " stanno per ";
-    for (int j = 0; j < n; ++j) text += (j == 0 ? "" : j + 1 == n ? " e " : ", ") + nomeIncognita(j, n);
-    text += ":\n";
+    text += "\nEsercizio " + std::to_string(k + 1) + ".\n" + sistema(sheet[k]) + "\n" +
+            legenda(sheet[k].n) + "\n";
     const std::string& working = solutions[k].dialogo;
     appendUtf8(working.data(), working.size(), text);
     text += risposta(sheet[k], solutions[k]);
@@ -165,7 +170,19 @@ std::string jsonScheda(const std::vector<Esercizio>& sheet,
     }
     text += "],\"b\":[";
     for (std::size_t i = 0; i < n; ++i) text += (i == 0 ? "" : ",") + std::to_string(exercise.b[i]);
-    text += "],\"risposta\":" + solutions[k].json + "}\n";
+    // The sheet's and the key's own sentences, for a page that typesets them.
+    text += "],\"equazioni\":[";
+    for (std::size_t i = 0; i < n; ++i) {
+      if (i > 0) text += ",";
+      stringaJson(equazione(exercise, static_cast<int>(i)), text);
+    }
+    text += "],\"legenda\":";
+    stringaJson(legenda(exercise.n), text);
+    text += ",\"soluzione\":";
+    std::string answer = risposta(exercise, solutions[k]);
+    answer.pop_back();
+    stringaJson(answer, text);
+    text += ",\"risposta\":" + solutions[k].json + "}\n";
   }
   return text;
 }

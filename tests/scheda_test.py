@@ -181,6 +181,9 @@ for n in range(2, 7):
                 check((o['A'], o['b']) == (A, b), w + ': the sheet differs from the JSON')
                 check_exercise(A, b, o['tipo'], w)
                 check_answer(answer[1:], A, b, o['tipo'], w)
+                check(o['soluzione'] == answer[1:], w + ': the JSON answer differs from the key')
+                check([read_equation(e, n) for e in o['equazioni']] == list(zip(A, b)),
+                      w + ': the JSON equations differ from A and b')
                 esito = {'determinato': 'una_soluzione', 'impossibile': 'nessuna_soluzione',
                          'indeterminato': 'infinite_soluzioni'}[o['tipo']]
                 check(o['risposta']['esito'] == esito, w + ': esito ' + o['risposta']['esito'])

@@ -44,6 +44,12 @@
     disegno: document.getElementById('disegno'),
     didascalia: document.getElementById('didascalia'),
     formule: document.getElementById('formule'),
+    tipoEsercizio: document.getElementById('tipo-esercizio'),
+    nuovoEsercizio: document.getElementById('nuovo-esercizio'),
+    numeroEsercizi: document.getElementById('numero-esercizi'),
+    scheda: document.getElementById('scheda'),
+    statoEsercizi: document.getElementById('stato-esercizi'),
+    schedaComposta: document.getElementById('scheda-composta'),
   };
 
   // The terminal's own words, for a screen reader, in Italian.
@@ -569,6 +575,57 @@
     });
   });
 
+  // An exercise of the program's into the grid, of the chosen kind and of
+  // the grid's n where the program makes them (2 to 6), else 3.
+  function dimensioneEsercizi() {
+    var n = Number(elementi.dimensione.value);
+    return n >= 2 && n <= 6 ? n : 3;
+  }
+
+  elementi.nuovoEsercizio.addEventListener('click', function () {
+    var n = dimensioneEsercizi();
+    elementi.nuovoEsercizio.disabled = true;
+    elementi.statoEsercizi.textContent = 'Preparo un esercizio…';
+    Esercizi.genera(urlLavoratore, 1, n, elementi.tipoEsercizio.value).then(function (scheda) {
+      var o = scheda.oggetti[0];
+      if (String(n) !== elementi.dimensione.value) {
+        elementi.dimensione.value = String(n);
+        disegnaGriglia();
+      }
+      celle().forEach(function (c) {
+        var i = Number(c.dataset.riga);
+        var j = Number(c.dataset.colonna);
+        c.value = String(j < n ? o.A[i][j] : o.b[i]);
+        c.removeAttribute('aria-invalid');
+      });
+      elementi.errori.textContent = '';
+      elementi.statoEsercizi.textContent = 'Esercizio: ' + o.equazioni.join('; ') +
+        '. Risolvilo a mano, poi premi «Risolvi».';
+    }, function () {
+      elementi.statoEsercizi.textContent = 'L\u2019esercizio non si è potuto preparare.';
+    }).finally(function () { elementi.nuovoEsercizio.disabled = false; });
+  });
+
+  // A worksheet of the chosen kind, with its key on pages of their own, as
+  // a page of its own to print or keep.
+  elementi.scheda.addEventListener('click', function () {
+    var quanti = Math.min(50, Math.max(1, Math.round(Number(elementi.numeroEsercizi.value)) || 5));
+    elementi.scheda.disabled = true;
+    elementi.statoEsercizi.textContent = 'Preparo la scheda…';
+    Esercizi.genera(urlLavoratore, quanti, dimensioneEsercizi(), elementi.tipoEsercizio.value)
+      .then(function (scheda) {
+        return Esercizi.componi(elementi.schedaComposta, scheda, Svolgimento, katex).then(function () {
+          var html = paginaDi('cramer: scheda di esercizi', elementi.schedaComposta.innerHTML);
+          elementi.schedaComposta.replaceChildren();
+          scarica(html, 'text/html;charset=utf-8', 'cramer-scheda.html');
+          elementi.statoEsercizi.textContent = 'Scheda di ' + quanti +
+            ' esercizi salvata: aprila e stampala; la chiave comincia su una pagina nuova.';
+        });
+      }).catch(function () {
+        elementi.statoEsercizi.textContent = 'La scheda non si è potuta preparare.';
+      }).finally(function () { elementi.scheda.disabled = false; });
+  });
+
   elementi.ricomincia.addEventListener('click', function () {
     avvia();
     terminale.focus();
@@ -598,22 +655,28 @@
   // The worked solution as a page of its own, which any browser opens: the
   // panel as typeset, with the styles and fonts it uses inside, nothing to
   // fetch and no script.
-  elementi.salvaSoluzione.addEventListener('click', function () {
+  // A page of its own around `corpo`, which any browser opens: the page's
+  // styles and fonts inside, nothing to fetch and no script.
+  function paginaDi(titolo, corpo) {
     var stili = Array.prototype.map.call(document.querySelectorAll('head style'), function (s) {
       return s.textContent;
     }).filter(function (testo) { return testo.indexOf('.xterm') < 0; });
+    return '<!DOCTYPE html>\n<html lang="it">\n<head>\n<meta charset="utf-8">\n' +
+      '<meta name="viewport" content="width=device-width, initial-scale=1">\n' +
+      '<title>' + titolo + '</title>\n<style>\n' + stili.join('\n') +
+      '\nbody { max-width: 60rem; } #svolgimento-file { border: none; }\n</style>\n</head>\n<body>\n' +
+      '<section id="svolgimento-file">' + corpo + '</section>\n</body>\n</html>\n';
+  }
+
+  elementi.salvaSoluzione.addEventListener('click', function () {
     var pannello = document.getElementById('svolgimento').cloneNode(true);
     pannello.querySelectorAll('#svolgimento-attesa, #svolgimento-stato').forEach(function (e) {
       e.remove();
     });
     pannello.querySelectorAll('[id]').forEach(function (e) { e.removeAttribute('id'); });
     pannello.removeAttribute('aria-labelledby');
-    var html = '<!DOCTYPE html>\n<html lang="it">\n<head>\n<meta charset="utf-8">\n' +
-      '<meta name="viewport" content="width=device-width, initial-scale=1">\n' +
-      '<title>cramer: la soluzione svolta</title>\n<style>\n' + stili.join('\n') +
-      '\nbody { max-width: 60rem; } #svolgimento-file { border: none; }\n</style>\n</head>\n<body>\n' +
-      '<section id="svolgimento-file">' + pannello.innerHTML + '</section>\n</body>\n</html>\n';
-    scarica(html, 'text/html;charset=utf-8', 'cramer-soluzione.html');
+    scarica(paginaDi('cramer: la soluzione svolta', pannello.innerHTML), 'text/html;charset=utf-8',
+      'cramer-soluzione.html');
   });
   // Printed: the worked solution once there is one, else the session's text.
   window.addEventListener('beforeprint', function () {
