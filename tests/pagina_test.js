@@ -491,6 +491,73 @@ async function lettoreDiSchermo(page) {
 // unknown 0, a lone sign 1) and set n, whatever cell takes them; a block
 // beyond the grid's 10 unknowns, or equations it cannot take as they stand,
 // are refused with a message and fill nothing.
+// «Nuovo esercizio» fills the grid with an exercise of the program's, which
+// «Risolvi» then solves (checked here by putting the unknowns back into the
+// grid's equations); «Scheda» saves the sheet with its key on pages of their
+// own, a page that shows from disk with nothing to fetch.
+async function esercizi(page) {
+  await page.select('#dimensione', '3');
+  await page.select('#tipo-esercizio', 'determinato');
+  await page.click('#nuovo-esercizio');
+  await page.waitForFunction(() =>
+    document.getElementById('stato-esercizi').textContent.startsWith('Esercizio:'), ATTESA);
+  const valori = await page.$$eval('#celle input', (celle) => celle.map((c) =>
+    [Number(c.dataset.riga), Number(c.dataset.colonna), c.value]));
+  verifica(valori.length === 12 && valori.every(([, , v]) => /^-?\d+$/.test(v)),
+    'the exercise fills a 3x3 grid with whole numbers: ' + JSON.stringify(valori));
+  const soluzioni = await mostrate(page);
+  await page.click('#risolvi');
+  await attendiSoluzione(page, soluzioni);
+  const o = (await page.evaluate(() => window.cramer.risposte())).slice(-1)[0];
+  verifica(o.esito === 'una_soluzione', 'a determined exercise has one solution: ' + o.esito);
+  const x = o.incognite.map((v) => Number(v.valore !== undefined ? v.valore : v));
+  verifica(x.every((v) => Number.isInteger(v) && Math.abs(v) <= 9), 'whole unknowns: ' + x);
+  const voce = (i, j) => Number(valori.find(([r, c]) => r === i && c === j)[2]);
+  for (let i = 0; i < 3; ++i) {
+    verifica(voce(i, 0) * x[0] + voce(i, 1) * x[1] + voce(i, 2) * x[2] === voce(i, 3),
+      'equation ' + i + ' of the exercise holds for ' + x);
+  }
+
+  const scaricati = fs.mkdtempSync(path.join(cartella, 'scaricati-'));
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: scaricati });
+  await page.select('#tipo-esercizio', 'misto');
+  await page.$eval('#numero-esercizi', (e) => { e.value = '3'; });
+  await page.click('#scheda');
+  const html = path.join(scaricati, 'cramer-scheda.html');
+  for (let i = 0; i < 1200 && !fs.existsSync(html); ++i) await new Promise((r) => setTimeout(r, 100));
+  const aperta = await page.browser().newPage();
+  try {
+    const richieste = [];
+    aperta.on('request', (r) => {
+      if (!r.url().startsWith('file:') && !r.url().startsWith('data:')) richieste.push(r.url());
+    });
+    await aperta.goto('file://' + path.resolve(html));
+    const scheda = await aperta.evaluate(() => ({
+      titolo: document.querySelector('.esercizi h1').textContent,
+      esercizi: document.querySelectorAll('.esercizi .esercizio').length,
+      equazioni: document.querySelectorAll('.esercizi .sistema div').length,
+      chiavi: document.querySelectorAll('.chiave .esercizio').length,
+      risposte: document.querySelectorAll('.chiave .risposta:not(.seguito)').length,
+      formule: document.querySelectorAll('.chiave .formula .katex').length,
+      pagina: getComputedStyle(document.querySelector('.chiave')).breakBefore,
+    }));
+    verifica(/--genera 3 --dimensione 3 --tipo misto --seme \d+\)$/.test(scheda.titolo) &&
+      scheda.esercizi === 3 && scheda.equazioni === 9 && scheda.chiavi === 3 &&
+      scheda.risposte === 3 && scheda.formule > 10 && scheda.pagina === 'page' &&
+      richieste.length === 0, 'the sheet and its key: ' + JSON.stringify(scheda) + ' ' +
+      JSON.stringify(richieste));
+    await aperta.setViewport({ width: 800, height: 1100 });
+    await aperta.screenshot({ path: path.join(cartella, 'pagina-scheda.png'), fullPage: true });
+    await aperta.pdf({ path: path.join(cartella, 'pagina-scheda.pdf'), format: 'A4' });
+    fs.copyFileSync(html, path.join(cartella, 'pagina-scheda.html'));
+  } finally {
+    await aperta.close();
+    await page.bringToFront();
+  }
+  fs.rmSync(scaricati, { recursive: true, force: true });
+}
+
 async function incollaEquazioni(page) {
   const griglia = () => page.$$eval('#celle input', (celle) => {
     const n = Number(document.getElementById('dimensione').value);
@@ -620,7 +687,7 @@ async function telefono(browser) {
     }
     console.log((falliti() === primaTelefono ? 'ok: ' : 'FAILED: ') + 'phone');
     for (const [nome, prova] of [['README session', readme2x2], ['grid', griglia3x3],
-      ['2x2 pictures', disegni2x2], ['pasted equations', incollaEquazioni],
+      ['2x2 pictures', disegni2x2], ['pasted equations', incollaEquazioni], ['exercises', esercizi],
       ['refused cells', motiviCelle],
       ['screen reader', lettoreDiSchermo], ['out of memory', memoria],
       ['24x24', grandeSistema]]) {
