@@ -23,10 +23,13 @@
 #include "input.hpp"
 #include "linalg.hpp"
 #include "mostra_avanzamento.hpp"
+#include "parametro.hpp"
+#include "polinomio.hpp"
 #include "risposta.hpp"
 #include "risultato.hpp"
 #include "singolare.hpp"
 #include "svolgimento.hpp"
+#include "svolgimento_parametro.hpp"
 
 namespace {
 
@@ -377,6 +380,63 @@ Seguito passo(Piattaforma& platform, int n, const Opzioni& options, Testi& typed
   return status;
 }
 
+// A pass of a system with a parameter: its entries polynomials in the
+// letter of -k, drawn as typed, then discussed exactly.
+Seguito passoParametrico(Piattaforma& platform, int n, const Opzioni& options,
+                         const char** stage) {
+  const auto size = static_cast<std::size_t>(n);
+  const char letter = options.parametro;
+  std::vector<VoceParametrica> a(size * size, VoceParametrica{letter, {}});
+  std::vector<VoceParametrica> b(size, VoceParametrica{letter, {}});
+  if (prendiMatrice(a.data(), n) != kLetti) return uscitaErrore(platform, "prendiMatrice");
+  *stage = "prendiNoti";
+  if (prendiNoti(b.data(), n) != kLetti) return uscitaErrore(platform, "prendiNoti");
+  *stage = "stampa";
+  std::vector<Polinomio> pa, pb;
+  std::vector<std::string> ta, tb;
+  for (const VoceParametrica& v : a) {
+    pa.push_back(v.valore);
+    ta.push_back(testoPolinomio(v.valore, letter));
+  }
+  for (const VoceParametrica& v : b) {
+    pb.push_back(v.valore);
+    tb.push_back(testoPolinomio(v.valore, letter));
+  }
+  stampa(ta.data(), tb.data(), n);
+  *stage = "risolvi";
+  DiscussioneParametrica discussion = discutiParametro(pa.data(), pb.data(), n);
+  std::vector<Svolgimento<Razionale>> worked;
+  if (options.passi) {
+    std::vector<Razionale> zero(size + 1, Razionale(0));
+    for (const CasoCritico& c : discussion.casi) {
+      const Discussione& w = c.discussione;
+      int outcome = w.rango_a == w.rango_ab ? kInfiniteSoluzioni : kNessunaSoluzione;
+      Svolgimento<Razionale> working = svolgi(c.a.data(), c.b.data(), nullptr, n, outcome, zero.data());
+      working.discussione = w;
+      working.rango_a = w.rango_a;
+      working.rango_ab = w.rango_ab;
+      working.a_esatta = c.a;
+      working.b_esatto = c.b;
+      worked.push_back(std::move(working));
+    }
+  }
+  *stage = "stampa";
+  stampaParametro(discussion, pa.data(), n, letter, options.passi ? &worked : nullptr);
+  return Seguito::prossimo;
+}
+
+// The pass with a parameter; memory that runs out ends it as a numeric
+// pass's does.
+Seguito passoConParametro(Piattaforma& platform, int n, const Opzioni& options) {
+  const char* stage = "prendiMatrice";
+  try {
+    return passoParametrico(platform, n, options, &stage);
+  } catch (const std::bad_alloc&) {
+    std::cout << '\n' << kMemoriaInsufficiente;
+    return uscitaErrore(platform, stage);
+  }
+}
+
 // Swallows what is written to it: the dialogue's text under --json.
 class Scarico final : public std::streambuf {
  protected:
@@ -418,8 +478,14 @@ int dialogoSu(Piattaforma& platform, const Opzioni& options, std::ostream* json)
                 << kIncogniteRigaMassime << ".\n";
       continue;
     }
-    Seguito status = options.esatto ? passo<Razionale>(platform, n, options, typed, json)
-                                    : passo<double>(platform, n, options, typed, json);
+    if (options.parametro != 0 && n > kParametroMassimo) {
+      std::cout << "Dimensione inserita non valida: con -k la dimensione massima \x8a "
+                << kParametroMassimo << ".\n";
+      continue;
+    }
+    Seguito status = options.parametro != 0 ? passoConParametro(platform, n, options)
+                     : options.esatto       ? passo<Razionale>(platform, n, options, typed, json)
+                                            : passo<double>(platform, n, options, typed, json);
     if (status == Seguito::errore) return 1;
   }
 }

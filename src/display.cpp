@@ -166,6 +166,11 @@ struct Colonne {
   Misure misure;
 };
 
+// Entries already written: those of a system with a parameter; the
+// numbers' own texts beside them.
+using ::testo;
+const std::string& testo(const std::string& text) { return text; }
+
 template <typename Numero>
 Colonne colonne(const Numero* a, std::size_t n) {
   Colonne columns{{}, {n, {}, 0, 0}};
@@ -325,6 +330,9 @@ void soluzione(const Numero* x, int n) {
 
 void stampa(const double* a, const double* b, int n) {
   sistemaReale(a, b, static_cast<std::size_t>(n));
+}
+void stampa(const std::string* a, const std::string* b, int n) {
+  sistemaMisurato(a, b, static_cast<std::size_t>(n));
 }
 void stampa(const Razionale* a, const Razionale* b, int n) {
   sistemaMisurato(a, b, static_cast<std::size_t>(n));

@@ -2,6 +2,8 @@
 // the list of unknowns. Text is written in code page 850.
 #pragma once
 
+#include <string>
+
 #include "razionale.hpp"
 
 // Draws A x = b (n >= 1) on standard output; ends with a line feed, unflushed.
@@ -10,6 +12,10 @@
 // where the entries fit their tab stops it is the same bytes as the other.
 void stampa(const double* a, const double* b, int n);
 void stampa(const Razionale* a, const Razionale* b, int n);
+
+// A system whose entries are texts already (polynomials in a parameter),
+// drawn as the exact one is.
+void stampa(const std::string* a, const std::string* b, int n);
 
 // The real system drawn as the exact one is: each column padded to its
 // widest entry, as the matrices of the worked solution are drawn.

@@ -239,9 +239,110 @@ class Righe {
   std::streambuf* tied_ = nullptr;
 };
 
+// The polynomial grammar, by recursive descent: an expression is signed
+// terms; a term is a number (p/q allowed), a factor (a power of the letter,
+// or an expression in brackets), or a number times a factor (with * or a
+// middle dot between them or nothing), a factor divided by a number.
+constexpr int kPotenzaMassima = 20;
+
+bool espressione(const char*& p, char lettera, int depth, Polinomio* value);
+
+bool cifra(char c) { return c >= '0' && c <= '9'; }
+
+// A number of the exact grammar, p/q allowed, starting with a digit or a
+// decimal separator.
+bool numeroTermine(const char*& p, Razionale* value) {
+  if (!cifra(*p) && *p != '.' && *p != ',') return false;
+  const char* rest = numero(p, value);
+  if (rest == nullptr) return false;
+  if (*rest == '/') {
+    Razionale q;
+    rest = numero(rest + 1, &q);
+    if (rest == nullptr || q == 0) return false;
+    *value /= q;
+  }
+  p = skipSpace(rest);
+  return true;
+}
+
+bool termine(const char*& p, char lettera, int depth, Polinomio* value) {
+  p = skipSpace(p);
+  Razionale coefficient = 1;
+  bool number = numeroTermine(p, &coefficient);
+  bool times = false;
+  if (*p == '*' || *p == '\xFA') {  // the middle dot of code page 850
+    ++p;
+    times = true;
+  } else if (p[0] == '\xC2' && p[1] == '\xB7') {  // and of UTF-8
+    p += 2;
+    times = true;
+  }
+  p = skipSpace(p);
+  Polinomio factor;
+  bool has_factor = true;
+  if (*p == lettera) {
+    ++p;
+    std::size_t power = 1;
+    if (*p == '^') {
+      ++p;
+      if (!cifra(*p)) return false;
+      power = 0;
+      while (cifra(*p)) {
+        power = power * 10 + static_cast<std::size_t>(*p++ - '0');
+        if (power > kPotenzaMassima) return false;
+      }
+    }
+    factor = Polinomio::monomio(1, power);
+  } else if (*p == '(' && depth < 8) {
+    ++p;
+    if (!espressione(p, lettera, depth + 1, &factor)) return false;
+    p = skipSpace(p);
+    if (*p != ')') return false;
+    ++p;
+  } else {
+    has_factor = false;
+  }
+  if (!has_factor) {
+    if (!number || times) return false;
+    *value = Polinomio(coefficient);
+    return true;
+  }
+  p = skipSpace(p);
+  if (*p == '/') {
+    ++p;
+    p = skipSpace(p);
+    Razionale divisor;
+    if (!numeroTermine(p, &divisor)) return false;
+    coefficient /= divisor;
+  }
+  *value = factor * Polinomio(coefficient);
+  return true;
+}
+
+bool espressione(const char*& p, char lettera, int depth, Polinomio* value) {
+  Polinomio sum;
+  p = skipSpace(p);
+  bool negative = *p == '-';
+  if (*p == '-' || *p == '+') ++p;
+  for (;;) {
+    Polinomio term;
+    if (!termine(p, lettera, depth, &term)) return false;
+    sum = negative ? sum - term : sum + term;
+    p = skipSpace(p);
+    if (*p != '+' && *p != '-') break;
+    negative = *p == '-';
+    ++p;
+  }
+  *value = std::move(sum);
+  return true;
+}
+
 bool interpreta(const char* line, int* value) { return interpretaIntero(line, value); }
 bool interpreta(const char* line, double* value) { return interpretaReale(line, value); }
 bool interpreta(const char* line, Razionale* value) { return interpretaEsatto(line, value); }
+bool interpreta(const char* line, VoceParametrica* value) {
+  return interpretaPolinomio(line, value->lettera, &value->valore);
+}
 
 // The next field of `p`, a run of characters other than blanks, its length in
 // *length; null when only blanks are left.
@@ -555,6 +656,16 @@ int prendiMatrice(double* a, int n, Testi* testi) { return matrice(a, n, testi);
 int prendiMatrice(Razionale* a, int n, Testi* testi) { return matrice(a, n, testi); }
 int prendiNoti(double* b, int n, Testi* testi) { return noti(b, n, testi); }
 int prendiNoti(Razionale* b, int n, Testi* testi) { return noti(b, n, testi); }
+int prendiMatrice(VoceParametrica* a, int n, Testi* testi) { return matrice(a, n, testi); }
+int prendiNoti(VoceParametrica* b, int n, Testi* testi) { return noti(b, n, testi); }
+
+bool interpretaPolinomio(const char* line, char lettera, Polinomio* value) {
+  Polinomio parsed;
+  const char* p = line;
+  if (!espressione(p, lettera, 0, &parsed) || *skipSpace(p) != '\0') return false;
+  *value = std::move(parsed);
+  return true;
+}
 
 bool interpretaEquazione(const char* line, int n, double* row, double* term) {
   return equazione(line, n, row, term);

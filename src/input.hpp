@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console.hpp"
+#include "polinomio.hpp"
 #include "razionale.hpp"
 
 // A line holds at most this many characters; longer ones are refused.
@@ -128,6 +129,18 @@ int prendiMatrice(Razionale* a, int n, Testi* testi = nullptr);
 // receives each accepted line.
 int prendiNoti(double* b, int n, Testi* testi = nullptr);
 int prendiNoti(Razionale* b, int n, Testi* testi = nullptr);
+// With a parameter: each entry a polynomial in the letter set in it.
+int prendiMatrice(VoceParametrica* a, int n, Testi* testi = nullptr);
+int prendiNoti(VoceParametrica* b, int n, Testi* testi = nullptr);
+
+// Parses a whole NUL-terminated line as a polynomial in `lettera` (not e or
+// E), written as a student writes it: terms joined by + and -, each a
+// number of the exact grammar (p/q allowed), a power of the letter (k, k^2)
+// or an expression in brackets, or a number times one of those (2k, 1/2k
+// for k/2, 2*k, 2(k - 1)), possibly divided by a number (k/2); blanks
+// between them. On success stores it and returns true; false otherwise,
+// *value unchanged.
+bool interpretaPolinomio(const char* line, char lettera, Polinomio* value);
 
 // Prompts for and reads A x = b an equation per line (n <= kIncogniteRigaMassime):
 // row i's coefficients into a's row i and its known term into b[i], each row

@@ -63,7 +63,7 @@ namespace {
 
 // The arguments of the options that take one, as typed.
 struct Argomenti {
-  std::string salva, genera, dimensione, tipo, seme, chiave;
+  std::string salva, genera, dimensione, tipo, seme, chiave, parametro;
 };
 
 template <std::string Argomenti::*member>
@@ -79,6 +79,8 @@ struct Lunga {
   // The worksheet's options came later: a prefix that named an older one
   // still does, so that no abbreviation in use changes its meaning.
   bool recente = false;
+  // Its argument only after an equals sign, with a default without it.
+  const char* predefinito = nullptr;
 };
 
 constexpr Lunga kLunghe[] = {
@@ -95,6 +97,7 @@ constexpr Lunga kLunghe[] = {
     {"tipo", nullptr, Comando::scheda, di<&Argomenti::tipo>, true},
     {"seme", nullptr, Comando::scheda, di<&Argomenti::seme>, true},
     {"chiave", nullptr, Comando::scheda, di<&Argomenti::chiave>, true},
+    {"parametro", nullptr, Comando::dialogo, di<&Argomenti::parametro>, true, "k"},
 };
 
 // The whole number `text` (decimal digits only) when it is at most `most`.
@@ -216,8 +219,9 @@ Comando leggiOpzioni(int argc, const char* const* argv, Opzioni* options, std::s
         *problem = "l'opzione '" + std::string(arg.substr(0, equals + 2)) + "' non vuole argomenti";
         return Comando::errore;
       }
+      if (found->predefinito != nullptr && !attached) value = found->predefinito;
       if (found->argument != nullptr) {
-        if (!attached && i + 1 < argc) value = argv[++i];
+        if (!attached && found->predefinito == nullptr && i + 1 < argc) value = argv[++i];
         if (value.empty()) {
           *problem = "l'opzione '--" + std::string(found->name) + "' vuole un argomento";
           return Comando::errore;
@@ -238,6 +242,8 @@ Comando leggiOpzioni(int argc, const char* const* argv, Opzioni* options, std::s
         options->righe = true;
       } else if (c == 'h') {
         help = true;
+      } else if (c == 'k') {
+        typed.parametro = "k";
       } else {
         *problem = std::string("opzione non valida -- '") + c + "'";
         return Comando::errore;
@@ -248,6 +254,23 @@ Comando leggiOpzioni(int argc, const char* const* argv, Opzioni* options, std::s
   if (version) return Comando::versione;
   options->salva = typed.salva;
   if (!leggiScheda(typed, options->righe, options, problem)) return Comando::errore;
+  if (!typed.parametro.empty()) {
+    char letter = typed.parametro[0];
+    bool ascii = (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z');
+    if (typed.parametro.size() != 1 || !ascii || letter == 'e' || letter == 'E') {
+      *problem = "lettera del parametro non valida '" + typed.parametro +
+                 "' (una lettera dalla a alla z, tranne e ed E)";
+      return Comando::errore;
+    }
+    // Not yet with an equation per line, a worksheet or JSON.
+    const char* other = options->righe ? "-r" : options->esercizi > 0 ? "--genera"
+                        : options->json ? "--json" : nullptr;
+    if (other != nullptr) {
+      *problem = std::string("l'opzione '-k' non vale con ") + other;
+      return Comando::errore;
+    }
+    options->parametro = letter;
+  }
   return options->esercizi > 0 ? Comando::scheda : Comando::dialogo;
 }
 

@@ -16,6 +16,7 @@ struct Opzioni {
   bool json = false;    // --json: one JSON object per system instead of the dialogue
   bool utf8 = false;    // --utf8: the dialogue in UTF-8 on a pipe or a file too
   std::string salva;    // --salva FILE: where to keep a copy of the session
+  char parametro = 0;   // -k, --parametro[=LETTERA]: entries with this parameter
   // --genera N: a worksheet of N exercises instead of the dialogue, with
   // --dimensione, --tipo, --seme and --chiave FILE (its key).
   int esercizi = 0;

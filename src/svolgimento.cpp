@@ -649,6 +649,12 @@ Pezzi sinistra(const Numero* a, const Numero* x, std::size_t n, std::size_t i) {
 
 }  // namespace
 
+std::string testoLineare(const Lineare& form) { return testo(form); }
+
+void scriviRiga(std::ostream& out, const std::string& head, const std::vector<std::string>& pieces) {
+  riga(out, head, pieces);
+}
+
 void stampaSvolgimento(const Svolgimento<double>& working, const double* a, const double* b,
                        const double* x, int n) {
   mostra(working, a, b, x, n);

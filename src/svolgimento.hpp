@@ -4,6 +4,8 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "discussione.hpp"
@@ -64,3 +66,11 @@ void stampaVerifica(const double* a, const double* b, const double* x, const dou
                     int n);
 void stampaVerifica(const Razionale* a, const Razionale* b, const Razionale* x,
                     const Razionale* valori, int n);
+
+// "1 - 3t", "1/2 - 3/2\xFAt + s": an unknown of an exact general solution in
+// its parameters, as the working writes it.
+std::string testoLineare(const Lineare& form);
+
+// Writes `head`, then `pieces` as one line, broken before a piece that would
+// pass 80 columns, continuations under the first piece.
+void scriviRiga(std::ostream& out, const std::string& head, const std::vector<std::string>& pieces);

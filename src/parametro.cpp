@@ -1,0 +1,258 @@
+#include "parametro.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "esatto.hpp"
+
+Polinomio determinantePolinomi(std::vector<Polinomio> m, int n) {
+  // Bareiss: every division is exact in the polynomials, and the entries
+  // stay minors of the matrix instead of growing into fractions.
+  auto at = [&m, n](int i, int j) -> Polinomio& {
+    return m[static_cast<std::size_t>(i) * static_cast<std::size_t>(n) + static_cast<std::size_t>(j)];
+  };
+  Polinomio previous(1);
+  bool negative = false;
+  for (int k = 0; k < n; ++k) {
+    int pivot = k;
+    while (pivot < n && at(pivot, k).zero()) ++pivot;
+    if (pivot == n) return {};
+    if (pivot != k) {
+      for (int j = 0; j < n; ++j) std::swap(at(pivot, j), at(k, j));
+      negative = !negative;
+    }
+    for (int i = k + 1; i < n; ++i) {
+      for (int j = k + 1; j < n; ++j) {
+        Polinomio q;
+        dividi(at(k, k) * at(i, j) - at(i, k) * at(k, j), previous, &q, nullptr);
+        at(i, j) = std::move(q);
+      }
+      at(i, k) = {};
+    }
+    previous = at(k, k);
+  }
+  return negative ? -at(n - 1, n - 1) : at(n - 1, n - 1);
+}
+
+namespace {
+
+// The signs of the Sturm sequence of a square-free p at x, as the number of
+// changes between them.
+int variazioni(const std::vector<Polinomio>& sturm, const Razionale& x) {
+  int changes = 0;
+  int last = 0;
+  for (const Polinomio& s : sturm) {
+    Razionale v = valore(s, x);
+    int sign = v > 0 ? 1 : v < 0 ? -1 : 0;
+    if (sign == 0) continue;
+    if (last != 0 && sign != last) ++changes;
+    last = sign;
+  }
+  return changes;
+}
+
+std::vector<Polinomio> sequenzaSturm(const Polinomio& p) {
+  std::vector<Polinomio> sturm{p, primitivo(derivata(p))};
+  while (!sturm.back().zero() && sturm.back().grado() > 0) {
+    Polinomio rest;
+    dividi(sturm[sturm.size() - 2], sturm.back(), nullptr, &rest);
+    if (rest.zero()) break;
+    // Scaled by a positive number only: the signs are what count.
+    sturm.push_back(-primitivo(rest));
+  }
+  return sturm;
+}
+
+Razionale assoluto(const Razionale& x) { return x < 0 ? Razionale(-x) : x; }
+
+// The real zeros of the square-free, primitive p: the rational ones exactly,
+// the others to within a millionth of their size.
+void zeri(const Polinomio& p, std::vector<Razionale>* rational, std::vector<double>* other) {
+  if (p.grado() < 1) return;
+  std::vector<Polinomio> sturm = sequenzaSturm(p);
+  // Every zero lies within the Cauchy bound.
+  Razionale bound = 0;
+  for (const Razionale& c : p.c) bound = std::max(bound, assoluto(Razionale(c / p.guida())));
+  bound += 1;
+  const Razionale lead = assoluto(p.guida());
+  // Intervals (lo, hi] with the count of zeros in them.
+  struct Intervallo {
+    Razionale lo, hi;
+    int count;
+  };
+  std::vector<Intervallo> pending{{-bound, bound, variazioni(sturm, -bound) - variazioni(sturm, bound)}};
+  std::vector<std::pair<Razionale, Razionale>> isolated;
+  while (!pending.empty()) {
+    Intervallo range = pending.back();
+    pending.pop_back();
+    if (range.count == 0) continue;
+    if (range.count == 1) {
+      isolated.emplace_back(range.lo, range.hi);
+      continue;
+    }
+    Razionale middle = (range.lo + range.hi) / 2;
+    int left = variazioni(sturm, range.lo) - variazioni(sturm, middle);
+    pending.push_back({range.lo, middle, left});
+    pending.push_back({middle, range.hi, range.count - left});
+  }
+  for (auto [lo, hi] : isolated) {
+    // A rational zero p/q of a primitive integer polynomial has q dividing
+    // its leading coefficient: in an interval narrower than 1/lead at most
+    // one such fraction lies, which is tested exactly.
+    if (valore(p, hi) == 0) {
+      rational->push_back(hi);
+      continue;
+    }
+    // One simple zero in (lo, hi] and none at hi: p changes sign there, and
+    // lo itself may be a zero of the interval before.
+    int sign_lo = valore(p, hi) > 0 ? -1 : 1;
+    auto narrow = [&](const Razionale& width) {
+      while (hi - lo >= width) {
+        Razionale middle = (lo + hi) / 2;
+        Razionale v = valore(p, middle);
+        if (v == 0) {
+          lo = hi = middle;
+          return;
+        }
+        if ((v > 0 ? 1 : -1) == sign_lo) {
+          lo = middle;
+        } else {
+          hi = middle;
+        }
+      }
+    };
+    narrow(Razionale(1) / (2 * lead));
+    if (lo == hi) {
+      rational->push_back(lo);
+      continue;
+    }
+    // The largest m with m / lead <= hi (the division truncates toward zero).
+    const Razionale scaled = hi * lead;
+    Intero m = numerator(scaled) / denominator(scaled);
+    if (m * denominator(scaled) > numerator(scaled)) m -= 1;
+    Razionale candidate(m, numerator(lead));
+    if (candidate > lo && candidate <= hi && valore(p, candidate) == 0) {
+      rational->push_back(candidate);
+      continue;
+    }
+    Razionale size = std::max(assoluto(lo), assoluto(hi));
+    narrow(std::max(Razionale(1, 10000000), Razionale(size / 10000000)));
+    int exponent = 0;
+    other->push_back(realeDi((lo + hi) / 2, &exponent));
+  }
+  std::sort(rational->begin(), rational->end());
+  std::sort(other->begin(), other->end());
+}
+
+}  // namespace
+
+Fattorizzazione fattorizza(const Polinomio& d) {
+  Fattorizzazione f;
+  Polinomio p = primitivo(d);
+  Polinomio square_free;
+  dividi(p, mcd(p, derivata(p)), &square_free, nullptr);
+  std::vector<Razionale> rational;
+  zeri(primitivo(square_free), &rational, &f.altre_radici);
+  Polinomio rest = d;
+  for (const Razionale& r : rational) {
+    Polinomio factor;
+    factor.c = {-r, Razionale(1)};
+    int multiplicity = 0;
+    for (;;) {
+      Polinomio q, remainder;
+      dividi(rest, factor, &q, &remainder);
+      if (!remainder.zero()) break;
+      rest = std::move(q);
+      ++multiplicity;
+    }
+    f.radici.push_back(r);
+    f.molteplicita.push_back(multiplicity);
+  }
+  f.resto = primitivo(rest);
+  if (!f.resto.zero() && f.resto.guida() < 0) f.resto = -f.resto;
+  f.costante = rest.zero() ? Razionale(0) : rest.guida() / f.resto.guida();
+  return f;
+}
+
+Frazione riduci(const Polinomio& p, const Polinomio& q) {
+  Frazione f;
+  if (p.zero()) {
+    f.denominatore = Polinomio(1);
+    return f;
+  }
+  Polinomio common = mcd(p, q);
+  dividi(p, common, &f.numeratore, nullptr);
+  dividi(q, common, &f.denominatore, nullptr);
+  // One scale for both: integers with no common factor among all of them.
+  Polinomio both = f.numeratore;
+  both.c.insert(both.c.end(), f.denominatore.c.begin(), f.denominatore.c.end());
+  Polinomio scaled = primitivo(both);
+  std::size_t i = 0;
+  while (both.c[i] == 0) ++i;  // the numerator is not zero
+  Razionale scale = scaled.c[i] / both.c[i];
+  if (f.denominatore.guida() * scale < 0) scale = -scale;
+  for (Razionale& c : f.numeratore.c) c *= scale;
+  for (Razionale& c : f.denominatore.c) c *= scale;
+  return f;
+}
+
+namespace {
+
+std::vector<Razionale> valori(const Polinomio* p, std::size_t count, const Razionale& k) {
+  std::vector<Razionale> values;
+  values.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) values.push_back(valore(p[i], k));
+  return values;
+}
+
+}  // namespace
+
+DiscussioneParametrica discutiParametro(const Polinomio* a, const Polinomio* b, int n) {
+  const auto size = static_cast<std::size_t>(n);
+  DiscussioneParametrica result;
+  std::vector<Polinomio> m(a, a + size * size);
+  result.d = determinantePolinomi(m, n);
+  for (std::size_t c = 0; c < size && n > 1; ++c) {
+    std::vector<Polinomio> minor;
+    for (std::size_t i = 1; i < size; ++i) {
+      for (std::size_t j = 0; j < size; ++j) {
+        if (j != c) minor.push_back(m[i * size + j]);
+      }
+    }
+    result.minori.push_back(determinantePolinomi(std::move(minor), n - 1));
+  }
+  for (std::size_t k = 0; k < size; ++k) {
+    std::vector<Polinomio> cramer = m;
+    for (std::size_t i = 0; i < size; ++i) cramer[i * size + k] = b[i];
+    result.dk.push_back(determinantePolinomi(std::move(cramer), n));
+  }
+  if (result.d.zero()) {
+    // The ranks for a generic k: a nonzero minor of order r is a polynomial
+    // of degree at most r times the entries' highest, so among that many
+    // values plus one some k keeps it nonzero.
+    result.identicamente_nullo = true;
+    int degree = 0;
+    for (std::size_t i = 0; i < size * size; ++i) degree = std::max(degree, a[i].grado());
+    for (std::size_t i = 0; i < size; ++i) degree = std::max(degree, b[i].grado());
+    for (int t = 0; t <= (n + 1) * std::max(degree, 0); ++t) {
+      std::vector<Razionale> at_a = valori(a, size * size, t);
+      std::vector<Razionale> at_b = valori(b, size, t);
+      int rank_a = 0;
+      int rank_ab = 0;
+      ranghi(at_a.data(), at_b.data(), n, &rank_a, &rank_ab);
+      result.rango_a = std::max(result.rango_a, rank_a);
+      result.rango_ab = std::max(result.rango_ab, rank_ab);
+    }
+    return result;
+  }
+  result.rango_a = result.rango_ab = n;
+  result.fattori = fattorizza(result.d);
+  for (const Polinomio& dk : result.dk) result.incognite.push_back(riduci(dk, result.d));
+  for (const Razionale& k : result.fattori.radici) {
+    CasoCritico critical{k, valori(a, size * size, k), valori(b, size, k), {}};
+    critical.discussione = discuti(critical.a.data(), critical.b.data(), n);
+    result.casi.push_back(std::move(critical));
+  }
+  return result;
+}

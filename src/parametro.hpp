@@ -1,0 +1,67 @@
+// Systems with a parameter: the discussion "al variare di k", exact over the
+// rationals. D(k) and each D_i(k), D(k) factored over its rational zeros,
+// the solution for every other k, and each zero discussed apart.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "discussione.hpp"
+#include "polinomio.hpp"
+#include "razionale.hpp"
+
+// The largest system the discussion takes: its determinants are worked by
+// fraction-free elimination over the polynomials.
+inline constexpr int kParametroMassimo = 10;
+
+// D(k) = costante * (k - radici[0])^molteplicita[0] * ... * resto, where
+// resto has integer coefficients with no common factor, a positive leading
+// one and no rational zero; altre_radici are its real zeros, ascending,
+// to within a millionth of their size.
+struct Fattorizzazione {
+  Razionale costante;
+  std::vector<Razionale> radici;  // ascending
+  std::vector<int> molteplicita;
+  Polinomio resto;
+  std::vector<double> altre_radici;
+};
+
+// x_i(k) = numeratore / denominatore, reduced: integer coefficients with no
+// common factor, the denominator's leading coefficient positive.
+struct Frazione {
+  Polinomio numeratore;
+  Polinomio denominatore;
+};
+
+// The system at a critical value of k, with its answer for a zero D.
+struct CasoCritico {
+  Razionale k;
+  std::vector<Razionale> a, b;
+  Discussione discussione;
+};
+
+// The whole discussion of A(k) x = b(k), n x n (1 <= n <= kParametroMassimo).
+// When D(k) is zero for every k, `identicamente_nullo` says so and only the
+// ranks for a generic k are given (rango_a, rango_ab).
+struct DiscussioneParametrica {
+  Polinomio d;
+  std::vector<Polinomio> minori;  // of A's first row, for D's expansion
+  std::vector<Polinomio> dk;
+  bool identicamente_nullo = false;
+  Fattorizzazione fattori;
+  std::vector<Frazione> incognite;
+  std::vector<CasoCritico> casi;
+  int rango_a = 0;
+  int rango_ab = 0;
+};
+
+DiscussioneParametrica discutiParametro(const Polinomio* a, const Polinomio* b, int n);
+
+// The determinant of the n x n row-major matrix of polynomials, exactly.
+Polinomio determinantePolinomi(std::vector<Polinomio> m, int n);
+
+// D = costante * product of (k - r)^m * resto, as above.
+Fattorizzazione fattorizza(const Polinomio& d);
+
+// p / q reduced as Frazione says (q not zero).
+Frazione riduci(const Polinomio& p, const Polinomio& q);

@@ -1,0 +1,203 @@
+#include "svolgimento_parametro.hpp"
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "display.hpp"
+#include "esatto.hpp"
+
+namespace {
+
+using Pezzi = std::vector<std::string>;
+
+// A polynomial as an operand of a product or a quotient: in parentheses when
+// it is a sum, has a sign or a fraction bar.
+std::string operando(const Polinomio& p, char lettera) {
+  std::string text = testoPolinomio(p, lettera);
+  bool bare = text[0] != '-' && text.find_first_of(" /") == std::string::npos;
+  return bare ? text : "(" + text + ")";
+}
+
+std::string nome(char lettera, const char* what) { return std::string(what) + "(" + lettera + ")"; }
+
+// A critical value as written after "k = ".
+std::string critico(const Razionale& k) { return testoEsatto(k); }
+
+// "-1 e da 1", "k = -1 e per k = 1": the values a sentence names, each
+// after "k = " where `lettera` is given.
+std::string elenco(const std::vector<Razionale>& values, char lettera, const char* joint) {
+  std::string text;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) text += i + 1 == values.size() ? std::string(" e ") + joint : std::string(", ") + joint;
+    if (lettera != 0) text += std::string(1, lettera) + " = ";
+    text += critico(values[i]);
+  }
+  return text;
+}
+
+// A real zero to six digits, as the real mode writes its values.
+std::string reale(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+void incognite(std::ostream& out, const DiscussioneParametrica& d, char lettera) {
+  for (std::size_t i = 0; i < d.incognite.size(); ++i) {
+    const Frazione& x = d.incognite[i];
+    std::string head = "x" + std::to_string(i) + " = ";
+    if (x.denominatore.grado() == 0) {
+      // A constant denominator divides the coefficients: 1/2, k/2 - 1.
+      Polinomio shown = x.numeratore * Polinomio(1 / x.denominatore.guida());
+      scriviRiga(out, head, {testoPolinomio(shown, lettera)});
+    } else {
+      scriviRiga(out, head,
+                 {operando(x.numeratore, lettera), " / " + operando(x.denominatore, lettera)});
+    }
+  }
+}
+
+// The case at a critical value: the ranks, the verdict and, for an
+// indeterminate system, its solutions.
+void caso(std::ostream& out, const CasoCritico& c, char lettera, std::size_t n) {
+  const Discussione& w = c.discussione;
+  std::string head = std::string("Per ") + lettera + " = " + critico(c.k) + ": ";
+  if (w.rango_a != w.rango_ab) {
+    scriviRiga(out, "",
+               {head, "rango(A) = " + std::to_string(w.rango_a) + " e rango(A|b) = " +
+                          std::to_string(w.rango_ab) + ":",
+                " il sistema \x8a impossibile."});
+    return;
+  }
+  scriviRiga(out, "",
+             {head, "rango(A) = rango(A|b) = " + std::to_string(w.rango_a) + ":",
+              " il sistema \x8a indeterminato."});
+  const SoluzioneGenerale& g = *w.generale;
+  const std::size_t p = g.parametri.size();
+  Pezzi which{"Le soluzioni, per ogni valore reale di "};
+  for (std::size_t j = 0; j < p; ++j) {
+    which.push_back((j == 0 ? "" : (j + 1 == p ? " e " : ", ")) + nomeParametro(j, p));
+  }
+  which.back() += ":";
+  scriviRiga(out, "", which);
+  for (std::size_t j = 0; j < n; ++j) {
+    out << 'x' << j << " = " << testoLineare(g.incognite[j]) << '\n';
+  }
+}
+
+}  // namespace
+
+std::string testoFattori(const Fattorizzazione& f, char lettera) {
+  std::string text;
+  bool others = !f.radici.empty() || f.resto.grado() >= 1;
+  if (f.costante == -1 && others) {
+    text = "-";
+  } else if (f.costante != 1 || !others) {
+    text = testoEsatto(f.costante);
+  }
+  for (std::size_t i = 0; i < f.radici.size(); ++i) {
+    const Razionale& r = f.radici[i];
+    std::string factor = r == 0 ? std::string(1, lettera)
+                                : "(" + testoPolinomio(Polinomio::monomio(1, 1) - Polinomio(r),
+                                                       lettera) + ")";
+    if (f.molteplicita[i] > 1) factor += "^" + std::to_string(f.molteplicita[i]);
+    text += factor;
+  }
+  if (f.resto.grado() >= 1) {
+    bool alone = text.empty() && f.radici.empty();
+    text += alone ? testoPolinomio(f.resto, lettera) : "(" + testoPolinomio(f.resto, lettera) + ")";
+  }
+  return text;
+}
+
+void stampaParametro(const DiscussioneParametrica& d, const Polinomio* a, int n, char lettera,
+                     const std::vector<Svolgimento<Razionale>>* svolti) {
+  std::ostream& out = std::cout;
+  const auto size = static_cast<std::size_t>(n);
+  const std::string dk = nome(lettera, "D");
+  out << '\n';
+  if (svolti != nullptr && n >= 2) {
+    out << "Determinante sviluppato lungo la prima riga (Mc: il minore senza la prima\n"
+           "riga e la colonna c):\n";
+    Pezzi terms;
+    for (std::size_t c = 0; c < size; ++c) {
+      terms.push_back(std::string(c == 0 ? "" : c % 2 == 0 ? " + " : " - ") +
+                      operando(a[c], lettera) + "\xFA" + operando(d.minori[c], lettera));
+    }
+    scriviRiga(out, dk + " = ", terms);
+    for (std::size_t c = 0; c < size; ++c) {
+      scriviRiga(out, "M" + std::to_string(c) + " = ", {testoPolinomio(d.minori[c], lettera)});
+    }
+  }
+  std::string value = testoPolinomio(d.d, lettera);
+  if (d.identicamente_nullo) {
+    out << dk << " = 0 per ogni " << lettera
+        << ": la regola di Cramer non si applica per nessun valore.\n";
+    scriviRiga(out, "",
+               {std::string("Per ") + lettera + " generico", " rango(A) = " +
+                std::to_string(d.rango_a), " e rango(A|b) = " + std::to_string(d.rango_ab) + ":",
+                d.rango_a == d.rango_ab ? " il sistema \x8a indeterminato."
+                                        : " il sistema \x8a impossibile."});
+    out << "I valori di " << lettera << " in cui i ranghi diminuiscono non sono discussi.\n\n";
+    return;
+  }
+  std::string factored = testoFattori(d.fattori, lettera);
+  Pezzi line{value};
+  if (factored != value) line.push_back(" = " + factored);
+  scriviRiga(out, dk + " = ", line);
+  const Fattorizzazione& f = d.fattori;
+  if (f.radici.empty() && f.altre_radici.empty()) {
+    out << dk << " non si annulla per nessun valore reale di " << lettera << ".\n\n"
+        << "Per ogni " << lettera << " il sistema \x8a determinato, con una sola soluzione:\n";
+  } else {
+    if (!f.radici.empty()) {
+      scriviRiga(out, "", {dk + " = 0 per " + elenco(f.radici, lettera, "per ") + "."});
+    }
+    if (!f.altre_radici.empty()) {
+      Pezzi others{dk + " si annulla anche per"};
+      for (std::size_t i = 0; i < f.altre_radici.size(); ++i) {
+        others.push_back(std::string(i == 0 ? " " : i + 1 == f.altre_radici.size() ? " e " : ", ") +
+                         lettera + " = " + reale(f.altre_radici[i]));
+      }
+      others.back() += ",";
+      others.push_back(" valori non razionali:");
+      others.push_back(" la discussione in quei valori non si svolge in modo esatto.");
+      scriviRiga(out, "", others);
+    }
+    out << '\n';
+    Pezzi head{std::string("Per ") + lettera + " diverso"};
+    if (!f.radici.empty()) head.back() += " da " + elenco(f.radici, 0, "da ");
+    if (!f.altre_radici.empty()) {
+      head.push_back(f.radici.empty() ? " dagli zeri di " + dk : " e dagli altri zeri di " + dk);
+    }
+    head.push_back(" il sistema \x8a determinato,");
+    head.push_back(" con una sola soluzione:");
+    scriviRiga(out, "", head);
+  }
+  if (svolti != nullptr) {
+    for (std::size_t i = 0; i < size; ++i) {
+      scriviRiga(out, "D" + std::to_string(i) + "(" + lettera + ") = ",
+                 {testoPolinomio(d.dk[i], lettera)});
+    }
+    for (std::size_t i = 0; i < size; ++i) {
+      scriviRiga(out, "x" + std::to_string(i) + " = D" + std::to_string(i) + "(" + lettera +
+                          ") / " + dk + " = ",
+                 {operando(d.dk[i], lettera), " / " + operando(d.d, lettera)});
+    }
+    out << "Ridotte:\n";
+  }
+  incognite(out, d, lettera);
+  for (std::size_t c = 0; c < d.casi.size(); ++c) {
+    out << '\n';
+    if (svolti != nullptr) {
+      const CasoCritico& critical = d.casi[c];
+      out << "Per " << lettera << " = " << critico(critical.k) << ":\n";
+      stampa(critical.a.data(), critical.b.data(), n);
+      stampaSvolgimento((*svolti)[c], critical.a.data(), critical.b.data(), nullptr, n);
+      out << '\n';
+    }
+    caso(out, d.casi[c], lettera, size);
+  }
+  out << '\n';
+}
