@@ -382,15 +382,16 @@ Seguito passo(Piattaforma& platform, int n, const Opzioni& options, Testi& typed
 
 // A pass of a system with a parameter: its entries polynomials in the
 // letter of -k, drawn as typed, then discussed exactly.
-Seguito passoParametrico(Piattaforma& platform, int n, const Opzioni& options,
+Seguito passoParametrico(Piattaforma& platform, int n, const Opzioni& options, std::ostream* json,
                          const char** stage) {
   const auto size = static_cast<std::size_t>(n);
   const char letter = options.parametro;
   std::vector<VoceParametrica> a(size * size, VoceParametrica{letter, {}});
   std::vector<VoceParametrica> b(size, VoceParametrica{letter, {}});
-  if (prendiMatrice(a.data(), n) != kLetti) return uscitaErrore(platform, "prendiMatrice");
+  Testi typed;
+  if (prendiMatrice(a.data(), n, &typed) != kLetti) return uscitaErrore(platform, "prendiMatrice");
   *stage = "prendiNoti";
-  if (prendiNoti(b.data(), n) != kLetti) return uscitaErrore(platform, "prendiNoti");
+  if (prendiNoti(b.data(), n, &typed) != kLetti) return uscitaErrore(platform, "prendiNoti");
   *stage = "stampa";
   std::vector<Polinomio> pa, pb;
   std::vector<std::string> ta, tb;
@@ -406,7 +407,7 @@ Seguito passoParametrico(Piattaforma& platform, int n, const Opzioni& options,
   *stage = "risolvi";
   DiscussioneParametrica discussion = discutiParametro(pa.data(), pb.data(), n);
   std::vector<Svolgimento<Razionale>> worked;
-  if (options.passi) {
+  if (options.passi || json != nullptr) {
     std::vector<Razionale> zero(size + 1, Razionale(0));
     for (const CasoCritico& c : discussion.casi) {
       const Discussione& w = c.discussione;
@@ -420,6 +421,10 @@ Seguito passoParametrico(Piattaforma& platform, int n, const Opzioni& options,
       worked.push_back(std::move(working));
     }
   }
+  if (json != nullptr) {
+    *json << rispostaJson(discussion, typed, pa.data(), pb.data(), n, letter, worked);
+    return Seguito::prossimo;
+  }
   *stage = "stampa";
   stampaParametro(discussion, pa.data(), n, letter, options.passi ? &worked : nullptr);
   return Seguito::prossimo;
@@ -427,14 +432,18 @@ Seguito passoParametrico(Piattaforma& platform, int n, const Opzioni& options,
 
 // The pass with a parameter; memory that runs out ends it as a numeric
 // pass's does.
-Seguito passoConParametro(Piattaforma& platform, int n, const Opzioni& options) {
+Seguito passoConParametro(Piattaforma& platform, int n, const Opzioni& options,
+                          std::ostream* json) {
   const char* stage = "prendiMatrice";
+  Seguito status;
   try {
-    return passoParametrico(platform, n, options, &stage);
+    status = passoParametrico(platform, n, options, json, &stage);
   } catch (const std::bad_alloc&) {
     std::cout << '\n' << kMemoriaInsufficiente;
-    return uscitaErrore(platform, stage);
+    status = uscitaErrore(platform, stage);
   }
+  if (status != Seguito::prossimo && json != nullptr) *json << erroreJson(n, stage, inputFinito());
+  return status;
 }
 
 // Swallows what is written to it: the dialogue's text under --json.
@@ -483,7 +492,7 @@ int dialogoSu(Piattaforma& platform, const Opzioni& options, std::ostream* json)
                 << kParametroMassimo << ".\n";
       continue;
     }
-    Seguito status = options.parametro != 0 ? passoConParametro(platform, n, options)
+    Seguito status = options.parametro != 0 ? passoConParametro(platform, n, options, json)
                      : options.esatto       ? passo<Razionale>(platform, n, options, typed, json)
                                             : passo<double>(platform, n, options, typed, json);
     if (status == Seguito::errore) return 1;

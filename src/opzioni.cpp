@@ -262,9 +262,8 @@ Comando leggiOpzioni(int argc, const char* const* argv, Opzioni* options, std::s
                  "' (una lettera dalla a alla z, tranne e ed E)";
       return Comando::errore;
     }
-    // Not yet with an equation per line, a worksheet or JSON.
-    const char* other = options->righe ? "-r" : options->esercizi > 0 ? "--genera"
-                        : options->json ? "--json" : nullptr;
+    // Not yet with an equation per line; a worksheet is not a dialogue.
+    const char* other = options->righe ? "-r" : options->esercizi > 0 ? "--genera" : nullptr;
     if (other != nullptr) {
       *problem = std::string("l'opzione '-k' non vale con ") + other;
       return Comando::errore;

@@ -316,6 +316,22 @@ std::string risposta(const Risultato<Numero>& pass, const char* mode) {
   return text;
 }
 
+// A polynomial as its coefficients, the lowest power first, each p/q.
+void polinomio(ScrittoreJson& out, const Polinomio& p) {
+  out.apriLista();
+  for (const Razionale& c : p.c) out.testo(testo(c));
+  out.chiudiLista();
+}
+
+void voceParametrica(ScrittoreJson& out, std::string_view typed, const Polinomio& value) {
+  out.apriOggetto();
+  out.chiave("scritto");
+  out.testo(typed);
+  out.chiave("letto");
+  polinomio(out, value);
+  out.chiudiOggetto();
+}
+
 }  // namespace
 
 std::string rispostaJson(const Risultato<double>& pass) { return risposta(pass, "reale"); }
@@ -336,4 +352,105 @@ std::string erroreJson(int n, const char* fase, bool input_finito) {
   out.chiudiOggetto();
   text += '\n';
   return text;
+}
+
+std::string rispostaJson(const DiscussioneParametrica& d, const Testi& scritti, const Polinomio* a,
+                         const Polinomio* b, int n, char lettera,
+                         const std::vector<Svolgimento<Razionale>>& casi) {
+  auto size = static_cast<std::size_t>(n);
+  std::string text;
+  ScrittoreJson out(text);
+  out.apriOggetto();
+  out.chiave("n");
+  out.intero(n);
+  out.chiave("modo");
+  out.testo("parametrico");
+  out.chiave("parametro");
+  out.testo(std::string(1, lettera));
+  std::vector<std::string_view> typed = scritti.ultime(size * size + size);
+  out.chiave("A");
+  out.apriLista();
+  for (std::size_t i = 0; i < size; ++i) {
+    out.apriLista();
+    for (std::size_t j = 0; j < size; ++j) voceParametrica(out, typed[i * size + j], a[i * size + j]);
+    out.chiudiLista();
+  }
+  out.chiudiLista();
+  out.chiave("b");
+  out.apriLista();
+  for (std::size_t i = 0; i < size; ++i) voceParametrica(out, typed[size * size + i], b[i]);
+  out.chiudiLista();
+  out.chiave("discussione");
+  out.apriOggetto();
+  out.chiave("polinomio");
+  polinomio(out, d.d);
+  out.chiave("Dk");
+  out.apriLista();
+  for (const Polinomio& dk : d.dk) polinomio(out, dk);
+  out.chiudiLista();
+  out.chiave("identicamente_nullo");
+  out.booleano(d.identicamente_nullo);
+  if (d.identicamente_nullo) {
+    out.chiave("ranghi");
+    out.apriOggetto();
+    out.chiave("A");
+    out.intero(d.rango_a);
+    out.chiave("Ab");
+    out.intero(d.rango_ab);
+    out.chiudiOggetto();
+    out.chiudiOggetto();
+    out.chiudiOggetto();
+    return text + '\n';
+  }
+  const Fattorizzazione& f = d.fattori;
+  out.chiave("costante");
+  out.testo(testo(f.costante));
+  out.chiave("valori_critici");
+  out.apriLista();
+  for (const Razionale& r : f.radici) out.testo(testo(r));
+  out.chiudiLista();
+  out.chiave("molteplicita");
+  out.apriLista();
+  for (int m : f.molteplicita) out.intero(m);
+  out.chiudiLista();
+  out.chiave("resto");
+  polinomio(out, f.resto);
+  out.chiave("altri_zeri");
+  out.apriLista();
+  for (double r : f.altre_radici) out.reale(r);
+  out.chiudiLista();
+  out.chiave("frazioni");
+  out.apriLista();
+  for (const Frazione& x : d.incognite) {
+    out.apriOggetto();
+    out.chiave("numeratore");
+    polinomio(out, x.numeratore);
+    out.chiave("denominatore");
+    polinomio(out, x.denominatore);
+    out.chiudiOggetto();
+  }
+  out.chiudiLista();
+  out.chiave("casi");
+  out.apriLista();
+  for (std::size_t c = 0; c < d.casi.size(); ++c) {
+    const Discussione& w = d.casi[c].discussione;
+    out.apriOggetto();
+    out.chiave("k");
+    out.testo(testo(d.casi[c].k));
+    out.chiave("esito");
+    out.testo(w.rango_a == w.rango_ab ? "infinite_soluzioni" : "nessuna_soluzione");
+    out.chiave("ranghi");
+    ranghi(out, casi[c]);
+    out.chiave("soluzione_generale");
+    if (w.generale) {
+      soluzioneGenerale<Razionale>(out, w);
+    } else {
+      out.nullo();
+    }
+    out.chiudiOggetto();
+  }
+  out.chiudiLista();
+  out.chiudiOggetto();
+  out.chiudiOggetto();
+  return text + '\n';
 }

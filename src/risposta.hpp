@@ -4,6 +4,10 @@
 
 #include <string>
 
+#include <vector>
+
+#include "input.hpp"
+#include "parametro.hpp"
 #include "razionale.hpp"
 #include "risultato.hpp"
 
@@ -11,6 +15,14 @@
 // options section shows its fields).
 std::string rispostaJson(const Risultato<double>& pass);
 std::string rispostaJson(const Risultato<Razionale>& pass);
+
+// A system with a parameter `lettera` as one line of JSON: its entries as
+// typed (`scritti`, the last n * n + n lines) and read, and its discussion,
+// each critical value with its ranks (from `casi`, its working) and, when
+// indeterminate, its general solution.
+std::string rispostaJson(const DiscussioneParametrica& d, const Testi& scritti, const Polinomio* a,
+                         const Polinomio* b, int n, char lettera,
+                         const std::vector<Svolgimento<Razionale>>& casi);
 
 // The line of a pass of dimension n that stage `fase` ended: the input
 // ended there, or else memory ran out.
