@@ -277,6 +277,7 @@ bool termine(const char*& p, char lettera, int depth, Polinomio* value) {
     p += 2;
     times = true;
   }
+  if (times && !number) return false;
   p = skipSpace(p);
   Polinomio factor;
   bool has_factor = true;

@@ -96,7 +96,9 @@ void zeri(const Polinomio& p, std::vector<Razionale>* rational, std::vector<doub
     pending.push_back({range.lo, middle, left});
     pending.push_back({middle, range.hi, range.count - left});
   }
-  for (auto [lo, hi] : isolated) {
+  for (const auto& interval : isolated) {
+    Razionale lo = interval.first;
+    Razionale hi = interval.second;
     // A rational zero p/q of a primitive integer polynomial has q dividing
     // its leading coefficient: in an interval narrower than 1/lead at most
     // one such fraction lies, which is tested exactly.

@@ -148,6 +148,45 @@ TEST(LeggiOpzioni, WorksheetOptionsAndTheOlderPrefixes) {
   }
 }
 
+// -k and --parametro[=LETTERA]: the letter, k by default, never e or E,
+// which the numbers' exponents take; --pa is still --passi.
+TEST(LeggiOpzioni, ParameterLetter) {
+  const struct {
+    std::vector<const char*> arguments;
+    Comando command;
+    char parametro;
+    bool passi;
+    std::string problem;
+  } cases[] = {
+      {{"-k"}, Comando::dialogo, 'k', false, ""},
+      {{"-kp"}, Comando::dialogo, 'k', true, ""},
+      {{"--parametro"}, Comando::dialogo, 'k', false, ""},
+      {{"--parametro=a"}, Comando::dialogo, 'a', false, ""},
+      {{"--par=M", "--json"}, Comando::dialogo, 'M', false, ""},
+      {{"--pa"}, Comando::dialogo, 0, true, ""},
+      {{"--parametro=e"}, Comando::errore, 0, false,
+       "lettera del parametro non valida 'e' (una lettera dalla a alla z, tranne e ed E)"},
+      {{"--parametro=ab"}, Comando::errore, 0, false,
+       "lettera del parametro non valida 'ab' (una lettera dalla a alla z, tranne e ed E)"},
+      {{"--parametro=1"}, Comando::errore, 0, false,
+       "lettera del parametro non valida '1' (una lettera dalla a alla z, tranne e ed E)"},
+      {{"-k", "-r"}, Comando::errore, 0, false, "l'opzione '-k' non vale con -r"},
+  };
+  for (const auto& c : cases) {
+    std::vector<const char*> argv{"cramer"};
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    Opzioni options;
+    std::string problem;
+    EXPECT_EQ(c.command,
+              leggiOpzioni(static_cast<int>(argv.size()), argv.data(), &options, &problem))
+        << c.arguments[0];
+    EXPECT_EQ(c.problem, problem) << c.arguments[0];
+    if (c.command == Comando::errore) continue;
+    EXPECT_EQ(c.parametro, options.parametro) << c.arguments[0];
+    EXPECT_EQ(c.passi, options.passi) << c.arguments[0];
+  }
+}
+
 TEST(RitardoAvanzamento, WholeMillisecondsOrTheFallback) {
   using std::chrono::milliseconds;
   const milliseconds fallback(1000);

@@ -686,6 +686,10 @@ dimensione 0 termina il programma.
   -e, --esatto    aritmetica razionale esatta: valori come 0.1, 2,5e-3 o 1/3
                   (esponenti fino a 1000), risultati come interi o frazioni
                   ridotte
+  -k, --parametro[=LETTERA]
+                  sistemi con un parametro k (o LETTERA, non e n\x82 E): i valori
+                  sono polinomi come 2k + 1, k^2 - 1, 1/2k, k/2, 2(k - 1);
+                  discute il sistema al variare del parametro, in modo esatto
   -r, --righe     un'equazione per riga: i coefficienti e il termine noto
                   separati da spazi (2 3 8 per 2 x0 + 3 x1 = 8); su un
                   terminale, dopo il disegno, chiede se correggere una riga

@@ -1,0 +1,262 @@
+#!/usr/bin/env python3
+"""Usage: parametro_test.py COMMAND...
+Systems with a parameter, typed as a student writes them (2k, 1/2k, k/2,
+2*k, 2(k - 1), k^2 - 1, blanks between terms), fed to COMMAND -k --json and
+checked against the test's own exact computation over Python's fractions:
+the entries read, D(k) and each D_i(k) (at more values of k than their
+degree), the factors (their product is D, the rest has no rational zero and
+integer coefficients), every rational zero of D found with its multiplicity,
+the unknowns' reduced fractions (equal to D_i / D, coprime, integer), each
+critical value's ranks and general solution (which must satisfy the system at
+random values of its parameters), the ranks of a D zero for every k; then a
+few entries the grammar refuses. Random systems from a fixed seed, and
+textbook exercises."""
+import json
+import random
+import subprocess
+import sys
+from fractions import Fraction
+from math import gcd
+
+command = sys.argv[1:]
+failures = []
+def check(ok, what):
+    if not ok and len(failures) < 30: failures.append(what)
+
+def trim(p):
+    p = list(p)
+    while p and p[-1] == 0: p.pop()
+    return p
+
+def mul(p, q):
+    if not p or not q: return []
+    r = [Fraction(0)] * (len(p) + len(q) - 1)
+    for i, a in enumerate(p):
+        for j, b in enumerate(q): r[i + j] += a * b
+    return trim(r)
+
+def at(p, x):
+    v = Fraction(0)
+    for c in reversed(p): v = v * x + c
+    return v
+
+def divmod_poly(p, d):
+    p = [Fraction(c) for c in p]
+    q = [Fraction(0)] * max(len(p) - len(d) + 1, 0)
+    while len(trim(p)) >= len(d):
+        p = trim(p)
+        s = len(p) - len(d)
+        f = p[-1] / d[-1]
+        q[s] = f
+        for i, c in enumerate(d): p[i + s] -= f * c
+        p = trim(p)
+    return trim(q), trim(p)
+
+def poly_gcd(p, q):
+    p, q = trim(p), trim(q)
+    while q:
+        p, q = q, divmod_poly(p, q)[1]
+    return [c / p[-1] for c in p] if p else p
+
+def det(m):
+    m = [list(r) for r in m]
+    n, d = len(m), Fraction(1)
+    for c in range(n):
+        p = next((i for i in range(c, n) if m[i][c] != 0), None)
+        if p is None: return Fraction(0)
+        if p != c: m[c], m[p], d = m[p], m[c], -d
+        d *= m[c][c]
+        for i in range(c + 1, n):
+            f = m[i][c] / m[c][c]
+            m[i] = [x - f * y for x, y in zip(m[i], m[c])]
+    return d
+
+def rank(rows):
+    m = [list(r) for r in rows]
+    r = 0
+    for c in range(len(m[0])):
+        p = next((i for i in range(r, len(m)) if m[i][c] != 0), None)
+        if p is None: continue
+        m[r], m[p] = m[p], m[r]
+        for i in range(r + 1, len(m)):
+            f = m[i][c] / m[r][c]
+            m[i] = [x - f * y for x, y in zip(m[i], m[r])]
+        r += 1
+    return r
+
+def divisors(v):
+    v = abs(v)
+    return [d for d in range(1, v + 1) if v % d == 0]
+
+def rational_zeros(p):
+    """By the rational root theorem, on the polynomial made integer."""
+    p = trim(p)
+    while p and p[0] == 0: p = p[1:]  # k = 0 is tested apart
+    if len(p) < 2: return set()
+    scale = 1
+    for c in p: scale = scale * c.denominator // gcd(scale, c.denominator)
+    ints = [int(c * scale) for c in p]
+    return {Fraction(s * a, b) for a in divisors(ints[0]) for b in divisors(ints[-1])
+            for s in (1, -1) if at(p, Fraction(s * a, b)) == 0}
+
+def frac(text): return Fraction(text)
+
+def poly_text(p):
+    """The entry as a student might type it: forms the grammar must take."""
+    p = trim(p)
+    if not p: return random.choice(['0', '0k', '(k - k)'])
+    style = random.randint(0, 3)
+    if style == 0 and len(p) == 2 and p[0] != 0 and p[1].denominator == 1:
+        # 2(k - 1): a number times a bracket.
+        a = p[1]
+        return '%s(k %s %s)' % (a, '+' if p[0] / a >= 0 else '-', abs(p[0] / a))
+    terms = []
+    for i in range(len(p) - 1, -1, -1):
+        c = p[i]
+        if c == 0: continue
+        sign = '-' if c < 0 else '+'
+        a = abs(c)
+        if i == 0:
+            body = str(a)
+        else:
+            power = 'k' if i == 1 else 'k^%d' % i
+            if a == 1: body = power
+            elif a.denominator != 1 and a.numerator == 1 and random.random() < 0.5:
+                body = '%s/%d' % (power, a.denominator)          # k/2
+            elif random.random() < 0.3 and a.denominator == 1:
+                body = '%d%s%s' % (a, random.choice(['*', '\u00b7', ' ']), power)
+            else:
+                body = '%s%s' % (a, power)                        # 2k, 1/2k
+        terms.append((sign, body))
+    text = ('-' if terms[0][0] == '-' else '') + terms[0][1]
+    for sign, body in terms[1:]:
+        text += random.choice([' %s ' % sign, sign])
+        text += body
+    return text
+
+def random_poly(degree):
+    return trim([Fraction(random.randint(-3, 3), random.choice([1, 1, 1, 2]))
+                 for _ in range(random.randint(0, degree) + 1)])
+
+def run(systems):
+    lines = []
+    for A, b in systems:
+        n = len(A)
+        lines.append(str(n))
+        lines += [poly_text(A[i][j]) for i in range(n) for j in range(n)]
+        lines += [poly_text(v) for v in b]
+    lines.append('0')
+    result = subprocess.run(command + ['-k', '--json'], input='\n'.join(lines).encode(),
+                            capture_output=True, timeout=600)
+    check(result.returncode == 0, 'status %d' % result.returncode)
+    return [json.loads(l) for l in result.stdout.decode().splitlines()]
+
+def verify(A, b, o, where):
+    n = len(A)
+    for i in range(n):
+        for j in range(n):
+            check([frac(c) for c in o['A'][i][j]['letto']] == trim(A[i][j]),
+                  where + ': a(%d,%d) %r read as %s' % (i, j, o['A'][i][j]['scritto'],
+                                                       o['A'][i][j]['letto']))
+    d = o['discussione']
+    D = [frac(c) for c in d['polinomio']]
+    degree = sum(max(len(A[i][j]) for j in range(n)) for i in range(n)) + 2
+    for t in range(-degree, degree + 1):
+        T = Fraction(t, 3)
+        M = [[at(A[i][j], T) for j in range(n)] for i in range(n)]
+        check(at(D, T) == det(M), where + ': D(%s)' % T)
+        for k in range(n):
+            Mk = [[at(b[i], T) if j == k else M[i][j] for j in range(n)] for i in range(n)]
+            check(at([frac(c) for c in d['Dk'][k]], T) == det(Mk), where + ': D%d(%s)' % (k, T))
+    if not D:
+        check(d['identicamente_nullo'], where + ': D is zero')
+        ra = max(rank([[at(A[i][j], Fraction(t)) for j in range(n)] for i in range(n)])
+                 for t in range(20))
+        rab = max(rank([[at(A[i][j], Fraction(t)) for j in range(n)] + [at(b[i], Fraction(t))]
+                        for i in range(n)]) for t in range(20))
+        check((d['ranghi']['A'], d['ranghi']['Ab']) == (ra, rab), where + ': generic ranks')
+        return
+    roots = [frac(r) for r in d['valori_critici']]
+    expected = rational_zeros(D) | ({Fraction(0)} if at(D, 0) == 0 else set())
+    check(set(roots) == expected and roots == sorted(roots),
+          where + ': zeros %s, expected %s' % (roots, sorted(expected)))
+    product = [frac(d['costante'])]
+    for r, m in zip(roots, d['molteplicita']):
+        for _ in range(m): product = mul(product, [-r, Fraction(1)])
+    rest_poly = [frac(c) for c in d['resto']]
+    check(mul(product, rest_poly) == D, where + ': the factors make D')
+    check(all(c.denominator == 1 for c in rest_poly) and rest_poly[-1] > 0 and
+          gcd(*[int(c) for c in rest_poly]) == 1 and not rational_zeros(rest_poly) and
+          at(rest_poly, 0) != 0, where + ': the rest %s' % rest_poly)
+    for r, m in zip(roots, d['molteplicita']):
+        check(at(rest_poly, r) != 0, where + ': multiplicity of %s' % r)
+    for x in d['altri_zeri']:
+        width = (abs(Fraction(x)) + 1) / 10**5
+        lo, hi = Fraction(x) - width, Fraction(x) + width
+        check(at(rest_poly, lo) * at(rest_poly, hi) <= 0, where + ': no zero near %s' % x)
+    for k, f in enumerate(d['frazioni']):
+        N = [frac(c) for c in f['numeratore']]
+        Q = [frac(c) for c in f['denominatore']]
+        Dk = [frac(c) for c in d['Dk'][k]]
+        check(all(c.denominator == 1 for c in N + Q) and Q[-1] > 0 and
+              gcd(*[int(c) for c in N + Q]) == 1 and len(poly_gcd(N, Q)) <= 1,
+              where + ': x%d = %s / %s not reduced' % (k, N, Q))
+        for t in range(5):
+            T = Fraction(random.randint(-50, 50), random.randint(1, 7))
+            if at(D, T) == 0: continue
+            check(at(N, T) * at(D, T) == at(Dk, T) * at(Q, T), where + ': x%d at %s' % (k, T))
+    for case in d['casi']:
+        r = frac(case['k'])
+        Ar = [[at(A[i][j], r) for j in range(n)] for i in range(n)]
+        br = [at(v, r) for v in b]
+        ra, rab = rank(Ar), rank([row + [br[i]] for i, row in enumerate(Ar)])
+        check((case['ranghi']['A'], case['ranghi']['Ab']) == (ra, rab), where + ': ranks at %s' % r)
+        check(case['esito'] == ('infinite_soluzioni' if ra == rab else 'nessuna_soluzione'),
+              where + ': outcome at %s' % r)
+        g = case['soluzione_generale']
+        check((g is not None) == (ra == rab), where + ': general solution at %s' % r)
+        if g is None: continue
+        for _ in range(3):
+            params = [Fraction(random.randint(-9, 9)) for _ in g['parametri']]
+            x = [frac(e['costante']) + sum(frac(c) * p for c, p in zip(e['coefficienti'], params))
+                 for e in g['espressioni']]
+            check(all(sum(Ar[i][j] * x[j] for j in range(n)) == br[i] for i in range(n)),
+                  where + ': the general solution at %s fails' % r)
+
+P = lambda *c: trim([Fraction(v) for v in c])
+K = P(0, 1)
+textbook = [
+    ([[K, P(1)], [P(1), K]], [P(1), P(1)]),                           # kx + y = 1, x + ky = 1
+    ([[K, P(1), P(1)], [P(1), K, P(1)], [P(1), P(1), K]], [P(1), P(1), P(1)]),
+    ([[P(1), P(1), P(1)], [P(1), K, P(1)], [P(1), P(1), P(0, 0, 1)]], [P(1), K, P(0, 0, 1)]),
+    ([[K, K], [P(1), P(1)]], [K, P(1)]),                              # D zero for every k
+    ([[P(1), P(-2, 0, 1)], [P(1), P(1)]], [K, P(2)]),                 # D = -(k^2 - 3)
+    ([[K, P(2)], [P(1), K]], [P(1), P(1)]),                           # D = k^2 - 2
+    ([[P(-1, 0, 0, 1), P(1)], [P(0), P(-2, 0, 1)]], [P(1), P(1)]),     # (k^3 - 1)(k^2 - 2)
+]
+random.seed(34)
+systems = list(textbook)
+for _ in range(60):
+    n = random.randint(1, 4)
+    A = [[random_poly(2 if n <= 3 else 1) for _ in range(n)] for _ in range(n)]
+    if random.random() < 0.2:  # a row a multiple of another: D zero at some k or always
+        A[-1] = [mul(c, P(random.randint(1, 2))) for c in A[0]]
+        A[-1][0] = A[-1][0] if random.random() < 0.5 else mul(A[-1][0], K)
+    b = [random_poly(1) for _ in range(n)]
+    systems.append((A, b))
+objects = run(systems)
+check(len(objects) == len(systems), '%d objects for %d systems' % (len(objects), len(systems)))
+for k, ((A, b), o) in enumerate(zip(systems, objects)):
+    verify(A, b, o, 'system %d' % k)
+
+# Entries the grammar refuses are asked again, with the dialogue's message.
+refused = ['2kk', 'k^', 'x', 'k^-1', '(k', '2(k', 'k)', '1/0k', '*k', 'k^99']
+result = subprocess.run(command + ['-k'], input=('1\n' + '\n'.join(refused) + '\nk\n1\n0\n').encode(),
+                        capture_output=True, timeout=60)
+out = result.stdout.decode('cp850')
+check(out.count('Valore inserito non valido') == len(refused) and result.returncode == 0,
+      'refused entries: %d messages' % out.count('Valore inserito non valido'))
+
+if failures:
+    print('\n'.join(failures))
+    sys.exit(1)
