@@ -117,22 +117,25 @@ Polinomio primitivo(const Polinomio& p) {
   return result;
 }
 
-std::string testoPolinomio(const Polinomio& p, char lettera) {
-  if (p.zero()) return "0";
-  std::string text;
+std::vector<std::string> terminiPolinomio(const Polinomio& p, char lettera) {
+  if (p.zero()) return {"0"};
+  std::vector<std::string> terms;
   for (std::size_t i = p.c.size(); i-- > 0;) {
     const Razionale& value = p.c[i];
     if (value == 0) continue;
     bool negative = value < 0;
-    if (text.empty()) {
-      if (negative) text += "-";
-    } else {
-      text += negative ? " - " : " + ";
-    }
+    std::string text = terms.empty() ? (negative ? "-" : "") : (negative ? " - " : " + ");
     Razionale size = negative ? Razionale(-value) : value;
     if (size != 1 || i == 0) text += testoEsatto(size);
     if (i >= 1) text += lettera;
     if (i >= 2) text += "^" + std::to_string(i);
+    terms.push_back(std::move(text));
   }
+  return terms;
+}
+
+std::string testoPolinomio(const Polinomio& p, char lettera) {
+  std::string text;
+  for (const std::string& term : terminiPolinomio(p, lettera)) text += term;
   return text;
 }

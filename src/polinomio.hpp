@@ -46,6 +46,9 @@ Polinomio primitivo(const Polinomio& p);
 // "k^2 - 3/2k + 1": the highest power first, a coefficient 1 not written, a
 // fraction before the letter; "0" for zero. `lettera` names the parameter.
 std::string testoPolinomio(const Polinomio& p, char lettera);
+// The same text in its terms, each after the first with its sign: "k^2",
+// " - 3/2k", " + 1"; where a long line may be broken.
+std::vector<std::string> terminiPolinomio(const Polinomio& p, char lettera);
 
 // An entry of a system with a parameter, for the dialogue's readers: the
 // letter is set before it is read.

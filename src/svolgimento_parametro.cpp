@@ -19,6 +19,24 @@ std::string operando(const Polinomio& p, char lettera) {
   return bare ? text : "(" + text + ")";
 }
 
+// The polynomial's terms as pieces of a line, in parentheses as operando
+// puts them, so that a long one breaks between its terms.
+Pezzi pezzi(const Polinomio& p, char lettera, const std::string& before = "") {
+  Pezzi terms = terminiPolinomio(p, lettera);
+  std::string whole = testoPolinomio(p, lettera);
+  if (operando(p, lettera) != whole) {
+    terms.front() = "(" + terms.front();
+    terms.back() += ")";
+  }
+  terms.front() = before + terms.front();
+  return terms;
+}
+
+Pezzi operator+(Pezzi left, const Pezzi& right) {
+  left.insert(left.end(), right.begin(), right.end());
+  return left;
+}
+
 std::string nome(char lettera, const char* what) { return std::string(what) + "(" + lettera + ")"; }
 
 // A critical value as written after "k = ".
@@ -50,10 +68,9 @@ void incognite(std::ostream& out, const DiscussioneParametrica& d, char lettera)
     if (x.denominatore.grado() == 0) {
       // A constant denominator divides the coefficients: 1/2, k/2 - 1.
       Polinomio shown = x.numeratore * Polinomio(1 / x.denominatore.guida());
-      scriviRiga(out, head, {testoPolinomio(shown, lettera)});
+      scriviRiga(out, head, terminiPolinomio(shown, lettera));
     } else {
-      scriviRiga(out, head,
-                 {operando(x.numeratore, lettera), " / " + operando(x.denominatore, lettera)});
+      scriviRiga(out, head, pezzi(x.numeratore, lettera) + pezzi(x.denominatore, lettera, " / "));
     }
   }
 }
@@ -118,16 +135,26 @@ void stampaParametro(const DiscussioneParametrica& d, const Polinomio* a, int n,
   const std::string dk = nome(lettera, "D");
   out << '\n';
   if (svolti != nullptr && n >= 2) {
-    out << "Determinante sviluppato lungo la prima riga (Mc: il minore senza la prima\n"
-           "riga e la colonna c):\n";
+    // Up to n = 3 each minor stands in its term; beyond, by its name.
+    const bool named = n >= 4;
+    out << (named ? "Determinante sviluppato lungo la prima riga (Mc: il minore senza la prima\n"
+                    "riga e la colonna c):\n"
+                  : "Determinante sviluppato lungo la prima riga:\n");
     Pezzi terms;
     for (std::size_t c = 0; c < size; ++c) {
-      terms.push_back(std::string(c == 0 ? "" : c % 2 == 0 ? " + " : " - ") +
-                      operando(a[c], lettera) + "\xFA" + operando(d.minori[c], lettera));
+      Pezzi entry = pezzi(a[c], lettera, c == 0 ? "" : c % 2 == 0 ? " + " : " - ");
+      if (named) {
+        entry.back() += "\xFAM" + std::to_string(c);
+      } else {
+        Pezzi minor = pezzi(d.minori[c], lettera, "\xFA");
+        entry.back() += minor.front();
+        entry.insert(entry.end(), minor.begin() + 1, minor.end());
+      }
+      terms = terms + entry;
     }
     scriviRiga(out, dk + " = ", terms);
-    for (std::size_t c = 0; c < size; ++c) {
-      scriviRiga(out, "M" + std::to_string(c) + " = ", {testoPolinomio(d.minori[c], lettera)});
+    for (std::size_t c = 0; named && c < size; ++c) {
+      scriviRiga(out, "M" + std::to_string(c) + " = ", terminiPolinomio(d.minori[c], lettera));
     }
   }
   std::string value = testoPolinomio(d.d, lettera);
@@ -143,7 +170,7 @@ void stampaParametro(const DiscussioneParametrica& d, const Polinomio* a, int n,
     return;
   }
   std::string factored = testoFattori(d.fattori, lettera);
-  Pezzi line{value};
+  Pezzi line = terminiPolinomio(d.d, lettera);
   if (factored != value) line.push_back(" = " + factored);
   scriviRiga(out, dk + " = ", line);
   const Fattorizzazione& f = d.fattori;
@@ -178,12 +205,12 @@ void stampaParametro(const DiscussioneParametrica& d, const Polinomio* a, int n,
   if (svolti != nullptr) {
     for (std::size_t i = 0; i < size; ++i) {
       scriviRiga(out, "D" + std::to_string(i) + "(" + lettera + ") = ",
-                 {testoPolinomio(d.dk[i], lettera)});
+                 terminiPolinomio(d.dk[i], lettera));
     }
     for (std::size_t i = 0; i < size; ++i) {
       scriviRiga(out, "x" + std::to_string(i) + " = D" + std::to_string(i) + "(" + lettera +
                           ") / " + dk + " = ",
-                 {operando(d.dk[i], lettera), " / " + operando(d.d, lettera)});
+                 pezzi(d.dk[i], lettera) + pezzi(d.d, lettera, " / "));
     }
     out << "Ridotte:\n";
   }
