@@ -3,7 +3,8 @@
 # Runs the determinant benchmarks, times the whole program on a batch of
 # 100,000 3x3 systems read from a file (batch.sh: beside the plain iostream
 # build, and OLD_CRAMER when given), the exact mode on a batch of 20,000
-# 3x3 systems and on 40x40 systems of hostile values, then the floating mode on systems of order 12 to 28, and sets each wall
+# 3x3 systems and on 40x40 systems of hostile values, systems with a
+# parameter (6x6 of degree 3), then the floating mode on systems of order 12 to 28, and sets each wall
 # time beside the floor: the multiply-adds the solver must do at the peak
 # rate of its fastest kernel on every core. With OLD_CRAMER (an earlier build
 # of the program) the floating timings run side by side with it, and the
@@ -68,6 +69,32 @@ awk 'BEGIN { srand(100); print 100
 /usr/bin/time -f "%e %M" "$build/cramer" -e <"$work/exact.txt" >/dev/null 2>"$work/exact.time"
 read -r wall kib <"$work/exact.time"
 echo "Exact mode, 100x100, 20-digit values: $wall s, peak memory $((kib / 1024)) MiB"
+
+# Systems with a parameter: 6x6 whose entries are polynomials of degree up
+# to 3 in k (D(k) of degree up to 18), discussed with -k and with -kp; the
+# best of 3 for each of a few seeds.
+for seed in 1 2 3; do
+  awk -v seed="$seed" 'BEGIN { srand(seed); print 6
+    for (i = 0; i < 42; ++i) {
+      d = int(rand() * 4); text = ""
+      for (e = d; e >= 0; --e) {
+        c = int(rand() * 11) - 5
+        if (c == 0) continue
+        sign = c < 0 ? " - " : " + "; if (c < 0) c = -c
+        text = text (text == "" ? (sign == " - " ? "-" : "") : sign) c (e == 0 ? "" : e == 1 ? "k" : "k^" e)
+      }
+      print (text == "" ? 0 : text)
+    }
+    print 0 }' >"$work/parametro.txt"
+  for mode in -k -kp; do
+    best=""
+    for run in 1 2 3; do
+      /usr/bin/time -f "%e" "$build/cramer" $mode <"$work/parametro.txt" >/dev/null 2>"$work/t"
+      best=$(echo "$best $(cat "$work/t")" | awk '{ m = $1; for (i = 2; i <= NF; ++i) if ($i < m) m = $i; print m }')
+    done
+    echo "Parameter k, 6x6 of degree up to 3 (seed $seed), $mode: best of 3: $best s"
+  done
+done
 
 # best_run BINARY FILE RUNS: the best wall time, its peak memory and the
 # system time of that run (on this machine mostly the first touch of fresh pages).
