@@ -389,21 +389,50 @@ Seguito passoParametrico(Piattaforma& platform, int n, const Opzioni& options, s
   std::vector<VoceParametrica> a(size * size, VoceParametrica{letter, {}});
   std::vector<VoceParametrica> b(size, VoceParametrica{letter, {}});
   Testi typed;
-  if (prendiMatrice(a.data(), n, &typed) != kLetti) return uscitaErrore(platform, "prendiMatrice");
-  *stage = "prendiNoti";
-  if (prendiNoti(b.data(), n, &typed) != kLetti) return uscitaErrore(platform, "prendiNoti");
-  *stage = "stampa";
   std::vector<Polinomio> pa, pb;
-  std::vector<std::string> ta, tb;
-  for (const VoceParametrica& v : a) {
-    pa.push_back(v.valore);
-    ta.push_back(testoPolinomio(v.valore, letter));
+  // The system drawn from the values read, as typed again after a mend.
+  auto draw = [&]() {
+    std::vector<std::string> ta, tb;
+    pa.clear();
+    pb.clear();
+    for (const VoceParametrica& v : a) {
+      pa.push_back(v.valore);
+      ta.push_back(testoPolinomio(v.valore, letter));
+    }
+    for (const VoceParametrica& v : b) {
+      pb.push_back(v.valore);
+      tb.push_back(testoPolinomio(v.valore, letter));
+    }
+    stampa(ta.data(), tb.data(), n);
+  };
+  if (options.righe) {
+    *stage = "prendiRighe";
+    std::vector<std::string> rows;
+    if (prendiRighe(a.data(), b.data(), n, &rows) != kLetti) {
+      return uscitaErrore(platform, "prendiRighe");
+    }
+    *stage = "stampa";
+    draw();
+    if (platform.interattiva()) {
+      for (int i; (i = chiediCorrezione(n)) >= 0;) {
+        *stage = "prendiRighe";
+        if (correggiRiga(a.data(), b.data(), n, i, &rows) != kLetti) {
+          return uscitaErrore(platform, "prendiRighe");
+        }
+        *stage = "stampa";
+        draw();
+      }
+    }
+    aggiungiEquazioni(rows, n, &typed);
+  } else {
+    if (prendiMatrice(a.data(), n, &typed) != kLetti) {
+      return uscitaErrore(platform, "prendiMatrice");
+    }
+    *stage = "prendiNoti";
+    if (prendiNoti(b.data(), n, &typed) != kLetti) return uscitaErrore(platform, "prendiNoti");
+    *stage = "stampa";
+    draw();
   }
-  for (const VoceParametrica& v : b) {
-    pb.push_back(v.valore);
-    tb.push_back(testoPolinomio(v.valore, letter));
-  }
-  stampa(ta.data(), tb.data(), n);
   *stage = "risolvi";
   DiscussioneParametrica discussion = discutiParametro(pa.data(), pb.data(), n);
   std::vector<Svolgimento<Razionale>> worked;

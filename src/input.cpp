@@ -675,11 +675,53 @@ bool interpretaEquazione(const char* line, int n, Razionale* row, Razionale* ter
   return equazione(line, n, row, term);
 }
 
+std::vector<std::string> campiEquazione(const char* line) {
+  std::vector<std::string> fields;
+  if (std::strchr(line, ';') == nullptr) {
+    std::size_t length = 0;
+    for (const char* p = line; (p = campo(p, &length)) != nullptr; p += length) {
+      fields.emplace_back(p, length);
+    }
+    return fields;
+  }
+  for (const char* p = line;; ++p) {
+    const char* end = std::strchr(p, ';');
+    if (end == nullptr) end = p + std::strlen(p);
+    const char* first = skipSpace(p);
+    const char* last = end;
+    while (last > first && isSpace(last[-1])) --last;
+    fields.emplace_back(first, static_cast<std::size_t>(last - first));
+    if (*end == '\0') break;
+    p = end;
+  }
+  return fields;
+}
+
+bool interpretaEquazione(const char* line, int n, VoceParametrica* row, VoceParametrica* term) {
+  std::vector<std::string> fields = campiEquazione(line);
+  if (fields.size() != static_cast<std::size_t>(n) + 1) return false;
+  std::vector<Polinomio> values(fields.size());
+  for (std::size_t j = 0; j < fields.size(); ++j) {
+    if (!interpretaPolinomio(fields[j].c_str(), row[0].lettera, &values[j])) return false;
+  }
+  for (std::size_t j = 0; j < fields.size(); ++j) {
+    (j < static_cast<std::size_t>(n) ? row[j] : *term).valore = std::move(values[j]);
+  }
+  return true;
+}
+
 int prendiRighe(double* a, double* b, int n, std::vector<std::string>* kept) {
   return righe(a, b, n, kept);
 }
 int prendiRighe(Razionale* a, Razionale* b, int n, std::vector<std::string>* kept) {
   return righe(a, b, n, kept);
+}
+int prendiRighe(VoceParametrica* a, VoceParametrica* b, int n, std::vector<std::string>* kept) {
+  return righe(a, b, n, kept);
+}
+int correggiRiga(VoceParametrica* a, VoceParametrica* b, int n, int i,
+                 std::vector<std::string>* kept) {
+  return correggi(a, b, n, i, kept);
 }
 int correggiRiga(double* a, double* b, int n, int i, std::vector<std::string>* kept) {
   return correggi(a, b, n, i, kept);
@@ -711,12 +753,11 @@ void aggiungiEquazioni(const std::vector<std::string>& righe, int n, Testi* test
   // The coefficients of every row first, then every known term.
   for (bool terms : {false, true}) {
     for (const std::string& row : righe) {
-      std::size_t length = 0;
-      int j = 0;
-      for (const char* p = row.c_str(); (p = campo(p, &length)) != nullptr; p += length, ++j) {
-        if ((j == n) != terms || length > kRigaMassima) continue;
-        std::memcpy(text, p, length);
-        testi->aggiungi(text, length);
+      std::vector<std::string> fields = campiEquazione(row.c_str());
+      for (std::size_t j = 0; j < fields.size(); ++j) {
+        if ((j == static_cast<std::size_t>(n)) != terms || fields[j].size() > kRigaMassima) continue;
+        std::memcpy(text, fields[j].data(), fields[j].size());
+        testi->aggiungi(text, fields[j].size());
       }
     }
   }

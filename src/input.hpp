@@ -61,6 +61,13 @@ inline constexpr int kIncogniteRigaMassime = static_cast<int>((kRigaMassima + 1)
 bool interpretaEquazione(const char* line, int n, double* row, double* term);
 // The same by the exact grammar (fractions p/q).
 bool interpretaEquazione(const char* line, int n, Razionale* row, Razionale* term);
+// With a parameter: the n + 1 values separated by semicolons where the line
+// has one, else by blanks, each a polynomial in the letter of row[0].
+bool interpretaEquazione(const char* line, int n, VoceParametrica* row, VoceParametrica* term);
+
+// The values of a row of -r as typed: the fields between semicolons (their
+// blanks trimmed) where the line has one, else those between blanks.
+std::vector<std::string> campiEquazione(const char* line);
 
 // Tells the console's input what the lines read from now on are for.
 void attendi(Attesa attesa);
@@ -148,11 +155,16 @@ bool interpretaPolinomio(const char* line, char lettera, Polinomio* value);
 // absent) or kInputFinito; `righe` receives the accepted lines, one per row.
 int prendiRighe(double* a, double* b, int n, std::vector<std::string>* righe);
 int prendiRighe(Razionale* a, Razionale* b, int n, std::vector<std::string>* righe);
+// With a parameter: the values of a row separated by blanks (each polynomial
+// then without blanks, 3-k) or by semicolons (k; 1; 3 - k).
+int prendiRighe(VoceParametrica* a, VoceParametrica* b, int n, std::vector<std::string>* righe);
 
 // Prompts for row i again and reads it in place, as prendiRighe does, its
 // line replacing (*righe)[i]: kLetti or kInputFinito.
 int correggiRiga(double* a, double* b, int n, int i, std::vector<std::string>* righe);
 int correggiRiga(Razionale* a, Razionale* b, int n, int i, std::vector<std::string>* righe);
+int correggiRiga(VoceParametrica* a, VoceParametrica* b, int n, int i,
+                 std::vector<std::string>* righe);
 
 // Asks which of the n rows to type again: returns its number, or -1 on an
 // empty line or an ended input (go on). Asks again after any other line.

@@ -266,10 +266,9 @@ Comando leggiOpzioni(int argc, const char* const* argv, Opzioni* options, std::s
                  "' (una lettera dalla a alla z, tranne e ed E)";
       return Comando::errore;
     }
-    // Not yet with an equation per line; a worksheet is not a dialogue.
-    const char* other = options->righe ? "-r" : options->esercizi > 0 ? "--genera" : nullptr;
-    if (other != nullptr) {
-      *problem = std::string("l'opzione '-k' non vale con ") + other;
+    // A worksheet is not a dialogue.
+    if (options->esercizi > 0) {
+      *problem = "l'opzione '-k' non vale con --genera";
       return Comando::errore;
     }
     options->parametro = letter;

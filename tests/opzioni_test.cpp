@@ -170,7 +170,7 @@ TEST(LeggiOpzioni, ParameterLetter) {
        "lettera del parametro non valida 'ab' (una lettera dalla a alla z, tranne e ed E)"},
       {{"--parametro=1"}, Comando::errore, 0, false,
        "lettera del parametro non valida '1' (una lettera dalla a alla z, tranne e ed E)"},
-      {{"-k", "-r"}, Comando::errore, 0, false, "l'opzione '-k' non vale con -r"},
+      {{"-k", "--genera", "2"}, Comando::errore, 0, false, "l'opzione '-k' non vale con --genera"},
   };
   for (const auto& c : cases) {
     std::vector<const char*> argv{"cramer"};

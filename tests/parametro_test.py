@@ -249,6 +249,30 @@ check(len(objects) == len(systems), '%d objects for %d systems' % (len(objects),
 for k, ((A, b), o) in enumerate(zip(systems, objects)):
     verify(A, b, o, 'system %d' % k)
 
+# An equation per line (-r): the row's values separated by blanks, each
+# polynomial then without blanks, or by semicolons; the same discussion.
+def rows_run(systems, semicolons):
+    lines = []
+    for A, b in systems:
+        n = len(A)
+        lines.append(str(n))
+        for i in range(n):
+            values = [poly_text(v) for v in A[i] + [b[i]]]
+            lines.append('; '.join(values) if semicolons else ' '.join(v.replace(' ', '') for v in values))
+    lines.append('0')
+    result = subprocess.run(command + ['-kr', '--json'], input='\n'.join(lines).encode(),
+                            capture_output=True, timeout=600)
+    check(result.returncode == 0, '-r: status %d' % result.returncode)
+    return [json.loads(l) for l in result.stdout.decode().splitlines()]
+
+for semicolons in (False, True):
+    by_rows = rows_run(systems[:20], semicolons)
+    check(len(by_rows) == 20, '-r: %d objects' % len(by_rows))
+    for k, (o, r) in enumerate(zip(objects, by_rows)):
+        check(o['discussione'] == r['discussione'] and
+              [[e['letto'] for e in row] for row in o['A']] == [[e['letto'] for e in row] for row in r['A']],
+              '-r%s: system %d differs' % (' with semicolons' if semicolons else '', k))
+
 # Entries the grammar refuses are asked again, with the dialogue's message.
 refused = ['2kk', 'k^', 'x', 'k^-1', '(k', '2(k', 'k)', '1/0k', '*k', 'k^99']
 result = subprocess.run(command + ['-k'], input=('1\n' + '\n'.join(refused) + '\nk\n1\n0\n').encode(),
