@@ -153,8 +153,13 @@ enum class Validita {
   esponente = 4,    // the exact mode refuses a real whose exponent passes its limit
 };
 
-Validita validita(const char* line, bool exact) {
+Validita validita(const char* line, int mode) {
   if (std::strlen(line) > kRigaMassima) return Validita::troppoLungo;
+  if (mode == 2) {
+    Polinomio value;
+    return interpretaPolinomio(line, 'k', &value) ? Validita::valido : Validita::nonValido;
+  }
+  bool exact = mode == 1;
   Razionale fraction;
   double real;
   if (exact) {
@@ -168,8 +173,9 @@ Validita validita(const char* line, bool exact) {
 }  // namespace
 
 // For the page: whether `line` is a value the program takes, by its own
-// grammar, the exact one (fractions too) when `exact`, and if not why (a
-// Validita). Called between reads, while the program waits for a line.
-extern "C" int cramer_valore_valido(const char* line, int exact) {
-  return static_cast<int>(validita(line, exact != 0));
+// grammar: the reals' (`mode` 0), the exact one with fractions (1) or the
+// polynomials in k of -k (2); and if not why (a Validita). Called between
+// reads, while the program waits for a line.
+extern "C" int cramer_valore_valido(const char* line, int mode) {
+  return static_cast<int>(validita(line, mode));
 }

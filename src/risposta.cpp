@@ -417,7 +417,7 @@ std::string rispostaJson(const DiscussioneParametrica& d, const Testi& scritti, 
   polinomio(out, f.resto);
   out.chiave("altri_zeri");
   out.apriLista();
-  for (double r : f.altre_radici) out.reale(r);
+  for (double r : f.altre_radici) valore(out, r);
   out.chiudiLista();
   out.chiave("frazioni");
   out.apriLista();

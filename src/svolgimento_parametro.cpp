@@ -1,11 +1,11 @@
 #include "svolgimento_parametro.hpp"
 
-#include <cstdio>
 #include <iostream>
 #include <string>
 
 #include "display.hpp"
 #include "esatto.hpp"
+#include "formato.hpp"
 
 namespace {
 
@@ -55,11 +55,7 @@ std::string elenco(const std::vector<Razionale>& values, char lettera, const cha
 }
 
 // A real zero to six digits, as the real mode writes its values.
-std::string reale(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", value);
-  return text;
-}
+std::string reale(double value) { return testo(value); }
 
 void incognite(std::ostream& out, const DiscussioneParametrica& d, char lettera) {
   for (std::size_t i = 0; i < d.incognite.size(); ++i) {

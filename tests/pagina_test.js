@@ -558,6 +558,39 @@ async function esercizi(page) {
   fs.rmSync(scaricati, { recursive: true, force: true });
 }
 
+// A cell that holds k turns «Parametro k» on: the program discusses the
+// system with -k, the terminal and the panel show the discussion.
+async function parametro(page) {
+  await page.select('#dimensione', '2');
+  const valori = [['k', '1', '1'], ['1', 'k', '1']];
+  for (let i = 0; i < 2; ++i) {
+    for (let j = 0; j < 3; ++j) {
+      await page.$eval('input[data-riga="' + i + '"][data-colonna="' + j + '"]',
+        (c, v) => { c.value = v; }, valori[i][j]);
+    }
+  }
+  const soluzioni = await mostrate(page);
+  await page.click('#risolvi');
+  await attendiSoluzione(page, soluzioni);
+  verifica(await page.$eval('#parametro', (e) => e.checked), 'a cell with k turns the switch on');
+  const o = (await page.evaluate(() => window.cramer.risposte())).slice(-1)[0];
+  verifica(o.modo === 'parametrico' &&
+    JSON.stringify(o.discussione.valori_critici) === JSON.stringify(['-1', '1']),
+    'the panel has the discussion: ' + JSON.stringify(o.discussione && o.discussione.valori_critici));
+  await page.waitForFunction(() => window.cramer.testo().includes('D(k) = k^2 - 1'), ATTESA);
+  const pannello = await page.$eval('#formule', (e) => ({
+    testo: e.textContent,
+    formule: Array.from(e.querySelectorAll('[data-formula]')).map((f) => f.dataset.formula),
+    errori: e.querySelectorAll('.katex-error').length,
+  }));
+  verifica(pannello.formule.includes('D') && pannello.formule.includes('x0') &&
+    pannello.formule.includes('generale1_1') && pannello.errori === 0 &&
+    pannello.testo.includes('Per k = \u22121') && pannello.testo.includes('impossibile'),
+    'the discussion typeset: ' + JSON.stringify(pannello.formule) + ' ' + pannello.errori);
+  await fotografa(page, 'pagina-parametro.png');
+  await page.$eval('#parametro', (e) => { e.checked = false; e.dispatchEvent(new Event('change')); });
+}
+
 async function incollaEquazioni(page) {
   const griglia = () => page.$$eval('#celle input', (celle) => {
     const n = Number(document.getElementById('dimensione').value);
@@ -688,6 +721,7 @@ async function telefono(browser) {
     console.log((falliti() === primaTelefono ? 'ok: ' : 'FAILED: ') + 'phone');
     for (const [nome, prova] of [['README session', readme2x2], ['grid', griglia3x3],
       ['2x2 pictures', disegni2x2], ['pasted equations', incollaEquazioni], ['exercises', esercizi],
+      ['parameter', parametro],
       ['refused cells', motiviCelle],
       ['screen reader', lettoreDiSchermo], ['out of memory', memoria],
       ['24x24', grandeSistema]]) {

@@ -191,6 +191,7 @@ def verify(A, b, o, where):
     for r, m in zip(roots, d['molteplicita']):
         check(at(rest_poly, r) != 0, where + ': multiplicity of %s' % r)
     for x in d['altri_zeri']:
+        x = float(x['numero'])
         width = (abs(Fraction(x)) + 1) / 10**5
         lo, hi = Fraction(x) - width, Fraction(x) + width
         check(at(rest_poly, lo) * at(rest_poly, hi) <= 0, where + ': no zero near %s' % x)

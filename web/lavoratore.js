@@ -82,7 +82,7 @@ var Module = (function () {
       var spazio = Module['lengthBytesUTF8'](valore) + 1;
       var testo = Module['stackAlloc'](spazio);
       Module['stringToUTF8'](valore, testo, spazio);
-      var codice = Module['_cramer_valore_valido'](testo, messaggio.esatto ? 1 : 0);
+      var codice = Module['_cramer_valore_valido'](testo, messaggio.modo);
       Module['stackRestore'](cima);
       return codice;
     });

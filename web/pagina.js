@@ -12,6 +12,7 @@
   // The program's answers about a cell's value (cramer_valore_valido), an
   // empty cell besides, and why each one is refused.
   var NON_VALIDO = 0, VALIDO = 1, FRAZIONE = 3, VUOTA = -1;
+  var MOTIVI_PARAMETRO = 'non è un numero né un polinomio in k come 2k - 1 o k^2';
   var MOTIVI = {
     '-1': 'è vuota',
     0: 'non è un numero come -2,5e-3',
@@ -23,6 +24,7 @@
   var elementi = {
     passi: document.getElementById('passi'),
     esatto: document.getElementById('esatto'),
+    parametro: document.getElementById('parametro'),
     lettore: document.getElementById('lettore'),
     ricomincia: document.getElementById('ricomincia'),
     salva: document.getElementById('salva'),
@@ -144,6 +146,7 @@
     var lista = [];
     if (elementi.passi.checked) lista.push('--passi');
     if (elementi.esatto.checked) lista.push('--esatto');
+    if (elementi.parametro.checked) lista.push('-k');
     return lista;
   }
 
@@ -194,7 +197,8 @@
         'Quella del terminale resta valida.');
     };
     lavoratoreJson.postMessage({ tipo: 'avvia',
-      argomenti: ['--json'].concat(elementi.esatto.checked ? ['--esatto'] : []) });
+      argomenti: ['--json'].concat(elementi.esatto.checked ? ['--esatto'] : [],
+        elementi.parametro.checked ? ['-k'] : []) });
   }
 
   function svuotaPannello(messaggio) {
@@ -242,7 +246,8 @@
     } else {
       fermaFormule = Svolgimento.mostra(elementi.formule, o, elementi.passi.checked, katex,
         function () { mostrata(o); });
-      figura = Figura.disegna(o);
+      // A system with a parameter has no one picture.
+      if (o.modo !== 'parametrico') figura = Figura.disegna(o);
     }
     elementi.titoloFigura.textContent = figura.titolo;
     elementi.verdettoFigura.textContent = figura.verdetto || '';
@@ -509,10 +514,13 @@
   }
 
   // Asks the program's own grammar about `valori`.
+  // By the grammar of the mode: 0 the reals', 1 the fractions', 2 the
+  // polynomials' in k.
   function valida(valori, esatto, continua) {
     var id = ++prossimaRichiesta;
     richieste[id] = continua;
-    invia({ tipo: 'valida', id: id, valori: valori, esatto: esatto });
+    invia({ tipo: 'valida', id: id, valori: valori,
+      modo: elementi.parametro.checked ? 2 : esatto ? 1 : 0 });
   }
 
   elementi.risolvi.addEventListener('click', function () {
@@ -528,6 +536,13 @@
     var esatto = elementi.esatto.checked;
     var pronto = stato === null && attendeRiga && righeInviate === 0 && riga === '' &&
       attesaProgramma === 'dimensione';
+    // A cell that holds k asks for the parameter: the switch turns on and
+    // the program starts again with -k.
+    if (!elementi.parametro.checked && valori.some(function (v) { return /k/.test(v); })) {
+      elementi.parametro.checked = true;
+      pronto = false;
+      elementi.statoEsercizi.textContent = 'Una cella contiene k: «Parametro k» è acceso.';
+    }
     if (!pronto) avvia();
     // One check at a time: a second click would feed the values twice.
     elementi.risolvi.disabled = true;
@@ -546,7 +561,8 @@
         if (prima < 0) prima = k;
         frazioni = frazioni || codice === FRAZIONE;
         motivi.push(nomeCella(Number(c.dataset.riga), Number(c.dataset.colonna), n) + ' ' +
-          (codice === NON_VALIDO && esatto ? MOTIVI[codice] + ' o frazioni come 1/3' : MOTIVI[codice]));
+          (codice === NON_VALIDO && elementi.parametro.checked ? MOTIVI_PARAMETRO :
+            codice === NON_VALIDO && esatto ? MOTIVI[codice] + ' o frazioni come 1/3' : MOTIVI[codice]));
       });
       if (motivi.length > 0) {
         elementi.errori.textContent = 'Non è stato inviato nulla: ' + motivi.join('; ') + '.';
@@ -630,7 +646,7 @@
     avvia();
     terminale.focus();
   });
-  [elementi.passi, elementi.esatto].forEach(function (interruttore) {
+  [elementi.passi, elementi.esatto, elementi.parametro].forEach(function (interruttore) {
     interruttore.addEventListener('change', avvia);
   });
   elementi.lettore.addEventListener('change', function () {

@@ -233,6 +233,130 @@ var Svolgimento = (function () {
     return lista;
   }
 
+  // A polynomial of the program's (its coefficients, lowest power first,
+  // each as the program writes it) in TeX, in the letter `l`.
+  function polinomio(c, l) {
+    var parti = [];
+    for (var i = c.length - 1; i >= 0; --i) {
+      if (V.zero(c[i])) continue;
+      var potenza = i === 0 ? '' : i === 1 ? l : l + '^{' + i + '}';
+      var corpo = i > 0 && V.uno(assoluto(c[i])) ? potenza : tex(assoluto(c[i])) + potenza;
+      parti.push((parti.length === 0 ? (V.negativo(c[i]) ? '-' : '') :
+        (V.negativo(c[i]) ? ' - ' : ' + ')) + '{' + corpo + '}');
+    }
+    return parti.length === 0 ? '0' : parti.join('');
+  }
+
+  // D(k) as the program factors it: the constant, each (k - r) with its
+  // multiplicity, what remains.
+  function fattori(d, l) {
+    var altri = d.valori_critici.length > 0 || d.resto.length > 1;
+    var t = '';
+    if (V.uno(d.costante) && altri) t = '';
+    else if (V.negativo(d.costante) && V.uno(assoluto(d.costante)) && altri) t = '-';
+    else t = tex(d.costante);
+    d.valori_critici.forEach(function (r, i) {
+      var f = V.zero(r) ? l : '\\left(' + l + (V.negativo(r) ? ' + ' : ' - ') + tex(assoluto(r)) + '\\right)';
+      t += d.molteplicita[i] > 1 ? f + '^{' + d.molteplicita[i] + '}' : f;
+    });
+    if (d.resto.length > 1) {
+      t += t === '' && d.valori_critici.length === 0 ? polinomio(d.resto, l) :
+        '\\left(' + polinomio(d.resto, l) + '\\right)';
+    }
+    return t;
+  }
+
+  // A reduced fraction of polynomials, a constant denominator written as
+  // the program writes it, dividing.
+  function frazionePolinomi(f, l) {
+    if (f.denominatore.length === 1) {
+      if (V.uno(f.denominatore[0])) return polinomio(f.numeratore, l);
+      return '\\frac{' + polinomio(f.numeratore, l) + '}{' + tex(f.denominatore[0]) + '}';
+    }
+    return '\\frac{' + polinomio(f.numeratore, l) + '}{' + polinomio(f.denominatore, l) + '}';
+  }
+
+  function elenco(valori, congiunzione) {
+    return valori.length === 1 ? valori[0] :
+      valori.slice(0, -1).join(', ') + ' ' + congiunzione + ' ' + valori[valori.length - 1];
+  }
+
+  // A system with a parameter: D(k) factored, the critical values, the
+  // unknowns for every other value, each critical value's case.
+  function parametrico(o, passi) {
+    var l = o.parametro;
+    var n = o.n;
+    var d = o.discussione;
+    var lista = [];
+    var celle = o.A.map(function (riga) {
+      return riga.map(function (cella) { return polinomio(cella.letto, l); });
+    });
+    var incognite = [];
+    for (var k = 0; k < n; ++k) incognite.push(['x_{' + k + '}']);
+    lista.push(titolo('Il sistema, al variare di ' + l));
+    lista.push(formula('sistema', matrice(celle, 'bmatrix') + matrice(incognite, 'bmatrix') + ' = ' +
+      matrice(o.b.map(function (cella) { return [polinomio(cella.letto, l)]; }), 'bmatrix', 0)));
+    lista.push(titolo('Il determinante'));
+    var D = 'D(' + l + ')';
+    var valore = polinomio(d.polinomio, l);
+    var passiD = [D];
+    if (passi && n > 1) passiD.push(matrice(celle, 'vmatrix'));
+    passiD.push(valore);
+    if (!d.identicamente_nullo) {
+      var scomposto = fattori(d, l);
+      if (scomposto !== valore) passiD.push(scomposto);
+    }
+    lista.push(formula('D', passiD.join(' = ')));
+    if (d.identicamente_nullo) {
+      lista.push(testo(D + ' = 0 per ogni ' + l + ': la regola di Cramer non si applica per ' +
+        'nessun valore. Per ' + l + ' generico rango(A) = ' + d.ranghi.A + ' e rango(A|b) = ' +
+        d.ranghi.Ab + ': il sistema è ' + (d.ranghi.A === d.ranghi.Ab ? 'indeterminato.' :
+        'impossibile.')));
+      return lista;
+    }
+    var critici = d.valori_critici.map(function (r) { return V.leggibile(r); });
+    if (critici.length > 0) {
+      lista.push(testo(D + ' = 0 per ' + elenco(critici.map(function (r) { return l + ' = ' + r; }),
+        'e per') + '.'));
+    }
+    if (d.altri_zeri.length > 0) {
+      lista.push(testo(D + ' si annulla anche per ' + elenco(d.altri_zeri.map(function (z) {
+        return l + ' = ' + V.leggibile(z);
+      }), 'e') + ', valori non razionali: la discussione in quei valori non si svolge in modo esatto.'));
+    }
+    lista.push(titolo(critici.length === 0 && d.altri_zeri.length === 0 ?
+      'Per ogni ' + l + ': il sistema è determinato' :
+      'Per ' + l + ' \u2260 ' + critici.concat(d.altri_zeri.length > 0 ? ['gli altri zeri di ' + D] : [])
+        .join(', ') + ': il sistema è determinato'));
+    d.frazioni.forEach(function (f, i) {
+      var passaggi = 'x_{' + i + '} = ';
+      if (passi) {
+        passaggi += '\\frac{D_{' + i + '}(' + l + ')}{' + D + '} = \\frac{' + polinomio(d.Dk[i], l) +
+          '}{' + valore + '} = ';
+      }
+      lista.push(formula('x' + i, passaggi + frazionePolinomi(f, l)));
+    });
+    d.casi.forEach(function (c) {
+      var r = V.leggibile(c.k);
+      lista.push(titolo('Per ' + l + ' = ' + r));
+      lista.push(formula('ranghi' + r, '\\operatorname{rango}(A) = ' + c.ranghi.A +
+        ',\\qquad \\operatorname{rango}(A|b) = ' + c.ranghi.Ab));
+      if (c.esito === 'nessuna_soluzione') {
+        lista.push(testo('Il sistema è impossibile: rango(A) < rango(A|b). Non ha soluzioni.'));
+        return;
+      }
+      var g = c.soluzione_generale;
+      var p = g.parametri.length;
+      lista.push(testo('Il sistema è indeterminato: \u221e' + apice(p) + ' soluzioni.'));
+      g.espressioni.forEach(function (e, i) {
+        lista.push(formula('generale' + r + '_' + i, 'x_{' + i + '} = ' + lineare(e)));
+      });
+      var nomiTesto = g.parametri.map(function (par, j) { return p <= 3 ? 'tsu'.charAt(j) : 't' + (j + 1); });
+      lista.push(testo('per ogni valore reale di ' + elenco(nomiTesto, 'e') + '.'));
+    });
+    return lista;
+  }
+
   var ERRORI = {
     input_terminato: 'L\u2019input è finito prima che il sistema fosse letto per intero: ' +
       'non c\u2019è nulla da risolvere.',
@@ -248,6 +372,7 @@ var Svolgimento = (function () {
       lista.push(testo(ERRORI[o.motivo] || 'Il sistema non è stato risolto.'));
       return lista;
     }
+    if (o.modo === 'parametrico') return parametrico(o, passi);
     var n = o.n;
     var a = letti(o.A);
     var b = o.b.map(function (cella) { return cella.letto; });
