@@ -380,6 +380,25 @@ Seguito passo(Piattaforma& platform, int n, const Opzioni& options, Testi& typed
   return status;
 }
 
+// The working of each critical value's system, as -p shows a numeric one
+// whose D is zero.
+std::vector<Svolgimento<Razionale>> svoltiCasi(const DiscussioneParametrica& discussion, int n) {
+  std::vector<Svolgimento<Razionale>> worked;
+  std::vector<Razionale> zero(static_cast<std::size_t>(n) + 1, Razionale(0));
+  for (const CasoCritico& c : discussion.casi) {
+    const Discussione& w = c.discussione;
+    int outcome = w.rango_a == w.rango_ab ? kInfiniteSoluzioni : kNessunaSoluzione;
+    Svolgimento<Razionale> working = svolgi(c.a.data(), c.b.data(), nullptr, n, outcome, zero.data());
+    working.discussione = w;
+    working.rango_a = w.rango_a;
+    working.rango_ab = w.rango_ab;
+    working.a_esatta = c.a;
+    working.b_esatto = c.b;
+    worked.push_back(std::move(working));
+  }
+  return worked;
+}
+
 // A pass of a system with a parameter: its entries polynomials in the
 // letter of -k, drawn as typed, then discussed exactly.
 Seguito passoParametrico(Piattaforma& platform, int n, const Opzioni& options, std::ostream* json,
@@ -436,20 +455,7 @@ Seguito passoParametrico(Piattaforma& platform, int n, const Opzioni& options, s
   *stage = "risolvi";
   DiscussioneParametrica discussion = discutiParametro(pa.data(), pb.data(), n);
   std::vector<Svolgimento<Razionale>> worked;
-  if (options.passi || json != nullptr) {
-    std::vector<Razionale> zero(size + 1, Razionale(0));
-    for (const CasoCritico& c : discussion.casi) {
-      const Discussione& w = c.discussione;
-      int outcome = w.rango_a == w.rango_ab ? kInfiniteSoluzioni : kNessunaSoluzione;
-      Svolgimento<Razionale> working = svolgi(c.a.data(), c.b.data(), nullptr, n, outcome, zero.data());
-      working.discussione = w;
-      working.rango_a = w.rango_a;
-      working.rango_ab = w.rango_ab;
-      working.a_esatta = c.a;
-      working.b_esatto = c.b;
-      worked.push_back(std::move(working));
-    }
-  }
+  if (options.passi || json != nullptr) worked = svoltiCasi(discussion, n);
   if (json != nullptr) {
     *json << rispostaJson(discussion, typed, pa.data(), pb.data(), n, letter, worked);
     return Seguito::prossimo;
@@ -562,6 +568,42 @@ std::optional<SoluzioneEsercizio> risolviEsercizio(Piattaforma& platform, int n,
   }
   if (!solution.json.empty() && solution.json.back() == '\n') solution.json.pop_back();
   solution.dialogo = text.str();
+  return solution;
+}
+
+std::optional<SoluzioneEsercizio> risolviEsercizio(int n, const std::vector<Polinomio>& a,
+                                                   const std::vector<Polinomio>& b) {
+  // The values as a user would have typed them, which --json shows.
+  Testi typed;
+  std::vector<std::string> ta, tb;
+  auto keep = [&typed](const Polinomio& value, std::vector<std::string>& texts) {
+    char line[kRigaMassima + 1] = {};
+    std::string text = testoPolinomio(value, 'k');
+    if (text.size() > kRigaMassima) return false;
+    text.copy(line, text.size());
+    typed.aggiungi(line, text.size());
+    texts.push_back(std::move(text));
+    return true;
+  };
+  for (const Polinomio& value : a) {
+    if (!keep(value, ta)) return std::nullopt;
+  }
+  for (const Polinomio& value : b) {
+    if (!keep(value, tb)) return std::nullopt;
+  }
+  SoluzioneEsercizio solution;
+  DiscussioneParametrica discussion = discutiParametro(a.data(), b.data(), n);
+  std::vector<Svolgimento<Razionale>> worked = svoltiCasi(discussion, n);
+  std::stringbuf text;
+  {
+    ScambioBuffer written(std::cout, &text);
+    stampa(ta.data(), tb.data(), n);
+    stampaParametro(discussion, a.data(), n, 'k', &worked);
+  }
+  solution.json = rispostaJson(discussion, typed, a.data(), b.data(), n, 'k', worked);
+  if (!solution.json.empty() && solution.json.back() == '\n') solution.json.pop_back();
+  solution.dialogo = text.str();
+  solution.parametrica = std::move(discussion);
   return solution;
 }
 

@@ -8,6 +8,7 @@
 
 #include "discussione.hpp"
 #include "opzioni.hpp"
+#include "parametro.hpp"
 #include "platform.hpp"
 #include "razionale.hpp"
 #include "risultato.hpp"
@@ -23,6 +24,7 @@ struct SoluzioneEsercizio {
   Esito esito = Esito::unaSoluzione;
   std::vector<Razionale> x;                 // on unaSoluzione
   std::optional<Discussione> discussione;   // on a zero D
+  std::optional<DiscussioneParametrica> parametrica;  // for a system with k
   std::string dialogo;  // the drawing, the working, the unknowns, code page 850
   std::string json;     // the object of --json, without its line feed
 };
@@ -32,3 +34,7 @@ struct SoluzioneEsercizio {
 std::optional<SoluzioneEsercizio> risolviEsercizio(Piattaforma& platform, int n,
                                                    const std::vector<int>& a,
                                                    const std::vector<int>& b);
+// A system with the parameter k discussed as -k -p does; none when an entry
+// is longer than a line.
+std::optional<SoluzioneEsercizio> risolviEsercizio(int n, const std::vector<Polinomio>& a,
+                                                   const std::vector<Polinomio>& b);

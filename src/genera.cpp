@@ -4,14 +4,17 @@
 #include <array>
 #include <cstdlib>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "discussione.hpp"
 #include "esatto.hpp"
+#include "parametro.hpp"
 #include "razionale.hpp"
 
 std::optional<Tipo> tipoDi(std::string_view name) {
-  for (Tipo tipo : {Tipo::determinato, Tipo::impossibile, Tipo::indeterminato, Tipo::misto}) {
+  for (Tipo tipo : {Tipo::determinato, Tipo::impossibile, Tipo::indeterminato, Tipo::misto,
+                    Tipo::parametrico}) {
     if (nomeTipo(tipo) == name) return tipo;
   }
   return std::nullopt;
@@ -27,6 +30,8 @@ std::string_view nomeTipo(Tipo tipo) {
       return "indeterminato";
     case Tipo::misto:
       return "misto";
+    case Tipo::parametrico:
+      return "parametrico";
   }
   return "";
 }
@@ -188,7 +193,7 @@ std::optional<Esercizio> determinato(Casuale& random, int n) {
   if (d < 1 || d > limit) return std::nullopt;
   for (int attempt = 0; attempt < 50; ++attempt) {
     if (auto b = noti(a, n, incognite(random, n))) {
-      return Esercizio{n, Tipo::determinato, std::move(a), std::move(*b)};
+      return Esercizio{n, Tipo::determinato, std::move(a), std::move(*b), {}, {}};
     }
   }
   return std::nullopt;
@@ -307,17 +312,61 @@ std::optional<Esercizio> singolare(Casuale& random, int n, Tipo tipo) {
   int rank_ab = 0;
   ranghi(esatti(a).data(), esatti(*b).data(), n, &rank_a, &rank_ab);
   if (rank_a != r || rank_ab != (tipo == Tipo::impossibile ? r + 1 : r)) return std::nullopt;
-  return Esercizio{n, tipo, std::move(a), std::move(*b)};
+  return Esercizio{n, tipo, std::move(a), std::move(*b), {}, {}};
+}
+
+// A system with k in one or two coefficients (on the diagonal two times in
+// three), added to those of an invertible one, sometimes in a known term
+// too; kept when D(k)'s zeros are one or two whole numbers in -9..9 and
+// nothing else.
+std::optional<Esercizio> parametrico(Casuale& random, int n) {
+  const auto size = static_cast<std::size_t>(n);
+  Matrice a0 = invertibile(random, n, n <= 4 ? 99 : 999);
+  auto b0 = noti(a0, n, incognite(random, n));
+  if (!b0) return std::nullopt;
+  Esercizio exercise{n, Tipo::parametrico, {}, {}, {}, {}};
+  for (int value : a0) exercise.ak.emplace_back(Razionale(value));
+  for (int value : *b0) exercise.bk.emplace_back(Razionale(value));
+  constexpr std::array<int, 4> kMultiplo = {1, 1, -1, 2};
+  const int count = n >= 2 && random.tra(0, 2) == 0 ? 2 : 1;
+  for (int c = 0; c < count; ++c) {
+    int i = random.tra(0, n - 1);
+    int j = random.tra(0, 2) < 2 ? i : random.tra(0, n - 1);
+    Polinomio& entry = exercise.ak[static_cast<std::size_t>(i) * size + static_cast<std::size_t>(j)];
+    if (entry.grado() >= 1) return std::nullopt;
+    // k itself, or k beside a small number.
+    Razionale constant = random.tra(0, 1) == 0 ? Razionale(0) : entry.zero() ? Razionale(0) : entry.c[0];
+    if (abs(constant) > 5) constant = 0;
+    entry = Polinomio::monomio(una(random, kMultiplo), 1) + Polinomio(constant);
+  }
+  if (random.tra(0, 3) == 0) {
+    Polinomio& term = exercise.bk[static_cast<std::size_t>(random.tra(0, n - 1))];
+    term = term + Polinomio::monomio(1, 1);
+  }
+  Polinomio d = determinantePolinomi(exercise.ak, n);
+  if (d.grado() < 1) return std::nullopt;
+  Fattorizzazione f = fattorizza(d);
+  if (f.radici.empty() || f.radici.size() > 2 || f.resto.grado() > 0) return std::nullopt;
+  for (const Razionale& r : f.radici) {
+    if (denominator(r) != 1 || abs(r) > kIncognitaMassima) return std::nullopt;
+  }
+  return exercise;
 }
 
 // The system with its equations in a fixed order: two exercises that differ
 // only in the order of their equations have the same.
-std::vector<std::vector<int>> forma(const Esercizio& exercise) {
-  const int n = exercise.n;
-  std::vector<std::vector<int>> rows;
-  for (int i = 0; i < n; ++i) {
-    std::vector<int> row(exercise.a.begin() + i * n, exercise.a.begin() + (i + 1) * n);
-    row.push_back(exercise.b[static_cast<std::size_t>(i)]);
+std::vector<std::string> forma(const Esercizio& exercise) {
+  const auto n = static_cast<std::size_t>(exercise.n);
+  std::vector<std::string> rows;
+  for (std::size_t i = 0; i < n; ++i) {
+    std::string row;
+    for (std::size_t j = 0; j <= n; ++j) {
+      if (exercise.tipo == Tipo::parametrico) {
+        row += testoPolinomio(j < n ? exercise.ak[i * n + j] : exercise.bk[i], 'k') + ";";
+      } else {
+        row += std::to_string(j < n ? exercise.a[i * n + j] : exercise.b[i]) + ";";
+      }
+    }
     rows.push_back(std::move(row));
   }
   std::sort(rows.begin(), rows.end());
@@ -329,7 +378,7 @@ std::vector<std::vector<int>> forma(const Esercizio& exercise) {
 std::vector<Esercizio> generaEsercizi(int count, int n, Tipo tipo, std::uint64_t seme) {
   Casuale random(seme);
   std::vector<Esercizio> sheet;
-  std::set<std::vector<std::vector<int>>> seen;
+  std::set<std::vector<std::string>> seen;
   while (static_cast<int>(sheet.size()) < count) {
     // The kind is drawn once for each exercise, however many tries it takes.
     Tipo kind = tipo;
@@ -338,8 +387,9 @@ std::vector<Esercizio> generaEsercizi(int count, int n, Tipo tipo, std::uint64_t
                         Tipo::indeterminato}[static_cast<std::size_t>(random.tra(0, 2))];
     }
     for (;;) {
-      std::optional<Esercizio> exercise =
-          kind == Tipo::determinato ? determinato(random, n) : singolare(random, n, kind);
+      std::optional<Esercizio> exercise = kind == Tipo::determinato ? determinato(random, n)
+                                          : kind == Tipo::parametrico ? parametrico(random, n)
+                                                                      : singolare(random, n, kind);
       if (exercise && seen.insert(forma(*exercise)).second) {
         sheet.push_back(std::move(*exercise));
         break;

@@ -7,10 +7,13 @@
 #include <string_view>
 #include <vector>
 
-// What an exercise's system is.
-enum class Tipo { determinato, impossibile, indeterminato, misto };
+#include "polinomio.hpp"
 
-// The Tipo named `name` (determinato, impossibile, indeterminato, misto);
+// What an exercise's system is.
+enum class Tipo { determinato, impossibile, indeterminato, misto, parametrico };
+
+// The Tipo named `name` (determinato, impossibile, indeterminato, misto,
+// parametrico);
 // none for any other text.
 std::optional<Tipo> tipoDi(std::string_view name);
 std::string_view nomeTipo(Tipo tipo);
@@ -33,12 +36,15 @@ class Casuale {
 };
 
 // One exercise: n x n coefficients row by row and n known terms; `tipo` is
-// never misto. A determined one has whole unknowns `x`.
+// never misto. A parametric one has its entries in `ak` and `bk`,
+// polynomials in k, and `a` and `b` empty.
 struct Esercizio {
   int n = 0;
   Tipo tipo = Tipo::determinato;
   std::vector<int> a;
   std::vector<int> b;
+  std::vector<Polinomio> ak;
+  std::vector<Polinomio> bk;
 };
 
 // `count` exercises of dimension n (2 to 6) and kind `tipo` (misto mixes the
@@ -46,5 +52,7 @@ struct Esercizio {
 // Coefficients in -9..9, no zero row or column and few zeros, known terms in
 // -99..99; |D| from 1 to 99 up to n = 4, to 999 beyond, seldom 1; unknowns
 // of a determined system whole in -9..9; the others of rank n - 1 (from
-// n = 3 sometimes n - 2).
+// n = 3 sometimes n - 2). A parametric one has k in one or two coefficients
+// (k, k + c, 2k + c), sometimes in a known term, and a D(k) whose zeros
+// are one or two whole numbers in -9..9, all of them.
 std::vector<Esercizio> generaEsercizi(int count, int n, Tipo tipo, std::uint64_t seme);

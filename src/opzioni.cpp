@@ -43,8 +43,8 @@ const char* const kAiuto =
     "                  rif\x85; con --json un oggetto JSON per esercizio\n"
     "      --dimensione N\n"
     "                  la dimensione dei sistemi della scheda, da 2 a 6 (3)\n"
-    "      --tipo T    determinato (il predefinito), impossibile, indeterminato o\n"
-    "                  misto\n"
+    "      --tipo T    determinato (il predefinito), impossibile, indeterminato,\n"
+    "                  misto o parametrico (con k, per -k)\n"
     "      --seme S    rif\x85 la stessa scheda (senza, il seme \x8a estratto e\n"
     "                  scritto nell'intestazione)\n"
     "      --chiave FILE\n"
@@ -153,7 +153,7 @@ bool leggiScheda(const Argomenti& typed, bool righe, Opzioni* options, std::stri
     auto tipo = tipoDi(typed.tipo);
     if (!tipo) {
       *problem = "tipo non valido '" + typed.tipo +
-                 "' (determinato, impossibile, indeterminato o misto)";
+                 "' (determinato, impossibile, indeterminato, misto o parametrico)";
       return false;
     }
     options->tipo = *tipo;

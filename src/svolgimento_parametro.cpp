@@ -1,5 +1,6 @@
 #include "svolgimento_parametro.hpp"
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 
@@ -11,12 +12,15 @@ namespace {
 
 using Pezzi = std::vector<std::string>;
 
-// A polynomial as an operand of a product or a quotient: in parentheses when
-// it is a sum, has a sign or a fraction bar.
+// A polynomial as an operand of a product or a quotient: bare only a
+// number without sign or bar, or a power of the letter alone (k, k^2); a
+// coefficient and its letter after a slash would read as one factor.
 std::string operando(const Polinomio& p, char lettera) {
   std::string text = testoPolinomio(p, lettera);
-  bool bare = text[0] != '-' && text.find_first_of(" /") == std::string::npos;
-  return bare ? text : "(" + text + ")";
+  bool number = p.grado() <= 0 && text.find_first_of("-/") == std::string::npos;
+  bool power = p.grado() >= 1 && p.guida() == 1 && p.c.size() == static_cast<std::size_t>(p.grado()) + 1 &&
+               std::all_of(p.c.begin(), p.c.end() - 1, [](const Razionale& c) { return c == 0; });
+  return number || power ? text : "(" + text + ")";
 }
 
 // The polynomial's terms as pieces of a line, in parentheses as operando

@@ -518,6 +518,24 @@ async function esercizi(page) {
       'equation ' + i + ' of the exercise holds for ' + x);
   }
 
+  // An exercise with k: its cells hold k, and Risolvi discusses it.
+  await page.select('#tipo-esercizio', 'parametrico');
+  const prima = await page.$eval('#stato-esercizi', (e) => e.textContent);
+  await page.click('#nuovo-esercizio');
+  await page.waitForFunction((p) => {
+    const t = document.getElementById('stato-esercizi').textContent;
+    return t.startsWith('Esercizio:') && t !== p;
+  }, ATTESA, prima);
+  const conK = await page.$$eval('#celle input', (celle) => celle.some((c) => /k/.test(c.value)));
+  verifica(conK, 'a parametric exercise puts k in the grid');
+  const contate = await mostrate(page);
+  await page.click('#risolvi');
+  await attendiSoluzione(page, contate);
+  const p = (await page.evaluate(() => window.cramer.risposte())).slice(-1)[0];
+  verifica(p.modo === 'parametrico' && p.discussione.valori_critici.length >= 1,
+    'the parametric exercise is discussed: ' + JSON.stringify(p.discussione && p.discussione.valori_critici));
+  await page.$eval('#parametro', (e) => { e.checked = false; e.dispatchEvent(new Event('change')); });
+
   const scaricati = fs.mkdtempSync(path.join(cartella, 'scaricati-'));
   const cdp = await page.createCDPSession();
   await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: scaricati });

@@ -191,6 +191,52 @@ for n in range(2, 7):
                 check(shape not in seen, w + ': repeated')
                 seen.add(shape)
 
+# Systems with k: the program's texts read back here, D(k) computed here at
+# more values of k than its degree, its zeros one or two whole numbers in
+# -9..9 and nothing else; the key's answer for every other k evaluated at
+# random k against Cramer's rule done here.
+def value_of(text, k):
+    """A text of the sheet or the key (2k^2 - 3/2k + 1, (k − 2)/(k − 1)) at k."""
+    t = text.replace(MINUS, '-').replace('^', '**')
+    t = re.sub(r'(\d+)', r'Fraction(\1)', t)
+    t = re.sub(r'(\))\s*(k|\()', r'\1*\2', t)
+    t = t.replace('k', '(k)')
+    t = re.sub(r'\)\s*\(', ')*(', t)
+    return eval(t, {'Fraction': Fraction, 'k': Fraction(k)})
+
+for n in (2, 3):
+    for seed in (3, 8):
+        args = ['--genera', '6', '--dimensione', str(n), '--tipo', 'parametrico', '--seme', str(seed)]
+        objects = [json.loads(l) for l in run(*args, '--json').stdout.decode().splitlines()]
+        check(len(objects) == 6, ' '.join(args) + ': %d objects' % len(objects))
+        with tempfile.TemporaryDirectory() as directory:
+            key_path = os.path.join(directory, 'chiave.txt')
+            sheet = run(*args, '--chiave', key_path).stdout.decode()
+            key = open(key_path, encoding='utf-8').read()
+        check('Discuti al variare del parametro reale k' in sheet, 'the parametric instruction')
+        for o in objects:
+            w = ' '.join(args) + ' #%d' % o['numero']
+            check(o['tipo'] == 'parametrico' and all(e in sheet for e in o['equazioni']),
+                  w + ': the sheet holds its equations')
+            A = lambda t: [[value_of(v, t) for v in row] for row in o['A']]
+            b = lambda t: [value_of(v, t) for v in o['b']]
+            d = o['risposta']['discussione']
+            D = [Fraction(c) for c in d['polinomio']]
+            check(all(value_of(' + '.join('(%s)*k^%d' % (c, i) for i, c in enumerate(d['polinomio'])) or '0', t)
+                      == det(A(t)) for t in range(-12, 13)), w + ': D(k)')
+            zeros = [r for r in range(-9, 10) if det(A(r)) == 0]
+            check(1 <= len(zeros) <= 2 and [int(Fraction(r)) for r in d['valori_critici']] == zeros and
+                  len(d['resto']) == 1 and sum(d['molteplicita']) == len(D) - 1,
+                  w + ': zeros %s, %s' % (zeros, d['valori_critici']))
+            answer = o['soluzione']
+            first = answer.split(';')[0].split(':\n  ')[1]
+            for t in (Fraction(1, 3), Fraction(-7, 2), Fraction(11)):
+                if det(A(t)) == 0: continue
+                x = solve(A(t), b(t))
+                got = [value_of(part.split(' = ')[1], t) for part in first.split(', ')]
+                check(got == x, w + ': the answer at k = %s: %s' % (t, first))
+            check(answer in key, w + ': the key holds the answer')
+
 # Not always a determinant of 1 or -1; the same seed, the same sheet.
 determinants = [check_exercise(A, b, 'determinato', 'D')
                 for A, b in read_sheet(run('--genera', '30', '--seme', '9').stdout.decode())]
@@ -217,7 +263,7 @@ for args, message in [
         (['--genera', '1001'], "numero di esercizi non valido '1001' (da 1 a 1000)"),
         (['--genera', 'tre'], "numero di esercizi non valido 'tre' (da 1 a 1000)"),
         (['--genera', '2', '--tipo', 'facile'],
-         "tipo non valido 'facile' (determinato, impossibile, indeterminato o misto)"),
+         "tipo non valido 'facile' (determinato, impossibile, indeterminato, misto o parametrico)"),
         (['--genera', '2', '--dimensione', '7'], "dimensione non valida '7' (da 2 a 6)"),
         (['--genera', '2', '--dimensione', '1'], "dimensione non valida '1' (da 2 a 6)"),
         (['--genera', '2', '--seme', '1.5'],

@@ -708,8 +708,8 @@ dimensione 0 termina il programma.
                   rif\x85; con --json un oggetto JSON per esercizio
       --dimensione N
                   la dimensione dei sistemi della scheda, da 2 a 6 (3)
-      --tipo T    determinato (il predefinito), impossibile, indeterminato o
-                  misto
+      --tipo T    determinato (il predefinito), impossibile, indeterminato,
+                  misto o parametrico (con k, per -k)
       --seme S    rif\x85 la stessa scheda (senza, il seme \x8a estratto e
                   scritto nell'intestazione)
       --chiave FILE
