@@ -605,6 +605,42 @@ async function parametro(page) {
     pannello.formule.includes('generale1_1') && pannello.errori === 0 &&
     pannello.testo.includes('Per k = \u22121') && pannello.testo.includes('impossibile'),
     'the discussion typeset: ' + JSON.stringify(pannello.formule) + ' ' + pannello.errori);
+  // The picture's slider stops at k = -1 (parallel lines) and k = 1 (one line).
+  const figura = async (indice) => page.evaluate((i) => {
+    const k = document.getElementById('k');
+    if (i !== null) {
+      k.value = String(i);
+      k.dispatchEvent(new Event('input'));
+    }
+    return { valore: document.getElementById('valore-k').textContent,
+      frase: document.getElementById('didascalia').textContent,
+      rette: document.querySelectorAll('#disegno .retta').length, massimo: Number(k.max),
+      nascosto: document.getElementById('cursore').hidden };
+  }, indice);
+  const inizio = await figura(null);
+  verifica(!inizio.nascosto && inizio.valore === 'k = \u22121 (valore critico)' &&
+    inizio.frase.includes('parallele') && inizio.rette === 2,
+    'the slider starts at the first critical value: ' + JSON.stringify(inizio));
+  let uno = null;
+  let altrove = null;
+  for (let i = 0; i <= inizio.massimo; ++i) {
+    const f = await figura(i);
+    if (f.valore === 'k = 1 (valore critico)') uno = f;
+    if (f.valore === 'k = 3') altrove = f;
+  }
+  verifica(uno && uno.frase.includes('stessa retta'), 'at k = 1 one line: ' + JSON.stringify(uno));
+  verifica(altrove && altrove.frase.includes('(0.25, 0.25)'),
+    'at k = 3 the lines cross at (1/4, 1/4): ' + JSON.stringify(altrove));
+  await figura(0);
+  await figura(inizio.massimo);
+  await page.evaluate(() => {
+    const k = document.getElementById('k');
+    k.value = String(Array.from({ length: Number(k.max) + 1 }).findIndex((_, i) => {
+      k.value = String(i);
+      k.dispatchEvent(new Event('input'));
+      return document.getElementById('valore-k').textContent.startsWith('k = 1 ');
+    }));
+  });
   await fotografa(page, 'pagina-parametro.png');
   await page.$eval('#parametro', (e) => { e.checked = false; e.dispatchEvent(new Event('change')); });
 }

@@ -320,7 +320,68 @@ var Figura = (function () {
       'un punto o una retta.');
   }
 
-  return { disegna: disegna, equazione: equazione };
+  // A system with a parameter, n = 2: the values of k a slider stops at, the
+  // critical ones (the program's, exactly) among steps of a quarter around
+  // them; each { testo, numero, caso } with the index of its critical case,
+  // or -1.
+  function valoriK(o) {
+    var d = o.discussione;
+    var critici = d.identicamente_nullo ? [] : d.valori_critici.map(function (r, i) {
+      return { testo: r, numero: V.numero(r), caso: i };
+    });
+    var numeriCritici = critici.map(function (c) { return c.numero; });
+    var lo = Math.floor(Math.min.apply(null, [-2].concat(numeriCritici))) - 3;
+    var hi = Math.ceil(Math.max.apply(null, [2].concat(numeriCritici))) + 3;
+    var lista = critici.slice();
+    for (var q = lo * 4; q <= hi * 4; ++q) {
+      var k = q / 4;
+      if (numeriCritici.some(function (c) { return Math.abs(c - k) < 1e-9; })) continue;
+      lista.push({ testo: String(k), numero: k, caso: -1 });
+    }
+    lista.sort(function (x, y) { return x.numero - y.numero; });
+    return lista;
+  }
+
+  // A number as a drawing shows it: six digits, as the program's reals.
+  function reale(x) {
+    var t = Number.isInteger(x) ? String(x) : String(Number(x.toPrecision(6)));
+    return { testo: t === '-0' ? '0' : t, numero: x };
+  }
+
+  function valorePolinomio(c, k) {
+    var v = 0;
+    for (var i = c.length - 1; i >= 0; --i) v = v * k + V.numero(c[i]);
+    return v;
+  }
+
+  // The picture at one value of k (one of valoriK's): the system there as a
+  // numeric one, with the program's verdict at a critical value and the
+  // unknowns of its reduced fractions elsewhere.
+  function disegnaParametro(o, scelta) {
+    var k = scelta.numero;
+    var d = o.discussione;
+    var numerico = {
+      n: 2,
+      A: o.A.map(function (riga) {
+        return riga.map(function (c) { return { letto: reale(valorePolinomio(c.letto, k)) }; });
+      }),
+      b: o.b.map(function (c) { return { letto: reale(valorePolinomio(c.letto, k)) }; }),
+    };
+    if (d.identicamente_nullo) {
+      numerico.esito = d.ranghi.A === d.ranghi.Ab ? 'infinite_soluzioni' : 'nessuna_soluzione';
+    } else if (scelta.caso >= 0) {
+      numerico.esito = d.casi[scelta.caso].esito;
+    } else {
+      numerico.esito = 'una_soluzione';
+      numerico.incognite = d.frazioni.map(function (f) {
+        return reale(valorePolinomio(f.numeratore, k) / valorePolinomio(f.denominatore, k));
+      });
+    }
+    return piano(numerico);
+  }
+
+  return { disegna: disegna, equazione: equazione, valoriK: valoriK,
+    disegnaParametro: disegnaParametro };
 })();
 
 if (typeof module !== 'undefined') module.exports = Figura;

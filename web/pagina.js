@@ -46,6 +46,9 @@
     disegno: document.getElementById('disegno'),
     didascalia: document.getElementById('didascalia'),
     formule: document.getElementById('formule'),
+    cursore: document.getElementById('cursore'),
+    k: document.getElementById('k'),
+    valoreK: document.getElementById('valore-k'),
     tipoEsercizio: document.getElementById('tipo-esercizio'),
     nuovoEsercizio: document.getElementById('nuovo-esercizio'),
     numeroEsercizi: document.getElementById('numero-esercizi'),
@@ -249,6 +252,32 @@
       // A system with a parameter has no one picture.
       if (o.modo !== 'parametrico') figura = Figura.disegna(o);
     }
+    // Two equations with k: the picture at a value of k a slider picks,
+    // stopping at each critical value.
+    elementi.cursore.hidden = true;
+    elementi.k.oninput = null;
+    if (o.modo === 'parametrico' && o.n === 2) {
+      var valori = Figura.valoriK(o);
+      var iniziale = valori.findIndex(function (v) { return v.caso >= 0; });
+      if (iniziale < 0) iniziale = Math.floor(valori.length / 2);
+      elementi.k.max = String(valori.length - 1);
+      elementi.k.value = String(iniziale);
+      var scegli = function () {
+        var scelta = valori[Number(elementi.k.value)];
+        elementi.valoreK.textContent = o.parametro + ' = ' + Valori.leggibile(scelta.testo) +
+          (scelta.caso >= 0 ? ' (valore critico)' : '');
+        elementi.k.setAttribute('aria-valuetext', elementi.valoreK.textContent);
+        mostraFigura(Figura.disegnaParametro(o, scelta));
+      };
+      elementi.k.oninput = scegli;
+      elementi.cursore.hidden = false;
+      scegli();
+      return;
+    }
+    mostraFigura(figura);
+  }
+
+  function mostraFigura(figura) {
     elementi.titoloFigura.textContent = figura.titolo;
     elementi.verdettoFigura.textContent = figura.verdetto || '';
     elementi.verdettoFigura.hidden = !figura.verdetto;
