@@ -453,6 +453,16 @@ Seguito passoParametrico(Piattaforma& platform, int n, const Opzioni& options, s
     draw();
   }
   *stage = "risolvi";
+  if (int degree = gradoPossibile(pa.data(), pb.data(), n); degree > kGradoMassimo) {
+    if (json != nullptr) {
+      *json << gradoEccessivoJson(n, letter, degree);
+    } else {
+      std::cout << "\nI determinanti di questo sistema possono avere grado " << degree << " in "
+                << letter << ": la discussione esatta si svolge fino al grado " << kGradoMassimo
+                << ".\n\n";
+    }
+    return Seguito::prossimo;
+  }
   DiscussioneParametrica discussion = discutiParametro(pa.data(), pb.data(), n);
   std::vector<Svolgimento<Razionale>> worked;
   if (options.passi || json != nullptr) worked = svoltiCasi(discussion, n);

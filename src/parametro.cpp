@@ -35,7 +35,33 @@ Polinomio determinantePolinomi(std::vector<Polinomio> m, int n) {
   return negative ? -at(n - 1, n - 1) : at(n - 1, n - 1);
 }
 
+int gradoPossibile(const Polinomio* a, const Polinomio* b, int n) {
+  const auto size = static_cast<std::size_t>(n);
+  int sum = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    int highest = std::max(b[i].grado(), 0);
+    for (std::size_t j = 0; j < size; ++j) highest = std::max(highest, a[i * size + j].grado());
+    sum += highest;
+  }
+  return sum;
+}
+
 namespace {
+
+// The sign of p(x), p with integer coefficients: of q^d p(P/Q), summed in
+// integers, which spares every step a fraction's reduction.
+int segno(const Polinomio& p, const Razionale& x) {
+  if (p.zero()) return 0;
+  const Intero numerator_x = numerator(x);
+  const Intero denominator_x = denominator(x);
+  Intero sum = numerator(p.c.back());
+  Intero power = 1;
+  for (std::size_t i = p.c.size() - 1; i-- > 0;) {
+    power *= denominator_x;
+    sum = sum * numerator_x + numerator(p.c[i]) * power;
+  }
+  return sum > 0 ? 1 : sum < 0 ? -1 : 0;
+}
 
 // The signs of the Sturm sequence of a square-free p at x, as the number of
 // changes between them.
@@ -43,8 +69,7 @@ int variazioni(const std::vector<Polinomio>& sturm, const Razionale& x) {
   int changes = 0;
   int last = 0;
   for (const Polinomio& s : sturm) {
-    Razionale v = valore(s, x);
-    int sign = v > 0 ? 1 : v < 0 ? -1 : 0;
+    int sign = segno(s, x);
     if (sign == 0) continue;
     if (last != 0 && sign != last) ++changes;
     last = sign;
@@ -66,10 +91,22 @@ std::vector<Polinomio> sequenzaSturm(const Polinomio& p) {
 
 Razionale assoluto(const Razionale& x) { return x < 0 ? Razionale(-x) : x; }
 
+// Past these the zeros are not sought: coefficients of more bits (after
+// the common factor is taken out), or more evaluations of the Sturm
+// sequence and of p, would make the wait unbounded for what no exercise
+// needs; the discussion is then said to be out of reach, never guessed.
+constexpr unsigned kBitMassimi = 320;
+constexpr int kValutazioniMassime = 20000;
+
 // The real zeros of the square-free, primitive p: the rational ones exactly,
-// the others to within a millionth of their size.
-void zeri(const Polinomio& p, std::vector<Razionale>* rational, std::vector<double>* other) {
-  if (p.grado() < 1) return;
+// the others to within a millionth of their size; false, with nothing
+// stored, when they are out of reach (see kBitMassimi).
+bool zeri(const Polinomio& p, std::vector<Razionale>* rational, std::vector<double>* other) {
+  if (p.grado() < 1) return true;
+  for (const Razionale& c : p.c) {
+    if (c != 0 && msb(abs(numerator(c))) >= kBitMassimi) return false;
+  }
+  int evaluations = 0;
   std::vector<Polinomio> sturm = sequenzaSturm(p);
   // Every zero lies within the Cauchy bound.
   Razionale bound = 0;
@@ -84,6 +121,7 @@ void zeri(const Polinomio& p, std::vector<Razionale>* rational, std::vector<doub
   std::vector<Intervallo> pending{{-bound, bound, variazioni(sturm, -bound) - variazioni(sturm, bound)}};
   std::vector<std::pair<Razionale, Razionale>> isolated;
   while (!pending.empty()) {
+    if (++evaluations > kValutazioniMassime) return false;
     Intervallo range = pending.back();
     pending.pop_back();
     if (range.count == 0) continue;
@@ -96,28 +134,30 @@ void zeri(const Polinomio& p, std::vector<Razionale>* rational, std::vector<doub
     pending.push_back({range.lo, middle, left});
     pending.push_back({middle, range.hi, range.count - left});
   }
+  std::vector<Razionale> found;
+  std::vector<double> approximate;
   for (const auto& interval : isolated) {
     Razionale lo = interval.first;
     Razionale hi = interval.second;
     // A rational zero p/q of a primitive integer polynomial has q dividing
     // its leading coefficient: in an interval narrower than 1/lead at most
     // one such fraction lies, which is tested exactly.
-    if (valore(p, hi) == 0) {
-      rational->push_back(hi);
+    if (segno(p, hi) == 0) {
+      found.push_back(hi);
       continue;
     }
     // One simple zero in (lo, hi] and none at hi: p changes sign there, and
     // lo itself may be a zero of the interval before.
-    int sign_lo = valore(p, hi) > 0 ? -1 : 1;
+    int sign_lo = -segno(p, hi);
     auto narrow = [&](const Razionale& width) {
-      while (hi - lo >= width) {
+      while (hi - lo >= width && ++evaluations <= kValutazioniMassime) {
         Razionale middle = (lo + hi) / 2;
-        Razionale v = valore(p, middle);
-        if (v == 0) {
+        int sign = segno(p, middle);
+        if (sign == 0) {
           lo = hi = middle;
           return;
         }
-        if ((v > 0 ? 1 : -1) == sign_lo) {
+        if (sign == sign_lo) {
           lo = middle;
         } else {
           hi = middle;
@@ -125,8 +165,9 @@ void zeri(const Polinomio& p, std::vector<Razionale>* rational, std::vector<doub
       }
     };
     narrow(Razionale(1) / (2 * lead));
+    if (evaluations > kValutazioniMassime) return false;
     if (lo == hi) {
-      rational->push_back(lo);
+      found.push_back(lo);
       continue;
     }
     // The largest m with m / lead <= hi (the division truncates toward zero).
@@ -134,17 +175,21 @@ void zeri(const Polinomio& p, std::vector<Razionale>* rational, std::vector<doub
     Intero m = numerator(scaled) / denominator(scaled);
     if (m * denominator(scaled) > numerator(scaled)) m -= 1;
     Razionale candidate(m, numerator(lead));
-    if (candidate > lo && candidate <= hi && valore(p, candidate) == 0) {
-      rational->push_back(candidate);
+    if (candidate > lo && candidate <= hi && segno(p, candidate) == 0) {
+      found.push_back(candidate);
       continue;
     }
     Razionale size = std::max(assoluto(lo), assoluto(hi));
     narrow(std::max(Razionale(1, 10000000), Razionale(size / 10000000)));
+    if (evaluations > kValutazioniMassime) return false;
     int exponent = 0;
-    other->push_back(realeDi((lo + hi) / 2, &exponent));
+    approximate.push_back(realeDi((lo + hi) / 2, &exponent));
   }
-  std::sort(rational->begin(), rational->end());
-  std::sort(other->begin(), other->end());
+  std::sort(found.begin(), found.end());
+  std::sort(approximate.begin(), approximate.end());
+  *rational = std::move(found);
+  *other = std::move(approximate);
+  return true;
 }
 
 }  // namespace
@@ -155,7 +200,10 @@ Fattorizzazione fattorizza(const Polinomio& d) {
   Polinomio square_free;
   dividi(p, mcd(p, derivata(p)), &square_free, nullptr);
   std::vector<Razionale> rational;
-  zeri(primitivo(square_free), &rational, &f.altre_radici);
+  if (!zeri(primitivo(square_free), &rational, &f.altre_radici)) {
+    f.completa = false;
+    return f;
+  }
   Polinomio rest = d;
   for (const Razionale& r : rational) {
     Polinomio factor;
@@ -250,6 +298,7 @@ DiscussioneParametrica discutiParametro(const Polinomio* a, const Polinomio* b, 
   }
   result.rango_a = result.rango_ab = n;
   result.fattori = fattorizza(result.d);
+  if (!result.fattori.completa) return result;
   for (const Polinomio& dk : result.dk) result.incognite.push_back(riduci(dk, result.d));
   for (const Razionale& k : result.fattori.radici) {
     CasoCritico critical{k, valori(a, size * size, k), valori(b, size, k), {}};

@@ -14,11 +14,20 @@
 // fraction-free elimination over the polynomials.
 inline constexpr int kParametroMassimo = 10;
 
+// The highest degree in k the discussion takes for D(k) and each D_i(k):
+// beyond it their zeros would cost more than anyone waits.
+inline constexpr int kGradoMassimo = 40;
+
+// A bound on the degree of D(k) and of each D_i(k): the sum over the rows
+// of the highest degree in each row of (A|b).
+int gradoPossibile(const Polinomio* a, const Polinomio* b, int n);
+
 // D(k) = costante * (k - radici[0])^molteplicita[0] * ... * resto, where
 // resto has integer coefficients with no common factor, a positive leading
 // one and no rational zero; altre_radici are its real zeros, ascending,
 // to within a millionth of their size.
 struct Fattorizzazione {
+  bool completa = true;  // false when the zeros were out of reach: nothing else holds
   Razionale costante;
   std::vector<Razionale> radici;  // ascending
   std::vector<int> molteplicita;
@@ -60,7 +69,9 @@ DiscussioneParametrica discutiParametro(const Polinomio* a, const Polinomio* b, 
 // The determinant of the n x n row-major matrix of polynomials, exactly.
 Polinomio determinantePolinomi(std::vector<Polinomio> m, int n);
 
-// D = costante * product of (k - r)^m * resto, as above.
+// D = costante * product of (k - r)^m * resto, as above; not `completa`
+// when D's coefficients are too large, or its zeros too close, to be
+// found exactly in a bounded time.
 Fattorizzazione fattorizza(const Polinomio& d);
 
 // p / q reduced as Frazione says (q not zero).

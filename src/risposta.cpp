@@ -403,6 +403,14 @@ std::string rispostaJson(const DiscussioneParametrica& d, const Testi& scritti, 
     return text + '\n';
   }
   const Fattorizzazione& f = d.fattori;
+  // Zeros out of reach: nothing is said of them, nor of the cases.
+  out.chiave("fuori_portata");
+  out.booleano(!f.completa);
+  if (!f.completa) {
+    out.chiudiOggetto();
+    out.chiudiOggetto();
+    return text + '\n';
+  }
   out.chiave("costante");
   out.testo(testo(f.costante));
   out.chiave("valori_critici");
@@ -451,6 +459,24 @@ std::string rispostaJson(const DiscussioneParametrica& d, const Testi& scritti, 
   }
   out.chiudiLista();
   out.chiudiOggetto();
+  out.chiudiOggetto();
+  return text + '\n';
+}
+
+std::string gradoEccessivoJson(int n, char lettera, int grado) {
+  std::string text;
+  ScrittoreJson out(text);
+  out.apriOggetto();
+  out.chiave("n");
+  out.intero(n);
+  out.chiave("modo");
+  out.testo("parametrico");
+  out.chiave("parametro");
+  out.testo(std::string(1, lettera));
+  out.chiave("esito");
+  out.testo("grado_eccessivo");
+  out.chiave("grado");
+  out.intero(grado);
   out.chiudiOggetto();
   return text + '\n';
 }

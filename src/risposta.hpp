@@ -24,6 +24,10 @@ std::string rispostaJson(const DiscussioneParametrica& d, const Testi& scritti, 
                          const Polinomio* b, int n, char lettera,
                          const std::vector<Svolgimento<Razionale>>& casi);
 
+// The line of a system with a parameter whose determinants may pass
+// kGradoMassimo: it is not discussed.
+std::string gradoEccessivoJson(int n, char lettera, int grado);
+
 // The line of a pass of dimension n that stage `fase` ended: the input
 // ended there, or else memory ran out.
 std::string erroreJson(int n, const char* fase, bool input_finito);

@@ -169,6 +169,13 @@ void stampaParametro(const DiscussioneParametrica& d, const Polinomio* a, int n,
     out << "I valori di " << lettera << " in cui i ranghi diminuiscono non sono discussi.\n\n";
     return;
   }
+  if (!d.fattori.completa) {
+    scriviRiga(out, dk + " = ", terminiPolinomio(d.d, lettera));
+    scriviRiga(out, "", {"I coefficienti di " + dk + " sono troppo grandi,", " o i suoi zeri troppo vicini,",
+                         " per trovarne gli zeri in modo esatto:", " la discussione non si svolge."});
+    out << '\n';
+    return;
+  }
   std::string factored = testoFattori(d.fattori, lettera);
   Pezzi line = terminiPolinomio(d.d, lettera);
   if (factored != value) line.push_back(" = " + factored);
@@ -183,9 +190,11 @@ void stampaParametro(const DiscussioneParametrica& d, const Polinomio* a, int n,
     }
     if (!f.altre_radici.empty()) {
       Pezzi others{dk + " si annulla anche per"};
-      for (std::size_t i = 0; i < f.altre_radici.size(); ++i) {
-        others.push_back(std::string(i == 0 ? " " : i + 1 == f.altre_radici.size() ? " e " : ", ") +
-                         lettera + " = " + reale(f.altre_radici[i]));
+      const std::size_t count = f.altre_radici.size();
+      for (std::size_t i = 0; i < count; ++i) {
+        // The comma stays with its value, never at the start of a line.
+        others.push_back(std::string(i == 0 ? " " : i + 1 == count ? " e " : " ") + lettera +
+                         " = " + reale(f.altre_radici[i]) + (i + 2 < count ? "," : ""));
       }
       others.back() += ",";
       others.push_back(" valori non razionali:");

@@ -274,6 +274,19 @@ for semicolons in (False, True):
               [[e['letto'] for e in row] for row in o['A']] == [[e['letto'] for e in row] for row in r['A']],
               '-r%s: system %d differs' % (' with semicolons' if semicolons else '', k))
 
+# Past what the discussion does exactly, it says so: determinants of degree
+# over 40 are not worked; coefficients too large to find D's zeros exactly
+# leave the cases unsaid, never guessed.
+limits = '3\n' + 'k^20\n1\n1\n1\nk^20\n1\n1\n1\nk^20\n' + '1\n1\n1\n'
+limits += '2\n1e999k + 1\n2\n3\n1e999k + 4\n5\n6\n0\n'
+result = subprocess.run(command + ['-k', '--json'], input=limits.encode(), capture_output=True,
+                        timeout=600)
+o = [json.loads(l) for l in result.stdout.decode().splitlines()]
+check(len(o) == 2 and o[0]['esito'] == 'grado_eccessivo' and o[0]['grado'] == 60,
+      'degree 60: %s' % (o[0] if o else None))
+check(len(o) == 2 and o[1]['discussione']['fuori_portata'] and 'casi' not in o[1]['discussione'],
+      'huge coefficients: %s' % (o[1]['discussione'].keys() if len(o) == 2 else None))
+
 # Entries the grammar refuses are asked again, with the dialogue's message.
 refused = ['2kk', 'k^', 'x', 'k^-1', '(k', '2(k', 'k)', '1/0k', '*k', 'k^99']
 result = subprocess.run(command + ['-k'], input=('1\n' + '\n'.join(refused) + '\nk\n1\n0\n').encode(),

@@ -314,6 +314,11 @@ var Svolgimento = (function () {
         'impossibile.')));
       return lista;
     }
+    if (d.fuori_portata) {
+      lista.push(testo('I coefficienti di ' + D + ' sono troppo grandi, o i suoi zeri troppo ' +
+        'vicini, per trovarne gli zeri in modo esatto: la discussione non si svolge.'));
+      return lista;
+    }
     var critici = d.valori_critici.map(function (r) { return V.leggibile(r); });
     if (critici.length > 0) {
       lista.push(testo(D + ' = 0 per ' + elenco(critici.map(function (r) { return l + ' = ' + r; }),
