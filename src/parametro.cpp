@@ -258,6 +258,115 @@ std::vector<Razionale> valori(const Polinomio* p, std::size_t count, const Razio
 
 }  // namespace
 
+namespace {
+
+// The determinant of the rows `rows` of (A|b) (column n is b) and the
+// columns `cols`, column `replaced` (an index into cols) taken from
+// `column` instead when it is not -1.
+Polinomio minorePolinomi(const Polinomio* a, const Polinomio* b, int n, const std::vector<int>& rows,
+                         const std::vector<int>& cols, int replaced = -1,
+                         const std::vector<Polinomio>* column = nullptr) {
+  const auto size = static_cast<std::size_t>(n);
+  std::vector<Polinomio> m;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto row = static_cast<std::size_t>(rows[i]);
+    for (std::size_t c = 0; c < cols.size(); ++c) {
+      const auto col = static_cast<std::size_t>(cols[c]);
+      if (static_cast<int>(c) == replaced) {
+        m.push_back((*column)[i]);
+      } else {
+        m.push_back(col == size ? b[row] : a[row * size + col]);
+      }
+    }
+  }
+  return determinantePolinomi(std::move(m), static_cast<int>(rows.size()));
+}
+
+// D(k) zero for every k: the minor M of A's generic rank, found at the k
+// `generic` where A has that rank; where M is not zero the ranks are the
+// generic ones but for the common zeros of M's bordered minors with b (when
+// the generic system is impossible); the solutions by Cramer's rule on M's
+// rows; the critical values and their cases.
+void discutiNullo(const Polinomio* a, const Polinomio* b, int n, int generic,
+                  DiscussioneParametrica* result) {
+  const auto size = static_cast<std::size_t>(n);
+  if (result->rango_a == 0) {
+    // A zero for every k: b decides, each of its zeros a case.
+    Polinomio common;
+    for (std::size_t i = 0; i < size; ++i) common = mcd(common, b[i]);
+    if (result->rango_ab == 0 || common.grado() < 1) return;
+    result->fattori = fattorizza(common);
+  } else {
+    std::vector<Razionale> at_a = valori(a, size * size, generic);
+    std::vector<Razionale> at_b = valori(b, size, generic);
+    Discussione there = discuti(at_a.data(), at_b.data(), n);
+    GeneraleParametrica g;
+    g.righe = there.fondamentale.righe;
+    g.colonne = there.fondamentale.colonne;
+    g.minore = minorePolinomi(a, b, n, g.righe, g.colonne);
+    Polinomio critical = g.minore;
+    if (result->rango_ab > result->rango_a) {
+      // Compatible where every bordered minor with b vanishes.
+      Polinomio common;
+      std::vector<int> cols = g.colonne;
+      cols.push_back(n);
+      for (int i = 0; i < n; ++i) {
+        if (std::find(g.righe.begin(), g.righe.end(), i) != g.righe.end()) continue;
+        std::vector<int> rows = g.righe;
+        rows.insert(std::upper_bound(rows.begin(), rows.end(), i), i);
+        common = mcd(common, minorePolinomi(a, b, n, rows, cols));
+      }
+      if (common.grado() >= 1) critical = critical * common;
+    } else {
+      // Cramer's rule on M's rows, the other unknowns made parameters.
+      for (int j = 0; j < n; ++j) {
+        if (std::find(g.colonne.begin(), g.colonne.end(), j) == g.colonne.end()) {
+          g.parametri.push_back(j);
+        }
+      }
+      std::vector<Polinomio> terms;
+      for (int i : g.righe) terms.push_back(b[static_cast<std::size_t>(i)]);
+      std::vector<std::vector<Polinomio>> moved;  // each parameter's column, with its sign
+      for (int f : g.parametri) {
+        std::vector<Polinomio> column;
+        for (int i : g.righe) {
+          column.push_back(-a[static_cast<std::size_t>(i) * size + static_cast<std::size_t>(f)]);
+        }
+        moved.push_back(std::move(column));
+      }
+      g.incognite.assign(size, std::vector<Frazione>(g.parametri.size() + 1));
+      for (std::size_t c = 0; c < g.colonne.size(); ++c) {
+        auto j = static_cast<std::size_t>(g.colonne[c]);
+        int at = static_cast<int>(c);
+        g.incognite[j][0] =
+            riduci(minorePolinomi(a, b, n, g.righe, g.colonne, at, &terms), g.minore);
+        for (std::size_t f = 0; f < g.parametri.size(); ++f) {
+          g.incognite[j][f + 1] =
+              riduci(minorePolinomi(a, b, n, g.righe, g.colonne, at, &moved[f]), g.minore);
+        }
+      }
+      for (std::size_t f = 0; f < g.parametri.size(); ++f) {
+        auto j = static_cast<std::size_t>(g.parametri[f]);
+        g.incognite[j][0] = riduci({}, Polinomio(1));
+        for (std::size_t e = 0; e < g.parametri.size(); ++e) {
+          g.incognite[j][e + 1] = riduci(Polinomio(e == f ? 1 : 0), Polinomio(1));
+        }
+      }
+    }
+    result->generale = std::move(g);
+    if (critical.grado() < 1) return;
+    result->fattori = fattorizza(critical);
+  }
+  if (!result->fattori.completa) return;
+  for (const Razionale& k : result->fattori.radici) {
+    CasoCritico c{k, valori(a, size * size, k), valori(b, size, k), {}};
+    c.discussione = discuti(c.a.data(), c.b.data(), n);
+    result->casi.push_back(std::move(c));
+  }
+}
+
+}  // namespace
+
 DiscussioneParametrica discutiParametro(const Polinomio* a, const Polinomio* b, int n) {
   const auto size = static_cast<std::size_t>(n);
   DiscussioneParametrica result;
@@ -285,15 +394,23 @@ DiscussioneParametrica discutiParametro(const Polinomio* a, const Polinomio* b, 
     int degree = 0;
     for (std::size_t i = 0; i < size * size; ++i) degree = std::max(degree, a[i].grado());
     for (std::size_t i = 0; i < size; ++i) degree = std::max(degree, b[i].grado());
-    for (int t = 0; t <= (n + 1) * std::max(degree, 0); ++t) {
-      std::vector<Razionale> at_a = valori(a, size * size, t);
-      std::vector<Razionale> at_b = valori(b, size, t);
+    // A k where A has its generic rank: first a large one, where no row is
+    // likely to vanish, so that the minor is the topmost one of a generic k.
+    constexpr int kLontano = 1000003;
+    int generic = 0;
+    int last = (n + 1) * std::max(degree, 0);
+    for (int t = -1; t <= last; ++t) {
+      int k = t < 0 ? kLontano : t;
+      std::vector<Razionale> at_a = valori(a, size * size, k);
+      std::vector<Razionale> at_b = valori(b, size, k);
       int rank_a = 0;
       int rank_ab = 0;
       ranghi(at_a.data(), at_b.data(), n, &rank_a, &rank_ab);
+      if (t < 0 || rank_a > result.rango_a) generic = k;
       result.rango_a = std::max(result.rango_a, rank_a);
       result.rango_ab = std::max(result.rango_ab, rank_ab);
     }
+    discutiNullo(a, b, n, generic, &result);
     return result;
   }
   result.rango_a = result.rango_ab = n;

@@ -49,9 +49,25 @@ struct CasoCritico {
   Discussione discussione;
 };
 
+// When D(k) is zero for every k: the minor M of A that gives the rank for a
+// generic k (its rows and columns, its determinant), and when the system is
+// then indeterminate its solutions for every k where M is not zero: each
+// unknown as a constant and a coefficient per parameter, reduced fractions
+// (the parameters stand for the unknowns outside M's columns).
+struct GeneraleParametrica {
+  std::vector<int> righe, colonne;
+  Polinomio minore;
+  std::vector<int> parametri;
+  std::vector<std::vector<Frazione>> incognite;  // [unknown][0: constant, 1 + f: parameter f]
+};
+
 // The whole discussion of A(k) x = b(k), n x n (1 <= n <= kParametroMassimo).
-// When D(k) is zero for every k, `identicamente_nullo` says so and only the
-// ranks for a generic k are given (rango_a, rango_ab).
+// When D(k) is zero for every k, `identicamente_nullo` says so; rango_a and
+// rango_ab are then the ranks for a generic k, `generale` the minor that
+// gives them (none when A is zero for every k) and the solutions, and the
+// critical values (in `fattori`, with their cases) are where the ranks may
+// change: the zeros of M and, for a system impossible for a generic k, the
+// common zeros of M's bordered minors with the known terms.
 struct DiscussioneParametrica {
   Polinomio d;
   std::vector<Polinomio> minori;  // of A's first row, for D's expansion
@@ -62,6 +78,7 @@ struct DiscussioneParametrica {
   std::vector<CasoCritico> casi;
   int rango_a = 0;
   int rango_ab = 0;
+  std::optional<GeneraleParametrica> generale;
 };
 
 DiscussioneParametrica discutiParametro(const Polinomio* a, const Polinomio* b, int n);

@@ -323,6 +323,15 @@ void polinomio(ScrittoreJson& out, const Polinomio& p) {
   out.chiudiLista();
 }
 
+void frazione(ScrittoreJson& out, const Frazione& x) {
+  out.apriOggetto();
+  out.chiave("numeratore");
+  polinomio(out, x.numeratore);
+  out.chiave("denominatore");
+  polinomio(out, x.denominatore);
+  out.chiudiOggetto();
+}
+
 void voceParametrica(ScrittoreJson& out, std::string_view typed, const Polinomio& value) {
   out.apriOggetto();
   out.chiave("scritto");
@@ -391,6 +400,7 @@ std::string rispostaJson(const DiscussioneParametrica& d, const Testi& scritti, 
   out.chiave("identicamente_nullo");
   out.booleano(d.identicamente_nullo);
   if (d.identicamente_nullo) {
+    // The generic ranks, the minor that gives them, the solutions.
     out.chiave("ranghi");
     out.apriOggetto();
     out.chiave("A");
@@ -398,9 +408,36 @@ std::string rispostaJson(const DiscussioneParametrica& d, const Testi& scritti, 
     out.chiave("Ab");
     out.intero(d.rango_ab);
     out.chiudiOggetto();
-    out.chiudiOggetto();
-    out.chiudiOggetto();
-    return text + '\n';
+    out.chiave("minore");
+    if (d.generale) {
+      out.apriOggetto();
+      out.chiave("righe");
+      indici(out, d.generale->righe);
+      out.chiave("colonne");
+      indici(out, d.generale->colonne);
+      out.chiave("valore");
+      polinomio(out, d.generale->minore);
+      out.chiudiOggetto();
+    } else {
+      out.nullo();
+    }
+    out.chiave("soluzione_generica");
+    if (d.generale && !d.generale->incognite.empty()) {
+      out.apriOggetto();
+      out.chiave("parametri");
+      indici(out, d.generale->parametri);
+      out.chiave("incognite");
+      out.apriLista();
+      for (const std::vector<Frazione>& x : d.generale->incognite) {
+        out.apriLista();
+        for (const Frazione& c : x) frazione(out, c);
+        out.chiudiLista();
+      }
+      out.chiudiLista();
+      out.chiudiOggetto();
+    } else {
+      out.nullo();
+    }
   }
   const Fattorizzazione& f = d.fattori;
   // Zeros out of reach: nothing is said of them, nor of the cases.
@@ -411,32 +448,29 @@ std::string rispostaJson(const DiscussioneParametrica& d, const Testi& scritti, 
     out.chiudiOggetto();
     return text + '\n';
   }
-  out.chiave("costante");
-  out.testo(testo(f.costante));
+  if (!d.identicamente_nullo) {
+    out.chiave("costante");
+    out.testo(testo(f.costante));
+  }
   out.chiave("valori_critici");
   out.apriLista();
   for (const Razionale& r : f.radici) out.testo(testo(r));
   out.chiudiLista();
-  out.chiave("molteplicita");
-  out.apriLista();
-  for (int m : f.molteplicita) out.intero(m);
-  out.chiudiLista();
-  out.chiave("resto");
-  polinomio(out, f.resto);
+  if (!d.identicamente_nullo) {
+    out.chiave("molteplicita");
+    out.apriLista();
+    for (int m : f.molteplicita) out.intero(m);
+    out.chiudiLista();
+    out.chiave("resto");
+    polinomio(out, f.resto);
+  }
   out.chiave("altri_zeri");
   out.apriLista();
   for (double r : f.altre_radici) valore(out, r);
   out.chiudiLista();
   out.chiave("frazioni");
   out.apriLista();
-  for (const Frazione& x : d.incognite) {
-    out.apriOggetto();
-    out.chiave("numeratore");
-    polinomio(out, x.numeratore);
-    out.chiave("denominatore");
-    polinomio(out, x.denominatore);
-    out.chiudiOggetto();
-  }
+  for (const Frazione& x : d.incognite) frazione(out, x);
   out.chiudiLista();
   out.chiave("casi");
   out.apriLista();

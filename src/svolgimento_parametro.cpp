@@ -103,6 +103,108 @@ void caso(std::ostream& out, const CasoCritico& c, char lettera, std::size_t n) 
   }
 }
 
+// A fraction of polynomials as a coefficient: a constant denominator
+// divides, as in the unknowns' fractions.
+std::string frazioneTesto(const Frazione& x, char lettera) {
+  if (x.denominatore.grado() == 0) {
+    return testoPolinomio(x.numeratore * Polinomio(1 / x.denominatore.guida()), lettera);
+  }
+  return operando(x.numeratore, lettera) + " / " + operando(x.denominatore, lettera);
+}
+
+// D(k) zero for every k: the generic ranks and the minor that gives them,
+// the values where they may change, the answer for every other k, then each
+// of those values.
+void nullo(std::ostream& out, const DiscussioneParametrica& d, char lettera, std::size_t n) {
+  const std::string dk = nome(lettera, "D");
+  out << dk << " = 0 per ogni " << lettera
+      << ": la regola di Cramer non si applica all'intero sistema.\n";
+  Pezzi ranks{std::string("Per ") + lettera + " generico",
+              " rango(A) = " + std::to_string(d.rango_a),
+              " e rango(A|b) = " + std::to_string(d.rango_ab)};
+  if (d.generale) {
+    const GeneraleParametrica& g = *d.generale;
+    ranks.back() += ",";
+    const bool one = g.righe.size() == 1;
+    ranks.push_back(one ? " dal minore M della riga" : " dal minore M delle righe");
+    std::string rows, cols;
+    for (std::size_t i = 0; i < g.righe.size(); ++i) {
+      rows += (i == 0 ? " " : ", ") + std::to_string(g.righe[i]);
+      cols += (i == 0 ? " " : ", ") + std::to_string(g.colonne[i]);
+    }
+    ranks.push_back(rows);
+    ranks.push_back((one ? " e della colonna" : " e delle colonne") + cols + " di A:");
+    scriviRiga(out, "", ranks);
+    scriviRiga(out, "M(" + std::string(1, lettera) + ") = ", terminiPolinomio(g.minore, lettera));
+  } else {
+    ranks.back() += ": A \x8a nulla per ogni " + std::string(1, lettera) + ".";
+    scriviRiga(out, "", ranks);
+  }
+  const Fattorizzazione& f = d.fattori;
+  if (!f.completa) {
+    scriviRiga(out, "", {"I valori in cui i ranghi possono cambiare non si trovano in modo esatto:",
+                         " la discussione non si svolge."});
+    out << '\n';
+    return;
+  }
+  if (!f.radici.empty()) {
+    scriviRiga(out, "", {"I ranghi possono cambiare per " + elenco(f.radici, lettera, "per ") + "."});
+  }
+  if (!f.altre_radici.empty()) {
+    Pezzi others{"E anche per"};
+    for (std::size_t i = 0; i < f.altre_radici.size(); ++i) {
+      others.push_back(std::string(i == 0 ? " " : " e ") + lettera + " = " + reale(f.altre_radici[i]));
+    }
+    others.back() += ",";
+    others.push_back(" valori non razionali: la discussione in quei valori non si svolge in modo esatto.");
+    scriviRiga(out, "", others);
+  }
+  out << '\n';
+  Pezzi head{std::string("Per ") + lettera + (f.radici.empty() && f.altre_radici.empty()
+                                                  ? " qualsiasi" : " diverso")};
+  if (!f.radici.empty()) head.back() += " da " + elenco(f.radici, 0, "da ");
+  if (!f.altre_radici.empty()) head.push_back(" e dagli altri valori detti");
+  bool indeterminate = d.rango_a == d.rango_ab;
+  head.push_back(indeterminate ? " il sistema \x8a indeterminato." : " il sistema \x8a impossibile.");
+  scriviRiga(out, "", head);
+  if (indeterminate && d.generale) {
+    const GeneraleParametrica& g = *d.generale;
+    const std::size_t p = g.parametri.size();
+    Pezzi which{"Le soluzioni, per ogni valore reale di "};
+    for (std::size_t j = 0; j < p; ++j) {
+      which.push_back((j == 0 ? "" : (j + 1 == p ? " e " : ", ")) + nomeParametro(j, p));
+    }
+    which.back() += ":";
+    scriviRiga(out, "", which);
+    for (std::size_t j = 0; j < n; ++j) {
+      Pezzi terms;
+      const std::vector<Frazione>& x = g.incognite[j];
+      if (!x[0].numeratore.zero()) terms.push_back(frazioneTesto(x[0], lettera));
+      for (std::size_t t = 0; t < p; ++t) {
+        const Frazione& c = x[t + 1];
+        if (c.numeratore.zero()) continue;
+        std::string name = nomeParametro(t, p);
+        bool constant = c.numeratore.grado() == 0 && c.denominatore.grado() == 0;
+        if (constant) {
+          Razionale v = c.numeratore.guida() / c.denominatore.guida();
+          std::string size = v == 1 || v == -1 ? name
+                             : testoEsatto(v < 0 ? Razionale(-v) : v) + "\xFA" + name;
+          terms.push_back((terms.empty() ? (v < 0 ? "-" : "") : (v < 0 ? " - " : " + ")) + size);
+        } else {
+          terms.push_back((terms.empty() ? "(" : " + (") + frazioneTesto(c, lettera) + ")\xFA" + name);
+        }
+      }
+      if (terms.empty()) terms.push_back("0");
+      scriviRiga(out, "x" + std::to_string(j) + " = ", terms);
+    }
+  }
+  for (const CasoCritico& c : d.casi) {
+    out << '\n';
+    caso(out, c, lettera, n);
+  }
+  out << '\n';
+}
+
 }  // namespace
 
 std::string testoFattori(const Fattorizzazione& f, char lettera) {
@@ -159,16 +261,10 @@ void stampaParametro(const DiscussioneParametrica& d, const Polinomio* a, int n,
   }
   std::string value = testoPolinomio(d.d, lettera);
   if (d.identicamente_nullo) {
-    out << dk << " = 0 per ogni " << lettera
-        << ": la regola di Cramer non si applica per nessun valore.\n";
-    scriviRiga(out, "",
-               {std::string("Per ") + lettera + " generico", " rango(A) = " +
-                std::to_string(d.rango_a), " e rango(A|b) = " + std::to_string(d.rango_ab) + ":",
-                d.rango_a == d.rango_ab ? " il sistema \x8a indeterminato."
-                                        : " il sistema \x8a impossibile."});
-    out << "I valori di " << lettera << " in cui i ranghi diminuiscono non sono discussi.\n\n";
+    nullo(out, d, lettera, size);
     return;
   }
+
   if (!d.fattori.completa) {
     scriviRiga(out, dk + " = ", terminiPolinomio(d.d, lettera));
     scriviRiga(out, "", {"I coefficienti di " + dk + " sono troppo grandi,", " o i suoi zeri troppo vicini,",

@@ -175,6 +175,37 @@ def verify(A, b, o, where):
         rab = max(rank([[at(A[i][j], Fraction(t)) for j in range(n)] + [at(b[i], Fraction(t))]
                         for i in range(n)]) for t in range(20))
         check((d['ranghi']['A'], d['ranghi']['Ab']) == (ra, rab), where + ': generic ranks')
+        critical = [frac(r) for r in d['valori_critici']]
+        minor = d['minore']
+        check((minor is None) == (ra == 0), where + ': the minor')
+        if minor:
+            M = [frac(c) for c in minor['valore']]
+            rows, cols = minor['righe'], minor['colonne']
+            for t in range(-6, 7):
+                T = Fraction(t, 2)
+                check(at(M, T) == det([[at(A[i][j], T) for j in cols] for i in rows]),
+                      where + ': M(%s)' % T)
+                if at(M, T) == 0:
+                    check(T in critical, where + ': a zero of M, %s, is not critical' % T)
+        # Away from the critical values: the generic verdict, and the
+        # solutions satisfy the system for random k and parameters.
+        g = d['soluzione_generica']
+        check((g is not None) == (ra == rab and ra > 0), where + ': generic solutions')
+        for _ in range(4):
+            T = Fraction(random.randint(-40, 40), random.randint(1, 5))
+            if T in critical or any(abs(float(T) - float(z['numero'])) < 1e-9 for z in d['altri_zeri']):
+                continue
+            At = [[at(A[i][j], T) for j in range(n)] for i in range(n)]
+            bt = [at(v, T) for v in b]
+            check((rank(At), rank([r + [bt[i]] for i, r in enumerate(At)])) == (ra, rab),
+                  where + ': the ranks at k = %s are not the generic ones' % T)
+            if g is None: continue
+            params = [Fraction(random.randint(-9, 9)) for _ in g['parametri']]
+            value = lambda f: at([frac(c) for c in f['numeratore']], T) / at([frac(c) for c in f['denominatore']], T)
+            x = [value(x_[0]) + sum(value(c) * p for c, p in zip(x_[1:], params)) for x_ in g['incognite']]
+            check(all(sum(At[i][j] * x[j] for j in range(n)) == bt[i] for i in range(n)),
+                  where + ': the generic solution fails at k = %s' % T)
+        verify_cases(A, b, d, n, where)
         return
     roots = [frac(r) for r in d['valori_critici']]
     expected = rational_zeros(D) | ({Fraction(0)} if at(D, 0) == 0 else set())
@@ -206,6 +237,9 @@ def verify(A, b, o, where):
             T = Fraction(random.randint(-50, 50), random.randint(1, 7))
             if at(D, T) == 0: continue
             check(at(N, T) * at(D, T) == at(Dk, T) * at(Q, T), where + ': x%d at %s' % (k, T))
+    verify_cases(A, b, d, n, where)
+
+def verify_cases(A, b, d, n, where):
     for case in d['casi']:
         r = frac(case['k'])
         Ar = [[at(A[i][j], r) for j in range(n)] for i in range(n)]
@@ -233,6 +267,9 @@ textbook = [
     ([[K, K], [P(1), P(1)]], [K, P(1)]),                              # D zero for every k
     ([[P(1), P(-2, 0, 1)], [P(1), P(1)]], [K, P(2)]),                 # D = -(k^2 - 3)
     ([[K, P(2)], [P(1), K]], [P(1), P(1)]),                           # D = k^2 - 2
+    ([[K, K], [P(1), P(1)]], [P(1), P(1)]),                           # D zero, compatible at k = 1
+    ([[P(1), K, P(1)], [P(2), P(0, 2), P(2)], [P(1), P(1), P(1)]], [K, P(0, 2), P(2)]),
+    ([[P(0)] * 2, [P(0)] * 2], [K, P(-1, 0, 1)]),                     # A zero: b decides
     ([[P(-1, 0, 0, 1), P(1)], [P(0), P(-2, 0, 1)]], [P(1), P(1)]),     # (k^3 - 1)(k^2 - 2)
 ]
 random.seed(34)

@@ -281,6 +281,78 @@ var Svolgimento = (function () {
       valori.slice(0, -1).join(', ') + ' ' + congiunzione + ' ' + valori[valori.length - 1];
   }
 
+  // Each critical value's ranks and, when indeterminate, its solutions.
+  function casi(d, l) {
+    var lista = [];
+    d.casi.forEach(function (c) {
+      var r = V.leggibile(c.k);
+      lista.push(titolo('Per ' + l + ' = ' + r));
+      lista.push(formula('ranghi' + r, '\\operatorname{rango}(A) = ' + c.ranghi.A +
+        ',\\qquad \\operatorname{rango}(A|b) = ' + c.ranghi.Ab));
+      if (c.esito === 'nessuna_soluzione') {
+        lista.push(testo('Il sistema è impossibile: rango(A) < rango(A|b). Non ha soluzioni.'));
+        return;
+      }
+      var g = c.soluzione_generale;
+      var p = g.parametri.length;
+      lista.push(testo('Il sistema è indeterminato: \u221e' + apice(p) + ' soluzioni.'));
+      g.espressioni.forEach(function (e, i) {
+        lista.push(formula('generale' + r + '_' + i, 'x_{' + i + '} = ' + lineare(e)));
+      });
+      var nomiTesto = g.parametri.map(function (par, j) { return p <= 3 ? 'tsu'.charAt(j) : 't' + (j + 1); });
+      lista.push(testo('per ogni valore reale di ' + elenco(nomiTesto, 'e') + '.'));
+    });
+    return lista;
+  }
+
+  // D(k) zero for every k: the generic ranks and their minor, the values
+  // where they may change, the answer elsewhere, each of those values.
+  function nullo(o, l, D) {
+    var d = o.discussione;
+    var lista = [testo(D + ' = 0 per ogni ' + l + ': la regola di Cramer non si applica ' +
+      'all\u2019intero sistema. Per ' + l + ' generico rango(A) = ' + d.ranghi.A +
+      ' e rango(A|b) = ' + d.ranghi.Ab + (d.minore ? ', dal minore M delle righe ' +
+      d.minore.righe.join(', ') + ' e delle colonne ' + d.minore.colonne.join(', ') + ' di A:' : '.'))];
+    if (d.minore) lista.push(formula('M', 'M(' + l + ') = ' + polinomio(d.minore.valore, l)));
+    if (d.fuori_portata) {
+      lista.push(testo('I valori in cui i ranghi possono cambiare non si trovano in modo esatto: ' +
+        'la discussione non si svolge.'));
+      return lista;
+    }
+    var critici = d.valori_critici.map(function (r) { return V.leggibile(r); });
+    if (critici.length > 0) {
+      lista.push(testo('I ranghi possono cambiare per ' +
+        elenco(critici.map(function (r) { return l + ' = ' + r; }), 'e per') + '.'));
+    }
+    var indeterminato = d.ranghi.A === d.ranghi.Ab;
+    lista.push(titolo((critici.length === 0 ? 'Per ogni ' + l : 'Per ' + l + ' \u2260 ' + critici.join(', ')) +
+      ': il sistema è ' + (indeterminato ? 'indeterminato' : 'impossibile')));
+    var g = d.soluzione_generica;
+    if (g) {
+      var p = g.parametri.length;
+      g.incognite.forEach(function (x, i) {
+        var parti = [];
+        if (x[0].numeratore.length > 0) parti.push(frazionePolinomi(x[0], l));
+        x.slice(1).forEach(function (c, t) {
+          if (c.numeratore.length === 0) return;
+          // A number: its sign between the terms, 1 not written; else in brackets.
+          var numero = c.numeratore.length === 1 && c.denominatore.length === 1;
+          var meno = numero && V.negativo(c.numeratore[0]);
+          var coefficiente = !numero ? '\\left(' + frazionePolinomi(c, l) + '\\right)' :
+            V.uno(c.numeratore[0]) && V.uno(c.denominatore[0]) ? '' :
+            V.uno(c.denominatore[0]) ? tex(assoluto(c.numeratore[0])) :
+            '\\frac{' + assoluto(c.numeratore[0]) + '}{' + V.testo(c.denominatore[0]) + '}';
+          parti.push((parti.length ? (meno ? ' - ' : ' + ') : (meno ? '-' : '')) + coefficiente +
+            parametro(t, p));
+        });
+        lista.push(formula('generica' + i, 'x_{' + i + '} = ' + (parti.join('') || '0')));
+      });
+      var nomiTesto = g.parametri.map(function (par, j) { return p <= 3 ? 'tsu'.charAt(j) : 't' + (j + 1); });
+      lista.push(testo('per ogni valore reale di ' + elenco(nomiTesto, 'e') + '.'));
+    }
+    return lista.concat(casi(d, l));
+  }
+
   // A system with a parameter: D(k) factored, the critical values, the
   // unknowns for every other value, each critical value's case.
   function parametrico(o, passi) {
@@ -307,13 +379,7 @@ var Svolgimento = (function () {
       if (scomposto !== valore) passiD.push(scomposto);
     }
     lista.push(formula('D', passiD.join(' = ')));
-    if (d.identicamente_nullo) {
-      lista.push(testo(D + ' = 0 per ogni ' + l + ': la regola di Cramer non si applica per ' +
-        'nessun valore. Per ' + l + ' generico rango(A) = ' + d.ranghi.A + ' e rango(A|b) = ' +
-        d.ranghi.Ab + ': il sistema è ' + (d.ranghi.A === d.ranghi.Ab ? 'indeterminato.' :
-        'impossibile.')));
-      return lista;
-    }
+    if (d.identicamente_nullo) return lista.concat(nullo(o, l, D));
     if (d.fuori_portata) {
       lista.push(testo('I coefficienti di ' + D + ' sono troppo grandi, o i suoi zeri troppo ' +
         'vicini, per trovarne gli zeri in modo esatto: la discussione non si svolge.'));
@@ -341,24 +407,7 @@ var Svolgimento = (function () {
       }
       lista.push(formula('x' + i, passaggi + frazionePolinomi(f, l)));
     });
-    d.casi.forEach(function (c) {
-      var r = V.leggibile(c.k);
-      lista.push(titolo('Per ' + l + ' = ' + r));
-      lista.push(formula('ranghi' + r, '\\operatorname{rango}(A) = ' + c.ranghi.A +
-        ',\\qquad \\operatorname{rango}(A|b) = ' + c.ranghi.Ab));
-      if (c.esito === 'nessuna_soluzione') {
-        lista.push(testo('Il sistema è impossibile: rango(A) < rango(A|b). Non ha soluzioni.'));
-        return;
-      }
-      var g = c.soluzione_generale;
-      var p = g.parametri.length;
-      lista.push(testo('Il sistema è indeterminato: \u221e' + apice(p) + ' soluzioni.'));
-      g.espressioni.forEach(function (e, i) {
-        lista.push(formula('generale' + r + '_' + i, 'x_{' + i + '} = ' + lineare(e)));
-      });
-      var nomiTesto = g.parametri.map(function (par, j) { return p <= 3 ? 'tsu'.charAt(j) : 't' + (j + 1); });
-      lista.push(testo('per ogni valore reale di ' + elenco(nomiTesto, 'e') + '.'));
-    });
+    lista = lista.concat(casi(d, l));
     return lista;
   }
 
