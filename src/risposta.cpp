@@ -323,6 +323,17 @@ void polinomio(ScrittoreJson& out, const Polinomio& p) {
   out.chiudiLista();
 }
 
+// The opening of a system with a parameter's object: n, the mode, the letter.
+void intestazioneParametrica(ScrittoreJson& out, int n, char lettera) {
+  out.apriOggetto();
+  out.chiave("n");
+  out.intero(n);
+  out.chiave("modo");
+  out.testo("parametrico");
+  out.chiave("parametro");
+  out.testo(std::string(1, lettera));
+}
+
 void frazione(ScrittoreJson& out, const Frazione& x) {
   out.apriOggetto();
   out.chiave("numeratore");
@@ -369,13 +380,7 @@ std::string rispostaJson(const DiscussioneParametrica& d, const Testi& scritti, 
   auto size = static_cast<std::size_t>(n);
   std::string text;
   ScrittoreJson out(text);
-  out.apriOggetto();
-  out.chiave("n");
-  out.intero(n);
-  out.chiave("modo");
-  out.testo("parametrico");
-  out.chiave("parametro");
-  out.testo(std::string(1, lettera));
+  intestazioneParametrica(out, n, lettera);
   std::vector<std::string_view> typed = scritti.ultime(size * size + size);
   out.chiave("A");
   out.apriLista();
@@ -500,13 +505,7 @@ std::string rispostaJson(const DiscussioneParametrica& d, const Testi& scritti, 
 std::string gradoEccessivoJson(int n, char lettera, int grado) {
   std::string text;
   ScrittoreJson out(text);
-  out.apriOggetto();
-  out.chiave("n");
-  out.intero(n);
-  out.chiave("modo");
-  out.testo("parametrico");
-  out.chiave("parametro");
-  out.testo(std::string(1, lettera));
+  intestazioneParametrica(out, n, lettera);
   out.chiave("esito");
   out.testo("grado_eccessivo");
   out.chiave("grado");

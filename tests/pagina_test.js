@@ -225,6 +225,40 @@ async function readme2x2(page) {
   await fotografa(page, 'pagina-2x2.png');
 }
 
+// A folder for the page's downloads, and what it saves there by a click on
+// `selettore`: the file's path, once it is there (waited for, not timed).
+async function cartellaScaricati(page) {
+  const scaricati = fs.mkdtempSync(path.join(cartella, 'scaricati-'));
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: scaricati });
+  return scaricati;
+}
+
+async function scarica(page, selettore, scaricati, nome) {
+  await page.click(selettore);
+  const file = path.join(scaricati, nome);
+  for (let i = 0; i < 1200 && !fs.existsSync(file); ++i) await new Promise((r) => setTimeout(r, 100));
+  return file;
+}
+
+// A saved page opened from disk in a tab of its own: `prova(tab)` runs on
+// it, and the requests for anything not in the file are handed back.
+async function apriDaDisco(page, file, prova) {
+  const aperta = await page.browser().newPage();
+  const richieste = [];
+  try {
+    aperta.on('request', (r) => {
+      if (!r.url().startsWith('file:') && !r.url().startsWith('data:')) richieste.push(r.url());
+    });
+    await aperta.goto('file://' + path.resolve(file));
+    await prova(aperta);
+  } finally {
+    await aperta.close();
+    await page.bringToFront();
+  }
+  return richieste;
+}
+
 async function griglia3x3(page) {
   await conOpzioni(page, true, true);
   // Pasted into the first cell: rows of n + 1 values set n, with tabs,
@@ -295,38 +329,24 @@ async function griglia3x3(page) {
   await page.emulateMediaType(null);
 
   // Salva: the session as a UTF-8 file.
-  const scaricati = fs.mkdtempSync(path.join(cartella, 'scaricati-'));
-  const cdp = await page.createCDPSession();
-  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: scaricati });
-  await page.click('#salva');
-  const file = path.join(scaricati, 'cramer-sessione.txt');
-  for (let i = 0; i < 600 && !fs.existsSync(file); ++i) await new Promise((r) => setTimeout(r, 100));
+  const scaricati = await cartellaScaricati(page);
+  const file = await scarica(page, '#salva', scaricati, 'cramer-sessione.txt');
   verifica(fs.existsSync(file) && fs.readFileSync(file, 'utf8') === (await testo(page)),
     'Salva writes the session as UTF-8');
   // Salva la soluzione: the typeset panel as an HTML file of its own, its
   // formulas and fonts inside, that a browser shows from disk with nothing
   // to fetch.
-  await page.click('#salva-soluzione');
-  const html = path.join(scaricati, 'cramer-soluzione.html');
-  for (let i = 0; i < 600 && !fs.existsSync(html); ++i) await new Promise((r) => setTimeout(r, 100));
+  const html = await scarica(page, '#salva-soluzione', scaricati, 'cramer-soluzione.html');
   const salvato = fs.existsSync(html) ? fs.readFileSync(html, 'utf8') : '';
   verifica(salvato.startsWith('<!DOCTYPE html>') && salvato.includes('data-formula="D"') &&
     salvato.includes('font/woff2;base64') && !salvato.includes('<script') &&
     !salvato.includes('xterm'), 'Salva la soluzione writes the typeset panel as a page');
-  const aperta = await page.browser().newPage();
-  try {
-    const richieste = [];
-    aperta.on('request', (r) => {
-      if (!r.url().startsWith('file:') && !r.url().startsWith('data:')) richieste.push(r.url());
-    });
-    await aperta.goto('file://' + path.resolve(html));
-    const formule = await aperta.$$eval('.formula .katex', (k) => k.length);
-    verifica(formule > 5 && richieste.length === 0,
-      'the saved solution shows ' + formule + ' formulas, asking for ' + JSON.stringify(richieste));
-  } finally {
-    await aperta.close();
-    await page.bringToFront();
-  }
+  let formule = 0;
+  const richieste = await apriDaDisco(page, html, async (aperta) => {
+    formule = await aperta.$$eval('.formula .katex', (k) => k.length);
+  });
+  verifica(formule > 5 && richieste.length === 0,
+    'the saved solution shows ' + formule + ' formulas, asking for ' + JSON.stringify(richieste));
   fs.rmSync(scaricati, { recursive: true, force: true });
 }
 
@@ -536,22 +556,13 @@ async function esercizi(page) {
     'the parametric exercise is discussed: ' + JSON.stringify(p.discussione && p.discussione.valori_critici));
   await page.$eval('#parametro', (e) => { e.checked = false; e.dispatchEvent(new Event('change')); });
 
-  const scaricati = fs.mkdtempSync(path.join(cartella, 'scaricati-'));
-  const cdp = await page.createCDPSession();
-  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: scaricati });
+  const scaricati = await cartellaScaricati(page);
   await page.select('#tipo-esercizio', 'misto');
   await page.$eval('#numero-esercizi', (e) => { e.value = '3'; });
-  await page.click('#scheda');
-  const html = path.join(scaricati, 'cramer-scheda.html');
-  for (let i = 0; i < 1200 && !fs.existsSync(html); ++i) await new Promise((r) => setTimeout(r, 100));
-  const aperta = await page.browser().newPage();
-  try {
-    const richieste = [];
-    aperta.on('request', (r) => {
-      if (!r.url().startsWith('file:') && !r.url().startsWith('data:')) richieste.push(r.url());
-    });
-    await aperta.goto('file://' + path.resolve(html));
-    const scheda = await aperta.evaluate(() => ({
+  const html = await scarica(page, '#scheda', scaricati, 'cramer-scheda.html');
+  let scheda = null;
+  const richieste = await apriDaDisco(page, html, async (aperta) => {
+    scheda = await aperta.evaluate(() => ({
       titolo: document.querySelector('.esercizi h1').textContent,
       esercizi: document.querySelectorAll('.esercizi .esercizio').length,
       equazioni: document.querySelectorAll('.esercizi .sistema div').length,
@@ -560,19 +571,16 @@ async function esercizi(page) {
       formule: document.querySelectorAll('.chiave .formula .katex').length,
       pagina: getComputedStyle(document.querySelector('.chiave')).breakBefore,
     }));
-    verifica(/--genera 3 --dimensione 3 --tipo misto --seme \d+\)$/.test(scheda.titolo) &&
-      scheda.esercizi === 3 && scheda.equazioni === 9 && scheda.chiavi === 3 &&
-      scheda.risposte === 3 && scheda.formule > 10 && scheda.pagina === 'page' &&
-      richieste.length === 0, 'the sheet and its key: ' + JSON.stringify(scheda) + ' ' +
-      JSON.stringify(richieste));
     await aperta.setViewport({ width: 800, height: 1100 });
     await aperta.screenshot({ path: path.join(cartella, 'pagina-scheda.png'), fullPage: true });
     await aperta.pdf({ path: path.join(cartella, 'pagina-scheda.pdf'), format: 'A4' });
     fs.copyFileSync(html, path.join(cartella, 'pagina-scheda.html'));
-  } finally {
-    await aperta.close();
-    await page.bringToFront();
-  }
+  });
+  verifica(/--genera 3 --dimensione 3 --tipo misto --seme \d+\)$/.test(scheda.titolo) &&
+    scheda.esercizi === 3 && scheda.equazioni === 9 && scheda.chiavi === 3 &&
+    scheda.risposte === 3 && scheda.formule > 10 && scheda.pagina === 'page' &&
+    richieste.length === 0, 'the sheet and its key: ' + JSON.stringify(scheda) + ' ' +
+    JSON.stringify(richieste));
   fs.rmSync(scaricati, { recursive: true, force: true });
 }
 

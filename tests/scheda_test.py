@@ -18,42 +18,13 @@ import sys
 import tempfile
 from fractions import Fraction
 
+from frazioni import cramer, det, rank
+
 golden, command = sys.argv[1], sys.argv[2:]
 failures = []
 def check(ok, what):
     if not ok and len(failures) < 30: failures.append(what)
 
-def rank(rows):
-    m = [[Fraction(x) for x in r] for r in rows]
-    r = 0
-    for c in range(len(m[0]) if m else 0):
-        p = next((i for i in range(r, len(m)) if m[i][c] != 0), None)
-        if p is None: continue
-        m[r], m[p] = m[p], m[r]
-        for i in range(r + 1, len(m)):
-            f = m[i][c] / m[r][c]
-            m[i] = [x - f * y for x, y in zip(m[i], m[r])]
-        r += 1
-    return r
-
-def det(rows):
-    m = [[Fraction(x) for x in r] for r in rows]
-    n, d = len(m), Fraction(1)
-    for c in range(n):
-        p = next((i for i in range(c, n) if m[i][c] != 0), None)
-        if p is None: return Fraction(0)
-        if p != c: m[c], m[p], d = m[p], m[c], -d
-        d *= m[c][c]
-        for i in range(c + 1, n):
-            f = m[i][c] / m[c][c]
-            m[i] = [x - f * y for x, y in zip(m[i], m[c])]
-    return d
-
-def solve(A, b):
-    """Cramer's rule, slowly and exactly."""
-    D = det(A)
-    return [det([row[:k] + [b[i]] + row[k + 1:] for i, row in enumerate(A)]) / D
-            for k in range(len(A))]
 
 MINUS = '\u2212'
 SUBSCRIPTS = '\u2080\u2081\u2082\u2083\u2084\u2085\u2086\u2087\u2088\u2089'
@@ -97,7 +68,7 @@ def check_exercise(A, b, kind, where):
     ra, rab = rank(A), rank([row + [b[i]] for i, row in enumerate(A)])
     if kind == 'determinato':
         check(1 <= abs(D) <= (99 if n <= 4 else 999), where + ': D = %s' % D)
-        x = solve(A, b)
+        x = cramer(A, b)
         check(all(v.denominator == 1 and -9 <= v <= 9 for v in x), where + ': x = %s' % x)
     elif kind == 'impossibile':
         check(D == 0 and ra in (n - 1, n - 2) and (ra == n - 1 or n >= 3) and rab == ra + 1,
@@ -106,9 +77,6 @@ def check_exercise(A, b, kind, where):
         check(D == 0 and ra in (n - 1, n - 2) and (ra == n - 1 or n >= 3) and rab == ra,
               where + ': ranks %d %d' % (ra, rab))
     return D
-
-def form(row):
-    return sorted(row)
 
 def run(*args, expect=0):
     result = subprocess.run(command + list(args), capture_output=True, timeout=600)
@@ -123,7 +91,7 @@ def check_answer(line, A, b, kind, where):
     n = len(A)
     if kind == 'determinato':
         expected = ', '.join('%s = %s' % (name, str(v).replace('-', MINUS))
-                             for name, v in zip(names(n), solve(A, b)))
+                             for name, v in zip(names(n), cramer(A, b)))
         check(line == 'Risposta: %s.' % expected, where + ': ' + line)
         return
     ra, rab = rank(A), rank([row + [b[i]] for i, row in enumerate(A)])
@@ -232,7 +200,7 @@ for n in (2, 3):
             first = answer.split(';')[0].split(':\n  ')[1]
             for t in (Fraction(1, 3), Fraction(-7, 2), Fraction(11)):
                 if det(A(t)) == 0: continue
-                x = solve(A(t), b(t))
+                x = cramer(A(t), b(t))
                 got = [value_of(part.split(' = ')[1], t) for part in first.split(', ')]
                 check(got == x, w + ': the answer at k = %s: %s' % (t, first))
             check(answer in key, w + ': the key holds the answer')
