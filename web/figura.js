@@ -185,8 +185,10 @@ var Figura = (function () {
     return { titolo: titolo, svg: null, verdetto: null, legenda: [], frase: frase };
   }
 
-  // n = 2: the two lines, their crossing or the verdict, the equations.
-  function piano(o) {
+  // n = 2: the two lines, their crossing or the verdict, the equations;
+  // in the window `fissa` when it shows all that must show, else in one of
+  // their own.
+  function piano(o, fissa) {
     var a = o.A.map(function (riga) { return riga.map(function (c) { return c.letto; }); });
     var b = o.b.map(function (c) { return c.letto; });
     var uno = o.esito === 'una_soluzione';
@@ -197,6 +199,13 @@ var Figura = (function () {
     });
     var presenti = rette.filter(Boolean);
     var f = finestra(punto ? [punto] : presenti.map(function (r) { return r.piede; }));
+    if (fissa) {
+      var dentro = function (p) {
+        return p[0] >= fissa.xMin && p[0] <= fissa.xMax && p[1] >= fissa.yMin && p[1] <= fissa.yMax;
+      };
+      var tutte = rette.every(function (r) { return !r || segmento(r, fissa); });
+      if (tutte && (!punto || dentro(punto))) f = fissa;
+    }
     var segmenti = rette.map(function (r) { return r && segmento(r, f); });
     var pixel = [];
     segmenti.forEach(function (s) { if (s) pixel.push.apply(pixel, inPixel(f, s[0]).concat(inPixel(f, s[1]))); });
@@ -326,7 +335,7 @@ var Figura = (function () {
   // or -1.
   function valoriK(o) {
     var d = o.discussione;
-    var critici = d.identicamente_nullo ? [] : d.valori_critici.map(function (r, i) {
+    var critici = (d.valori_critici || []).map(function (r, i) {
       return { testo: r, numero: V.numero(r), caso: i };
     });
     var numeriCritici = critici.map(function (c) { return c.numero; });
@@ -354,10 +363,37 @@ var Figura = (function () {
     return v;
   }
 
-  // The picture at one value of k (one of valoriK's): the system there as a
-  // numeric one, with the program's verdict at a critical value and the
-  // unknowns of its reduced fractions elsewhere.
-  function disegnaParametro(o, scelta) {
+  // One window for every value of the slider, so that the lines are seen
+  // moving: around the crossing points that stay near and the lines' feet
+  // at the critical values.
+  function finestraParametro(o, valori) {
+    var punti = [];
+    valori.forEach(function (scelta) {
+      var n = numerico(o, scelta);
+      if (n.esito === 'una_soluzione') {
+        var p = n.incognite.map(V.numero);
+        if (Math.abs(p[0]) <= 20 && Math.abs(p[1]) <= 20) punti.push(p);
+      } else {
+        n.A.forEach(function (riga, i) {
+          var a0 = V.numero(riga[0].letto), a1 = V.numero(riga[1].letto);
+          if (a0 === 0 && a1 === 0) return;
+          var r = retta(a0, a1, V.numero(n.b[i].letto));
+          if (Math.abs(r.piede[0]) <= 20 && Math.abs(r.piede[1]) <= 20) punti.push(r.piede);
+        });
+      }
+    });
+    return punti.length > 0 ? finestra(punti) : null;
+  }
+
+  // The picture at one value of k (one of valoriK's) in the window `fissa`
+  // where it fits (see finestraParametro): the system there as a numeric
+  // one, with the program's verdict at a critical value and the unknowns of
+  // its reduced fractions elsewhere.
+  function disegnaParametro(o, scelta, fissa) {
+    return piano(numerico(o, scelta), fissa);
+  }
+
+  function numerico(o, scelta) {
     var k = scelta.numero;
     var d = o.discussione;
     var numerico = {
@@ -367,21 +403,21 @@ var Figura = (function () {
       }),
       b: o.b.map(function (c) { return { letto: reale(valorePolinomio(c.letto, k)) }; }),
     };
-    if (d.identicamente_nullo) {
-      numerico.esito = d.ranghi.A === d.ranghi.Ab ? 'infinite_soluzioni' : 'nessuna_soluzione';
-    } else if (scelta.caso >= 0) {
+    if (scelta.caso >= 0) {
       numerico.esito = d.casi[scelta.caso].esito;
+    } else if (d.identicamente_nullo) {
+      numerico.esito = d.ranghi.A === d.ranghi.Ab ? 'infinite_soluzioni' : 'nessuna_soluzione';
     } else {
       numerico.esito = 'una_soluzione';
       numerico.incognite = d.frazioni.map(function (f) {
         return reale(valorePolinomio(f.numeratore, k) / valorePolinomio(f.denominatore, k));
       });
     }
-    return piano(numerico);
+    return numerico;
   }
 
   return { disegna: disegna, equazione: equazione, valoriK: valoriK,
-    disegnaParametro: disegnaParametro };
+    finestraParametro: finestraParametro, disegnaParametro: disegnaParametro };
 })();
 
 if (typeof module !== 'undefined') module.exports = Figura;

@@ -256,8 +256,9 @@
     // stopping at each critical value.
     elementi.cursore.hidden = true;
     elementi.k.oninput = null;
-    if (o.modo === 'parametrico' && o.n === 2) {
+    if (o.modo === 'parametrico' && o.n === 2 && o.discussione && !o.discussione.fuori_portata) {
       var valori = Figura.valoriK(o);
+      var fissa = Figura.finestraParametro(o, valori);
       var iniziale = valori.findIndex(function (v) { return v.caso >= 0; });
       if (iniziale < 0) iniziale = Math.floor(valori.length / 2);
       elementi.k.max = String(valori.length - 1);
@@ -267,7 +268,7 @@
         elementi.valoreK.textContent = o.parametro + ' = ' + Valori.leggibile(scelta.testo) +
           (scelta.caso >= 0 ? ' (valore critico)' : '');
         elementi.k.setAttribute('aria-valuetext', elementi.valoreK.textContent);
-        mostraFigura(Figura.disegnaParametro(o, scelta));
+        mostraFigura(Figura.disegnaParametro(o, scelta, fissa));
       };
       elementi.k.oninput = scegli;
       elementi.cursore.hidden = false;

@@ -360,6 +360,10 @@ var Svolgimento = (function () {
     var n = o.n;
     var d = o.discussione;
     var lista = [];
+    if (o.esito === 'grado_eccessivo') {
+      return [testo('I determinanti di questo sistema possono avere grado ' + o.grado + ' in ' + l +
+        ': la discussione esatta si svolge fino al grado 40.')];
+    }
     var celle = o.A.map(function (riga) {
       return riga.map(function (cella) { return polinomio(cella.letto, l); });
     });
