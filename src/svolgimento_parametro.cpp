@@ -75,6 +75,16 @@ void incognite(std::ostream& out, const DiscussioneParametrica& d, char lettera)
   }
 }
 
+// "Le soluzioni, per ogni valore reale di t e s:", for p parameters.
+void soluzioniPer(std::ostream& out, std::size_t p) {
+  Pezzi which{"Le soluzioni, per ogni valore reale di "};
+  for (std::size_t j = 0; j < p; ++j) {
+    which.push_back((j == 0 ? "" : (j + 1 == p ? " e " : ", ")) + nomeParametro(j, p));
+  }
+  which.back() += ":";
+  scriviRiga(out, "", which);
+}
+
 // The case at a critical value: the ranks, the verdict and, for an
 // indeterminate system, its solutions.
 void caso(std::ostream& out, const CasoCritico& c, char lettera, std::size_t n) {
@@ -91,13 +101,7 @@ void caso(std::ostream& out, const CasoCritico& c, char lettera, std::size_t n) 
              {head, "rango(A) = rango(A|b) = " + std::to_string(w.rango_a) + ":",
               " il sistema \x8a indeterminato."});
   const SoluzioneGenerale& g = *w.generale;
-  const std::size_t p = g.parametri.size();
-  Pezzi which{"Le soluzioni, per ogni valore reale di "};
-  for (std::size_t j = 0; j < p; ++j) {
-    which.push_back((j == 0 ? "" : (j + 1 == p ? " e " : ", ")) + nomeParametro(j, p));
-  }
-  which.back() += ":";
-  scriviRiga(out, "", which);
+  soluzioniPer(out, g.parametri.size());
   for (std::size_t j = 0; j < n; ++j) {
     out << 'x' << j << " = " << testoLineare(g.incognite[j]) << '\n';
   }
@@ -170,12 +174,7 @@ void nullo(std::ostream& out, const DiscussioneParametrica& d, char lettera, std
   if (indeterminate && d.generale) {
     const GeneraleParametrica& g = *d.generale;
     const std::size_t p = g.parametri.size();
-    Pezzi which{"Le soluzioni, per ogni valore reale di "};
-    for (std::size_t j = 0; j < p; ++j) {
-      which.push_back((j == 0 ? "" : (j + 1 == p ? " e " : ", ")) + nomeParametro(j, p));
-    }
-    which.back() += ":";
-    scriviRiga(out, "", which);
+    soluzioniPer(out, p);
     for (std::size_t j = 0; j < n; ++j) {
       Pezzi terms;
       const std::vector<Frazione>& x = g.incognite[j];
