@@ -311,8 +311,10 @@ var Svolgimento = (function () {
     var d = o.discussione;
     var lista = [testo(D + ' = 0 per ogni ' + l + ': la regola di Cramer non si applica ' +
       'all\u2019intero sistema. Per ' + l + ' generico rango(A) = ' + d.ranghi.A +
-      ' e rango(A|b) = ' + d.ranghi.Ab + (d.minore ? ', dal minore M delle righe ' +
-      d.minore.righe.join(', ') + ' e delle colonne ' + d.minore.colonne.join(', ') + ' di A:' : '.'))];
+      ' e rango(A|b) = ' + d.ranghi.Ab + (d.minore ? (d.minore.righe.length === 1 ?
+      ', dal minore M della riga ' + d.minore.righe[0] + ' e della colonna ' + d.minore.colonne[0] :
+      ', dal minore M delle righe ' + d.minore.righe.join(', ') + ' e delle colonne ' +
+      d.minore.colonne.join(', ')) + ' di A:' : '.'))];
     if (d.minore) lista.push(formula('M', 'M(' + l + ') = ' + polinomio(d.minore.valore, l)));
     if (d.fuori_portata) {
       lista.push(testo('I valori in cui i ranghi possono cambiare non si trovano in modo esatto: ' +
