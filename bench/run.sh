@@ -36,13 +36,17 @@ bash "$(dirname "$0")/batch.sh" "$build" "$old"
 awk 'BEGIN { srand(3); for (s = 0; s < 20000; ++s) { print 3
   for (i = 0; i < 12; ++i) printf "%.3f\n", rand() * 20 - 10 }
   print 0 }' >"$work/batch3.txt"
-for mode in "" -e; do
+# best_of_3 FILE [OPTION]: the best wall time of three runs on FILE.
+best_of_3() {
   best=""
   for run in 1 2 3; do
-    /usr/bin/time -f "%e" "$build/cramer" $mode <"$work/batch3.txt" >/dev/null 2>"$work/t"
+    /usr/bin/time -f "%e" "$build/cramer" $2 <"$1" >/dev/null 2>"$work/t"
     best=$(echo "$best $(cat "$work/t")" | awk '{ m = $1; for (i = 2; i <= NF; ++i) if ($i < m) m = $i; print m }')
   done
-  echo "Batch of 20,000 3x3 systems${mode:+, exact mode}: best of 3: $best s"
+  echo "$best"
+}
+for mode in "" -e; do
+  echo "Batch of 20,000 3x3 systems${mode:+, exact mode}: best of 3: $(best_of_3 "$work/batch3.txt" $mode) s"
 done
 exact_system() {  # KIND N: one system of that kind, then the dimension 0
   awk -v kind="$1" -v n="$2" 'BEGIN { srand(n); print n
@@ -87,12 +91,8 @@ for seed in 1 2 3; do
     }
     print 0 }' >"$work/parametro.txt"
   for mode in -k -kp; do
-    best=""
-    for run in 1 2 3; do
-      /usr/bin/time -f "%e" "$build/cramer" $mode <"$work/parametro.txt" >/dev/null 2>"$work/t"
-      best=$(echo "$best $(cat "$work/t")" | awk '{ m = $1; for (i = 2; i <= NF; ++i) if ($i < m) m = $i; print m }')
-    done
-    echo "Parameter k, 6x6 of degree up to 3 (seed $seed), $mode: best of 3: $best s"
+    echo "Parameter k, 6x6 of degree up to 3 (seed $seed), $mode: best of 3:" \
+      "$(best_of_3 "$work/parametro.txt" $mode) s"
   done
 done
 

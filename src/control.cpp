@@ -491,6 +491,19 @@ Seguito passoConParametro(Piattaforma& platform, int n, const Opzioni& options,
   return status;
 }
 
+// `text` (at most kRigaMassima bytes) kept as if typed, for --json.
+void scritto(const std::string& text, Testi* typed) {
+  char line[kRigaMassima + 1] = {};
+  text.copy(line, text.size());
+  typed->aggiungi(line, text.size());
+}
+
+// A JSON line without its line feed, for an object inside another.
+std::string senzaACapo(std::string line) {
+  if (!line.empty() && line.back() == '\n') line.pop_back();
+  return line;
+}
+
 // Swallows what is written to it: the dialogue's text under --json.
 class Scarico final : public std::streambuf {
  protected:
@@ -554,10 +567,7 @@ std::optional<SoluzioneEsercizio> risolviEsercizio(Piattaforma& platform, int n,
   // The values as a user would have typed them, which --json shows.
   Testi typed;
   auto keep = [&typed](int value) {
-    char line[kRigaMassima + 1] = {};
-    std::string text = std::to_string(value);
-    text.copy(line, text.size());
-    typed.aggiungi(line, text.size());
+    scritto(std::to_string(value), &typed);
     return Razionale(value);
   };
   std::transform(a.begin(), a.end(), arrays.a.get(), keep);
@@ -574,9 +584,8 @@ std::optional<SoluzioneEsercizio> risolviEsercizio(Piattaforma& platform, int n,
     solution.esito = result.esito;
     if (result.esito == Esito::unaSoluzione) solution.x.assign(result.x, result.x + n);
     if (result.svolgimento) solution.discussione = result.svolgimento->discussione;
-    solution.json = rispostaJson(result);
+    solution.json = senzaACapo(rispostaJson(result));
   }
-  if (!solution.json.empty() && solution.json.back() == '\n') solution.json.pop_back();
   solution.dialogo = text.str();
   return solution;
 }
@@ -587,11 +596,9 @@ std::optional<SoluzioneEsercizio> risolviEsercizio(int n, const std::vector<Poli
   Testi typed;
   std::vector<std::string> ta, tb;
   auto keep = [&typed](const Polinomio& value, std::vector<std::string>& texts) {
-    char line[kRigaMassima + 1] = {};
     std::string text = testoPolinomio(value, 'k');
     if (text.size() > kRigaMassima) return false;
-    text.copy(line, text.size());
-    typed.aggiungi(line, text.size());
+    scritto(text, &typed);
     texts.push_back(std::move(text));
     return true;
   };
@@ -610,8 +617,7 @@ std::optional<SoluzioneEsercizio> risolviEsercizio(int n, const std::vector<Poli
     stampa(ta.data(), tb.data(), n);
     stampaParametro(discussion, a.data(), n, 'k', &worked);
   }
-  solution.json = rispostaJson(discussion, typed, a.data(), b.data(), n, 'k', worked);
-  if (!solution.json.empty() && solution.json.back() == '\n') solution.json.pop_back();
+  solution.json = senzaACapo(rispostaJson(discussion, typed, a.data(), b.data(), n, 'k', worked));
   solution.dialogo = text.str();
   solution.parametrica = std::move(discussion);
   return solution;

@@ -8,6 +8,7 @@
 #include "console.hpp"
 #include "esatto.hpp"
 #include "json.hpp"
+#include "svolgimento.hpp"
 
 namespace {
 
@@ -29,34 +30,15 @@ std::string conMeno(const std::string& text) {
 std::string polinomio(const Polinomio& p) { return conMeno(testoPolinomio(p, 'k')); }
 
 // A value of the key: an integer or a reduced fraction, with the minus sign.
-std::string numero(const Razionale& value) {
-  std::string text = testoEsatto(value);
-  if (!text.empty() && text[0] == '-') return std::string(kMeno) + text.substr(1);
-  return text;
-}
+std::string numero(const Razionale& value) { return conMeno(testoEsatto(value)); }
 
-// An unknown in the parameters: "2 − 3t + s", a coefficient not whole
-// joined to its parameter by a middle dot, as the working writes it.
-std::string inParametri(const Lineare& form, const std::vector<std::string>& names) {
+// An unknown in the parameters as the working writes it ("2 - 3t + s",
+// "3/2\xFAt"), in UTF-8 with the minus sign.
+std::string inParametri(const Lineare& form) {
   std::string text;
-  auto term = [&text](bool negative, const std::string& body) {
-    if (text.empty()) {
-      text = negative ? std::string(kMeno) + body : body;
-    } else {
-      text += std::string(negative ? " " + std::string(kMeno) + " " : " + ") + body;
-    }
-  };
-  if (form.costante != 0) term(form.costante < 0, testoEsatto(abs(form.costante)));
-  for (std::size_t j = 0; j < form.coefficienti.size(); ++j) {
-    const Razionale& c = form.coefficienti[j];
-    if (c == 0) continue;
-    Razionale size = abs(c);
-    std::string body = size == 1                      ? names[j]
-                       : denominator(size) == 1 ? testoEsatto(size) + names[j]
-                                                      : testoEsatto(size) + "\u00b7" + names[j];
-    term(c < 0, body);
-  }
-  return text.empty() ? "0" : text;
+  std::string working = testoLineare(form);
+  appendUtf8(working.data(), working.size(), text);
+  return conMeno(text);
 }
 
 // A reduced fraction of polynomials: "1/(k + 1)", "(k − 2)/(k^2 − 2)", "k/2",
@@ -95,14 +77,10 @@ std::string rispostaParametrica(const Esercizio& exercise, const DiscussionePara
       continue;
     }
     const SoluzioneGenerale& general = *w.generale;
-    std::vector<std::string> names;
-    for (std::size_t j = 0; j < general.parametri.size(); ++j) {
-      names.push_back(nomeParametro(j, general.parametri.size()));
-    }
     text += "indeterminato: ";
     for (int j = 0; j < n; ++j) {
       text += (j > 0 ? ", " : "") + nomeIncognita(j, n) + " = " +
-              inParametri(general.incognite[static_cast<std::size_t>(j)], names);
+              inParametri(general.incognite[static_cast<std::size_t>(j)]);
     }
     text += ";";
   }
@@ -145,7 +123,7 @@ std::string risposta(const Esercizio& exercise, const SoluzioneEsercizio& soluti
   }
   for (int j = 0; j < n; ++j) {
     text += (j > 0 ? ", " : "") + nomeIncognita(j, n) + " = " +
-            inParametri(general.incognite[static_cast<std::size_t>(j)], names);
+            inParametri(general.incognite[static_cast<std::size_t>(j)]);
   }
   return text + ".\n";
 }
