@@ -576,17 +576,21 @@ std::optional<SoluzioneEsercizio> risolviEsercizio(Piattaforma& platform, int n,
   std::stringbuf text;
   {
     ScambioBuffer written(std::cout, &text);
-    disegna(arrays.a.get(), arrays.b.get(), n, true);
     Risultato<Razionale> result =
         risolviSistema(platform, arrays, n, true, typed, std::chrono::milliseconds::max());
     if (result.esito == Esito::senzaMemoria) return std::nullopt;
-    scriviDialogo(result);
+    // The working alone: the key writes the system and the answer itself.
+    stampaSvolgimento(*result.svolgimento, result.a, result.b, result.x, n, Notazione::libro);
+    if (result.esito == Esito::unaSoluzione) {
+      std::cout << '\n';
+      stampaVerifica(result.a, result.b, result.x, result.equazioni.data(), n, Notazione::libro);
+    }
     solution.esito = result.esito;
     if (result.esito == Esito::unaSoluzione) solution.x.assign(result.x, result.x + n);
     if (result.svolgimento) solution.discussione = result.svolgimento->discussione;
     solution.json = senzaACapo(rispostaJson(result));
   }
-  solution.dialogo = text.str();
+  solution.svolgimento = text.str();
   return solution;
 }
 
@@ -614,11 +618,10 @@ std::optional<SoluzioneEsercizio> risolviEsercizio(int n, const std::vector<Poli
   std::stringbuf text;
   {
     ScambioBuffer written(std::cout, &text);
-    stampa(ta.data(), tb.data(), n);
-    stampaParametro(discussion, a.data(), n, 'k', &worked);
+    stampaParametro(discussion, a.data(), n, 'k', &worked, Notazione::libro);
   }
   solution.json = senzaACapo(rispostaJson(discussion, typed, a.data(), b.data(), n, 'k', worked));
-  solution.dialogo = text.str();
+  solution.svolgimento = text.str();
   solution.parametrica = std::move(discussion);
   return solution;
 }

@@ -25,7 +25,8 @@ struct SoluzioneEsercizio {
   std::vector<Razionale> x;                 // on unaSoluzione
   std::optional<Discussione> discussione;   // on a zero D
   std::optional<DiscussioneParametrica> parametrica;  // for a system with k
-  std::string dialogo;  // the drawing, the working, the unknowns, code page 850
+  // The working in a textbook's notation: code page 850 with subscript marks.
+  std::string svolgimento;
   std::string json;     // the object of --json, without its line feed
 };
 

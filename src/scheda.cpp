@@ -8,6 +8,7 @@
 #include "console.hpp"
 #include "esatto.hpp"
 #include "json.hpp"
+#include "notazione.hpp"
 #include "svolgimento.hpp"
 
 namespace {
@@ -25,6 +26,14 @@ std::string conMeno(const std::string& text) {
     }
   }
   return shown;
+}
+
+// The name of unknown j of n in the sheet: x, y, z up to n = 3, else x₁ … xₙ.
+std::string incognita(int j, int n) {
+  std::string name;
+  utf8Libro(nomeIncognita(Notazione::libro, static_cast<std::size_t>(j),
+                          static_cast<std::size_t>(n)), name);
+  return name;
 }
 
 std::string polinomio(const Polinomio& p) { return conMeno(testoPolinomio(p, 'k')); }
@@ -65,7 +74,7 @@ std::string rispostaParametrica(const Esercizio& exercise, const DiscussionePara
   }
   text += " il sistema \u00e8 determinato:\n  ";
   for (int j = 0; j < n; ++j) {
-    text += (j > 0 ? ", " : "") + nomeIncognita(j, n) + " = " +
+    text += (j > 0 ? ", " : "") + incognita(j, n) + " = " +
             frazione(d.incognite[static_cast<std::size_t>(j)]);
   }
   text += ";";
@@ -79,7 +88,7 @@ std::string rispostaParametrica(const Esercizio& exercise, const DiscussionePara
     const SoluzioneGenerale& general = *w.generale;
     text += "indeterminato: ";
     for (int j = 0; j < n; ++j) {
-      text += (j > 0 ? ", " : "") + nomeIncognita(j, n) + " = " +
+      text += (j > 0 ? ", " : "") + incognita(j, n) + " = " +
               inParametri(general.incognite[static_cast<std::size_t>(j)]);
     }
     text += ";";
@@ -95,7 +104,7 @@ std::string risposta(const Esercizio& exercise, const SoluzioneEsercizio& soluti
   std::string text = "Risposta: ";
   if (solution.esito == Esito::unaSoluzione) {
     for (int j = 0; j < n; ++j) {
-      text += (j > 0 ? ", " : "") + nomeIncognita(j, n) + " = " +
+      text += (j > 0 ? ", " : "") + incognita(j, n) + " = " +
               numero(solution.x[static_cast<std::size_t>(j)]);
     }
     return text + ".\n";
@@ -122,20 +131,21 @@ std::string risposta(const Esercizio& exercise, const SoluzioneEsercizio& soluti
     text += ":\n  ";
   }
   for (int j = 0; j < n; ++j) {
-    text += (j > 0 ? ", " : "") + nomeIncognita(j, n) + " = " +
+    text += (j > 0 ? ", " : "") + incognita(j, n) + " = " +
             inParametri(general.incognite[static_cast<std::size_t>(j)]);
   }
   return text + ".\n";
 }
 
-// The working's names for the sheet's: "Svolgimento, dove x0, x1 e x2 stanno per x, y e z:".
+// The page's working names its unknowns as the dialogue does: "Svolgimento,
+// dove x0, x1 e x2 stanno per x, y e z:".
 std::string legenda(int n) {
   std::string text = "Svolgimento, dove ";
   for (int j = 0; j < n; ++j) {
     text += (j == 0 ? "" : j + 1 == n ? " e " : ", ") + ("x" + std::to_string(j));
   }
   text += " stanno per ";
-  for (int j = 0; j < n; ++j) text += (j == 0 ? "" : j + 1 == n ? " e " : ", ") + nomeIncognita(j, n);
+  for (int j = 0; j < n; ++j) text += (j == 0 ? "" : j + 1 == n ? " e " : ", ") + incognita(j, n);
   return text + ":";
 }
 
@@ -146,17 +156,6 @@ std::string sistema(const Esercizio& exercise) {
 }
 
 }  // namespace
-
-std::string nomeIncognita(int j, int n) {
-  if (n <= 3) return std::string(1, "xyz"[j]);
-  // The subscript digits follow one another from U+2080.
-  std::string name = "x";
-  for (char digit : std::to_string(j + 1)) {
-    name += "\xe2\x82";
-    name += static_cast<char>(0x80 + (digit - '0'));
-  }
-  return name;
-}
 
 std::string equazione(const Esercizio& exercise, int i) {
   const int n = exercise.n;
@@ -187,9 +186,9 @@ std::string equazione(const Esercizio& exercise, int i) {
       size = c == 1 || c == -1 ? "" : std::to_string(c < 0 ? -c : c);
     }
     if (text.empty()) {
-      text = (negative ? std::string(kMeno) : "") + size + nomeIncognita(j, n);
+      text = (negative ? std::string(kMeno) : "") + size + incognita(j, n);
     } else {
-      text += (negative ? " " + std::string(kMeno) + " " : " + ") + size + nomeIncognita(j, n);
+      text += (negative ? " " + std::string(kMeno) + " " : " + ") + size + incognita(j, n);
     }
   }
   const auto row = static_cast<std::size_t>(i);
@@ -213,10 +212,10 @@ std::string testoChiave(const std::vector<Esercizio>& sheet,
                         const std::string& comando) {
   std::string text = "Chiave degli esercizi (" + comando + ")\n";
   for (std::size_t k = 0; k < sheet.size(); ++k) {
-    text += "\nEsercizio " + std::to_string(k + 1) + ".\n" + sistema(sheet[k]) + "\n" +
-            legenda(sheet[k].n) + "\n";
-    const std::string& working = solutions[k].dialogo;
-    appendUtf8(working.data(), working.size(), text);
+    text += "\nEsercizio " + std::to_string(k + 1) + ".\n" + sistema(sheet[k]) +
+            "\nSvolgimento:";
+    utf8Libro(solutions[k].svolgimento, text);
+    if (!text.ends_with("\n\n")) text += '\n';
     text += risposta(sheet[k], solutions[k]);
   }
   return text;

@@ -10,9 +10,6 @@
 #include "opzioni.hpp"
 #include "platform.hpp"
 
-// The name of unknown j of n in the sheet: x, y, z up to n = 3, else x₁ … xₙ.
-std::string nomeIncognita(int j, int n);
-
 // Equation i of the exercise as a textbook writes it: "2x + 3y − z = 5",
 // a coefficient 1 not written, a zero one's unknown left out.
 std::string equazione(const Esercizio& exercise, int i);

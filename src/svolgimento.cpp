@@ -11,6 +11,7 @@
 #include "esatto.hpp"
 #include "esito.hpp"
 #include "formato.hpp"
+#include "notazione.hpp"
 
 namespace {
 
@@ -226,11 +227,11 @@ using Pezzi = std::vector<std::string>;
 // without the piece's leading blank. A piece wider than the room stands
 // alone on its line.
 void riga(std::ostream& out, const std::string& head, const Pezzi& pieces) {
-  const std::string indent(head.size(), ' ');
+  const std::string indent(colonne(head), ' ');
   std::string line = head;
   bool first = true;
   for (const std::string& piece : pieces) {
-    if (!first && line.size() + piece.size() > kColonne) {
+    if (!first && colonne(line) + colonne(piece) > kColonne) {
       out << line << '\n';
       line = indent + (piece.starts_with(' ') ? piece.substr(1) : piece);
     } else {
@@ -287,7 +288,7 @@ void restanti(const std::size_t (&cols)[3], std::size_t t, std::size_t* j, std::
 // 2 x 2 minor as its product difference, with the minors' values, its value.
 void sviluppoTre(std::ostream& out, const std::string& name, const Pezzi& products,
                  const Pezzi& values, const std::string& value) {
-  std::string indent(name.size() + 1, ' ');
+  std::string indent(colonne(name) + 1, ' ');
   riga(out, name + " = ", products);
   riga(out, indent + "= ", values);
   out << indent << "= " << value << '\n';
@@ -299,7 +300,7 @@ void sviluppoTre(std::ostream& out, const std::string& name, const Pezzi& produc
 // before the values; for n = 2 the minors are entries; beyond, values.
 template <typename Numero>
 void sviluppo(std::ostream& out, const std::string& name, const Sviluppo<Numero>& expansion,
-              const Matrice<Numero>& m, const std::string& minore = "M") {
+              const Matrice<Numero>& m, Notazione notazione, const std::string& minore = "M") {
   const std::string value = valore(expansion.valore, expansion.esponente);
   if (m.n == 1) {
     out << name << " = " << value << '\n';
@@ -321,7 +322,7 @@ void sviluppo(std::ostream& out, const std::string& name, const Sviluppo<Numero>
   // A scaled solve's minors are those of its scaled rows: they stay values.
   if (m.n == 4 && expansion.esponente == 0) {
     riga(out, name + " = ",
-         termini(expansion, [&](std::size_t c) { return minore + std::to_string(c); }));
+         termini(expansion, [&](std::size_t c) { return nomeMinore(notazione, minore, c); }));
     for (std::size_t c = 0; c < 4; ++c) {
       // Minor c: rows 1 to 3, the columns other than c.
       std::size_t cols[3];
@@ -339,11 +340,11 @@ void sviluppo(std::ostream& out, const std::string& name, const Sviluppo<Numero>
         restanti(cols, t, &j, &l);
         return operando(minoreDue<Numero>(m, 2, j, l));
       });
-      sviluppoTre(out, minore + std::to_string(c), products, minor_values,
+      sviluppoTre(out, nomeMinore(notazione, minore, c), products, minor_values,
                   valore(expansion.minori[c], 0));
     }
     riga(out, name + " = ", values);
-    out << std::string(name.size() + 1, ' ') << "= " << value << '\n';
+    out << std::string(colonne(name) + 1, ' ') << "= " << value << '\n';
     return;
   }
   values.push_back(" = " + value);
@@ -365,10 +366,11 @@ void caso(std::ostream& out, int rango_a, int rango_ab, int n) {
 const char* const kVerifica = "Verifica, con la soluzione sostituita nelle equazioni:\n";
 
 // "0, 2, b": rows or columns of (A|b), each a piece of a line; n is b.
-Pezzi indici(const std::vector<int>& values, std::size_t n) {
+Pezzi indici(const std::vector<int>& values, std::size_t n, Notazione notazione) {
   Pezzi pieces;
   for (std::size_t k = 0; k < values.size(); ++k) {
-    std::string index = static_cast<std::size_t>(values[k]) == n ? "b" : std::to_string(values[k]);
+    const auto at = static_cast<std::size_t>(values[k]);
+    std::string index = at == n ? "b" : indice(notazione, at);
     pieces.push_back((k == 0 ? "" : ", ") + index);
   }
   return pieces;
@@ -380,20 +382,20 @@ Pezzi operator+(Pezzi left, const Pezzi& right) {
 }
 
 // "righe 0, 1, 2 e colonne 0, 1, b": where a minor lies in (A|b).
-Pezzi dove(const Minore& minor, std::size_t n) {
+Pezzi dove(const Minore& minor, std::size_t n, Notazione notazione) {
   const char* rows = minor.righe.size() == 1 ? "riga " : "righe ";
   const char* cols = minor.colonne.size() == 1 ? " e colonna " : " e colonne ";
   Pezzi pieces{rows};
-  pieces = pieces + indici(minor.righe, n);
+  pieces = pieces + indici(minor.righe, n, notazione);
   pieces.push_back(cols);
-  return pieces + indici(minor.colonne, n);
+  return pieces + indici(minor.colonne, n, notazione);
 }
 
 // A minor's determinant, named `name`: worked as any determinant of its
 // order, or its value alone.
 template <typename S>
 void determinanteMinore(std::ostream& out, const std::string& name, const Minore& minor,
-                        const std::string& sottominore) {
+                        const std::string& sottominore, Notazione notazione) {
   const std::size_t order = minor.righe.size();
   if (minor.sviluppo.voci.empty()) {
     out << name << " = " << testo(S(minor.sviluppo.valore)) << '\n';
@@ -408,13 +410,15 @@ void determinanteMinore(std::ostream& out, const std::string& name, const Minore
     out << "(" << sottominore << "c: il minore di " << name
         << " senza la prima riga e la colonna c)\n";
   }
-  sviluppo(out, name, expansion, Matrice<S>{entries.data(), nullptr, order, kNessuna}, sottominore);
+  sviluppo(out, name, expansion, Matrice<S>{entries.data(), nullptr, order, kNessuna}, notazione,
+           sottominore);
 }
 
 // The ranks justified: the fundamental minor, its bordered minors in A, then
 // those with the known terms.
 template <typename S>
-void ranghiGiustificati(std::ostream& out, const Discussione& w, std::size_t n) {
+void ranghiGiustificati(std::ostream& out, const Discussione& w, std::size_t n,
+                        Notazione notazione) {
   const std::size_t r = static_cast<std::size_t>(w.rango_a);
   if (r == 0) {
     out << "\nOgni coefficiente \x8a nullo: rango(A) = 0.\n";
@@ -422,14 +426,15 @@ void ranghiGiustificati(std::ostream& out, const Discussione& w, std::size_t n) 
       out << "Ogni termine noto \x8a nullo: rango(A|b) = 0.\n";
     } else {
       const Minore& term = w.orlati.front();
-      out << "b(" << term.righe.front() << ") = " << testo(S(term.sviluppo.valore))
+      out << nomeNoto(notazione, static_cast<std::size_t>(term.righe.front())) << " = "
+          << testo(S(term.sviluppo.valore))
           << " \x8a diverso da 0: rango(A|b) = 1.\n";
     }
     return;
   }
   out << '\n';
-  riga(out, "Minore fondamentale M: ", dove(w.fondamentale, n) + Pezzi{" di A."});
-  determinanteMinore<S>(out, "M", w.fondamentale, "N");
+  riga(out, "Minore fondamentale M: ", dove(w.fondamentale, n, notazione) + Pezzi{" di A."});
+  determinanteMinore<S>(out, "M", w.fondamentale, "N", notazione);
   out << "M \x8a diverso da 0: rango(A) >= " << r << ".\n";
   std::size_t k = 0;
   bool with_b = false;
@@ -441,8 +446,8 @@ void ranghiGiustificati(std::ostream& out, const Discussione& w, std::size_t n) 
       out << "Ogni orlato di M in A \x8a nullo: rango(A) = " << r << ".\n"
           << "\nOrlati di M con la colonna b dei termini noti:\n";
     }
-    riga(out, name + ": ", dove(minor, n));
-    determinanteMinore<S>(out, name, minor, "N");
+    riga(out, name + ": ", dove(minor, n, notazione));
+    determinanteMinore<S>(out, name, minor, "N", notazione);
   }
   if (w.rango_ab > w.rango_a) {
     out << "O" << k << " \x8a diverso da 0: rango(A|b) = " << w.rango_ab << ".\n";
@@ -464,12 +469,12 @@ Pezzi parametri(std::size_t p) {
 // check in every equation of the whole system.
 template <typename S>
 void soluzioneGenerale(std::ostream& out, const Discussione& w, const Razionale* a,
-                       const Razionale* b, std::size_t n) {
+                       const Razionale* b, std::size_t n, Notazione notazione) {
   const SoluzioneGenerale& g = *w.generale;
   const std::size_t r = static_cast<std::size_t>(w.rango_a);
   const std::size_t p = g.parametri.size();
   auto x = [&](std::size_t j) { return testo(mostrata<S>(g.incognite[j])); };
-  auto unknown = [](std::size_t j) { return "x" + std::to_string(j); };
+  auto unknown = [&](std::size_t j) { return nomeIncognita(notazione, j, n); };
   Pezzi with;
   for (std::size_t f = 0; f < p; ++f) {
     with.push_back((f == 0 ? " con " : ", ") + unknown(static_cast<std::size_t>(g.parametri[f])) +
@@ -480,7 +485,7 @@ void soluzioneGenerale(std::ostream& out, const Discussione& w, const Razionale*
   } else {
     const std::vector<int>& rows = w.fondamentale.righe;
     Pezzi head{r == 1 ? "Sistema ridotto all'equazione " : "Sistema ridotto alle equazioni "};
-    head = head + indici(rows, n) + Pezzi{r == 1 ? ", la riga di M," : ", le righe di M,"} + with;
+    head = head + indici(rows, n, notazione) + Pezzi{r == 1 ? ", la riga di M," : ", le righe di M,"} + with;
     head.back() += ":";
     out << '\n';
     riga(out, "", head);
@@ -504,7 +509,7 @@ void soluzioneGenerale(std::ostream& out, const Discussione& w, const Razionale*
     for (const Lineare& t : g.termini) terms.push_back(mostrata<S>(t));
     for (std::size_t c = 0; c < r; ++c) {
       const Sviluppo<Lineare>& dk = g.dk[c];
-      std::string name = "D" + std::to_string(cols[c]);
+      std::string name = nomeDeterminante(notazione, static_cast<std::size_t>(cols[c]), n);
       if (dk.voci.empty()) {
         out << name << " = " << testo(mostrata<S>(dk.valore)) << '\n';
         continue;
@@ -513,11 +518,12 @@ void soluzioneGenerale(std::ostream& out, const Discussione& w, const Razionale*
       for (const Lineare& v : dk.voci) shown.voci.push_back(mostrata<S>(v));
       for (const Lineare& v : dk.minori) shown.minori.push_back(mostrata<S>(v));
       shown.valore = mostrata<S>(dk.valore);
-      sviluppo(out, name, shown, Matrice<LineareDi<S>>{constants.data(), terms.data(), r, c}, "N");
+      sviluppo(out, name, shown, Matrice<LineareDi<S>>{constants.data(), terms.data(), r, c},
+               notazione, "N");
     }
     for (std::size_t c = 0; c < r; ++c) {
       auto k = static_cast<std::size_t>(cols[c]);
-      riga(out, unknown(k) + " = D" + std::to_string(k) + " / D = ",
+      riga(out, unknown(k) + " = " + nomeDeterminante(notazione, k, n) + " / D = ",
            {operando(testo(mostrata<S>(g.dk[c].valore))),
             " / " + operando(S(w.fondamentale.sviluppo.valore)), " = " + x(k)});
     }
@@ -536,10 +542,10 @@ void soluzioneGenerale(std::ostream& out, const Discussione& w, const Razionale*
     }
     if (value == LineareDi<S>{S(b[i]), {}}) {
       line.push_back(" = " + testo(value));
-      line.push_back(" = b(" + std::to_string(i) + ")");
+      line.push_back(" = " + nomeNoto(notazione, i));
     } else {
       line.push_back(" = " + testo(value) + ",");
-      line.push_back(" ma b(" + std::to_string(i) + ") = " + testo(S(b[i])));
+      line.push_back(" ma " + nomeNoto(notazione, i) + " = " + testo(S(b[i])));
       all = false;
     }
     riga(out, "", line);
@@ -555,15 +561,15 @@ void soluzioneGenerale(std::ostream& out, const Discussione& w, const Razionale*
 // them, the case they name and, for an indeterminate system, its solutions.
 template <typename S>
 void discussione(std::ostream& out, const Discussione& w, const Razionale* a, const Razionale* b,
-                 int n) {
+                 int n, Notazione notazione) {
   auto size = static_cast<std::size_t>(n);
   out << "\nD = 0: la regola di Cramer non si applica all'intero sistema.\n"
       << "Per il teorema di Rouch\x82-Capelli decidono i ranghi, trovati con i minori\n"
       << "orlati (teorema di Kronecker).\n";
-  ranghiGiustificati<S>(out, w, size);
+  ranghiGiustificati<S>(out, w, size, notazione);
   out << "\nrango(A) = " << w.rango_a << "\nrango(A|b) = " << w.rango_ab << '\n';
   caso(out, w.rango_a, w.rango_ab, n);
-  if (w.generale) soluzioneGenerale<S>(out, w, a, b, size);
+  if (w.generale) soluzioneGenerale<S>(out, w, a, b, size, notazione);
 }
 
 // How the values of the discussion, exact in both modes, are written: as
@@ -579,7 +585,7 @@ struct Scritto<double> {
 
 template <typename Numero>
 void mostra(const Svolgimento<Numero>& working, const Numero* a, const Numero* b, const Numero* x,
-            int n) {
+            int n, Notazione notazione) {
   auto size = static_cast<std::size_t>(n);
   std::ostream& out = std::cout;
   out << '\n';
@@ -587,10 +593,10 @@ void mostra(const Svolgimento<Numero>& working, const Numero* a, const Numero* b
   if (size == 4 && working.d.esponente == 0) {
     out << "(Mc: il minore senza la prima riga e la colonna c)\n";
   }
-  sviluppo(out, "D", working.d, Matrice<Numero>{a, b, size, kNessuna});
+  sviluppo(out, "D", working.d, Matrice<Numero>{a, b, size, kNessuna}, notazione);
   if (working.dk.empty() && working.discussione) {
     discussione<typename Scritto<Numero>::Tipo>(out, *working.discussione, working.a_esatta.data(),
-                                                working.b_esatto.data(), n);
+                                                working.b_esatto.data(), n, notazione);
     return;
   }
   if (working.dk.empty()) {
@@ -604,25 +610,28 @@ void mostra(const Svolgimento<Numero>& working, const Numero* a, const Numero* b
   }
   out << "\nD \x8a diverso da 0: il sistema \x8a determinato, con una sola soluzione.\n";
   if (n > kDisegnoMassimo) {
-    out << "\nLe matrici A0 ... A" << n - 1 << " non sono disegnate oltre la dimensione "
+    out << "\nLe matrici " << nomeMatrice(notazione, 0, size) << " ... "
+        << nomeMatrice(notazione, size - 1, size) << " non sono disegnate oltre la dimensione "
         << kDisegnoMassimo << ".\n";
   }
   std::vector<Numero> drawn(n <= kDisegnoMassimo ? size * size : 0);
   for (std::size_t k = 0; k < size; ++k) {
     Matrice<Numero> m{a, b, size, k};
-    out << "\nA" << k << ": A con la colonna " << k << " sostituita dai termini noti\n";
+    out << '\n' << nomeMatrice(notazione, k, size) << ": A con " << nomeColonna(notazione, k, size)
+        << " sostituita dai termini noti\n";
     if (n <= kDisegnoMassimo) {
       for (std::size_t i = 0; i < size; ++i) {
         for (std::size_t j = 0; j < size; ++j) drawn[i * size + j] = m(i, j);
       }
       stampaMatrice(drawn.data(), n);
     }
-    sviluppo(out, "D" + std::to_string(k), working.dk[k], m);
+    sviluppo(out, nomeDeterminante(notazione, k, size), working.dk[k], m, notazione);
   }
   out << '\n';
   for (std::size_t k = 0; k < size; ++k) {
     const Sviluppo<Numero>& dk = working.dk[k];
-    riga(out, "x" + std::to_string(k) + " = D" + std::to_string(k) + " / D = ",
+    riga(out, nomeIncognita(notazione, k, size) + " = " + nomeDeterminante(notazione, k, size) +
+                  " / D = ",
          {operando(valore(dk.valore, dk.esponente)),
           " / " + operando(valore(working.d.valore, working.d.esponente)), " = " + testo(x[k])});
   }
@@ -656,13 +665,35 @@ void scriviRiga(std::ostream& out, const std::string& head, const std::vector<st
 }
 
 void stampaSvolgimento(const Svolgimento<double>& working, const double* a, const double* b,
-                       const double* x, int n) {
-  mostra(working, a, b, x, n);
+                       const double* x, int n, Notazione notazione) {
+  mostra(working, a, b, x, n, notazione);
 }
 
 void stampaSvolgimento(const Svolgimento<Razionale>& working, const Razionale* a,
-                       const Razionale* b, const Razionale* x, int n) {
-  mostra(working, a, b, x, n);
+                       const Razionale* b, const Razionale* x, int n, Notazione notazione) {
+  mostra(working, a, b, x, n, notazione);
+}
+
+void stampaEquazioni(const Razionale* a, const Razionale* b, int n) {
+  const auto size = static_cast<std::size_t>(n);
+  for (std::size_t i = 0; i < size; ++i) {
+    std::string line = "  ";
+    bool first = true;
+    for (std::size_t j = 0; j < size; ++j) {
+      const Razionale& c = a[i * size + j];
+      if (c == 0) continue;
+      std::string magnitude = testo(c < 0 ? Razionale(-c) : c);
+      if (magnitude == "1") {
+        magnitude.clear();
+      } else if (magnitude.find('/') != std::string::npos) {
+        magnitude += "\xFA";  // 1/2x would read as 1/(2x)
+      }
+      line += (first ? (c < 0 ? "-" : "") : (c < 0 ? " - " : " + ")) + magnitude +
+              nomeIncognita(Notazione::libro, j, size);
+      first = false;
+    }
+    std::cout << line << (first ? "0 = " : " = ") << testo(b[i]) << '\n';
+  }
 }
 
 double valoreEquazione(const double* a, const double* x, int n, int i) {
@@ -674,7 +705,7 @@ Razionale valoreEquazione(const Razionale* a, const Razionale* x, int n, int i) 
 }
 
 void stampaVerifica(const double* a, const double* b, const double* x, const double* valori,
-                    int n) {
+                    int n, Notazione notazione) {
   auto size = static_cast<std::size_t>(n);
   std::ostream& out = std::cout;
   out << kVerifica;
@@ -682,7 +713,7 @@ void stampaVerifica(const double* a, const double* b, const double* x, const dou
     double value = valori[i];
     Pezzi line = sinistra(a, x, size, i);
     line.push_back(" = " + testo(value) + ";");
-    line.push_back(" b(" + std::to_string(i) + ") = " + testo(b[i]) + ",");
+    line.push_back(" " + nomeNoto(notazione, i) + " = " + testo(b[i]) + ",");
     line.push_back(" residuo " + testo(value - b[i]));
     riga(out, "", line);
   }
@@ -690,7 +721,7 @@ void stampaVerifica(const double* a, const double* b, const double* x, const dou
 }
 
 void stampaVerifica(const Razionale* a, const Razionale* b, const Razionale* x,
-                    const Razionale* valori, int n) {
+                    const Razionale* valori, int n, Notazione notazione) {
   auto size = static_cast<std::size_t>(n);
   std::ostream& out = std::cout;
   out << kVerifica;
@@ -700,10 +731,10 @@ void stampaVerifica(const Razionale* a, const Razionale* b, const Razionale* x,
     Pezzi line = sinistra(a, x, size, i);
     if (value == b[i]) {
       line.push_back(" = " + testo(value));
-      line.push_back(" = b(" + std::to_string(i) + ")");
+      line.push_back(" = " + nomeNoto(notazione, i));
     } else {
       line.push_back(" = " + testo(value) + ",");
-      line.push_back(" ma b(" + std::to_string(i) + ") = " + testo(b[i]));
+      line.push_back(" ma " + nomeNoto(notazione, i) + " = " + testo(b[i]));
       all = false;
     }
     riga(out, "", line);

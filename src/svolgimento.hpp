@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "discussione.hpp"
+#include "notazione.hpp"
 #include "prima_riga.hpp"
 #include "razionale.hpp"
 #include "sviluppo.hpp"
@@ -50,9 +51,14 @@ Svolgimento<Razionale> svolgi(const Razionale* a, const Razionale* b, const Razi
 // and the unknowns x as quotients; on a zero D the ranks. Values of a scaled
 // solve are written times their power of two. Unflushed.
 void stampaSvolgimento(const Svolgimento<double>& working, const double* a, const double* b,
-                       const double* x, int n);
+                       const double* x, int n, Notazione notazione = Notazione::programma);
 void stampaSvolgimento(const Svolgimento<Razionale>& working, const Razionale* a,
-                       const Razionale* b, const Razionale* x, int n);
+                       const Razionale* b, const Razionale* x, int n,
+                       Notazione notazione = Notazione::programma);
+
+// The system as a textbook writes it, an equation a line: "  2x - y = 5",
+// a coefficient 1 not written, a zero one's unknown left out.
+void stampaEquazioni(const Razionale* a, const Razionale* b, int n);
 
 // Row i of A times x, summed from column 0 up, as the check sums it.
 double valoreEquazione(const double* a, const double* x, int n, int i);
@@ -63,9 +69,9 @@ Razionale valoreEquazione(const Razionale* a, const Razionale* x, int n, int i);
 // residual, for exact values whether they are equal. Ends with an empty
 // line and a flush.
 void stampaVerifica(const double* a, const double* b, const double* x, const double* valori,
-                    int n);
+                    int n, Notazione notazione = Notazione::programma);
 void stampaVerifica(const Razionale* a, const Razionale* b, const Razionale* x,
-                    const Razionale* valori, int n);
+                    const Razionale* valori, int n, Notazione notazione = Notazione::programma);
 
 // "1 - 3t", "1/2 - 3/2\xFAt + s": an unknown of an exact general solution in
 // its parameters, as the working writes it.

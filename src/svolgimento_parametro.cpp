@@ -61,10 +61,12 @@ std::string elenco(const std::vector<Razionale>& values, char lettera, const cha
 // A real zero to six digits, as the real mode writes its values.
 std::string reale(double value) { return testo(value); }
 
-void incognite(std::ostream& out, const DiscussioneParametrica& d, char lettera) {
-  for (std::size_t i = 0; i < d.incognite.size(); ++i) {
+void incognite(std::ostream& out, const DiscussioneParametrica& d, char lettera,
+               Notazione notazione) {
+  const std::size_t n = d.incognite.size();
+  for (std::size_t i = 0; i < n; ++i) {
     const Frazione& x = d.incognite[i];
-    std::string head = "x" + std::to_string(i) + " = ";
+    std::string head = nomeIncognita(notazione, i, n) + " = ";
     if (x.denominatore.grado() == 0) {
       // A constant denominator divides the coefficients: 1/2, k/2 - 1.
       Polinomio shown = x.numeratore * Polinomio(1 / x.denominatore.guida());
@@ -87,7 +89,8 @@ void soluzioniPer(std::ostream& out, std::size_t p) {
 
 // The case at a critical value: the ranks, the verdict and, for an
 // indeterminate system, its solutions.
-void caso(std::ostream& out, const CasoCritico& c, char lettera, std::size_t n) {
+void caso(std::ostream& out, const CasoCritico& c, char lettera, std::size_t n,
+          Notazione notazione) {
   const Discussione& w = c.discussione;
   std::string head = std::string("Per ") + lettera + " = " + critico(c.k) + ": ";
   if (w.rango_a != w.rango_ab) {
@@ -103,7 +106,7 @@ void caso(std::ostream& out, const CasoCritico& c, char lettera, std::size_t n) 
   const SoluzioneGenerale& g = *w.generale;
   soluzioniPer(out, g.parametri.size());
   for (std::size_t j = 0; j < n; ++j) {
-    out << 'x' << j << " = " << testoLineare(g.incognite[j]) << '\n';
+    out << nomeIncognita(notazione, j, n) << " = " << testoLineare(g.incognite[j]) << '\n';
   }
 }
 
@@ -119,7 +122,8 @@ std::string frazioneTesto(const Frazione& x, char lettera) {
 // D(k) zero for every k: the generic ranks and the minor that gives them,
 // the values where they may change, the answer for every other k, then each
 // of those values.
-void nullo(std::ostream& out, const DiscussioneParametrica& d, char lettera, std::size_t n) {
+void nullo(std::ostream& out, const DiscussioneParametrica& d, char lettera, std::size_t n,
+           Notazione notazione) {
   const std::string dk = nome(lettera, "D");
   out << dk << " = 0 per ogni " << lettera
       << ": la regola di Cramer non si applica all'intero sistema.\n";
@@ -133,8 +137,8 @@ void nullo(std::ostream& out, const DiscussioneParametrica& d, char lettera, std
     ranks.push_back(one ? " dal minore M della riga" : " dal minore M delle righe");
     std::string rows, cols;
     for (std::size_t i = 0; i < g.righe.size(); ++i) {
-      rows += (i == 0 ? " " : ", ") + std::to_string(g.righe[i]);
-      cols += (i == 0 ? " " : ", ") + std::to_string(g.colonne[i]);
+      rows += (i == 0 ? " " : ", ") + indice(notazione, static_cast<std::size_t>(g.righe[i]));
+      cols += (i == 0 ? " " : ", ") + indice(notazione, static_cast<std::size_t>(g.colonne[i]));
     }
     ranks.push_back(rows);
     ranks.push_back((one ? " e della colonna" : " e delle colonne") + cols + " di A:");
@@ -194,12 +198,12 @@ void nullo(std::ostream& out, const DiscussioneParametrica& d, char lettera, std
         }
       }
       if (terms.empty()) terms.push_back("0");
-      scriviRiga(out, "x" + std::to_string(j) + " = ", terms);
+      scriviRiga(out, nomeIncognita(notazione, j, n) + " = ", terms);
     }
   }
   for (const CasoCritico& c : d.casi) {
     out << '\n';
-    caso(out, c, lettera, n);
+    caso(out, c, lettera, n, notazione);
   }
   out << '\n';
 }
@@ -230,7 +234,7 @@ std::string testoFattori(const Fattorizzazione& f, char lettera) {
 }
 
 void stampaParametro(const DiscussioneParametrica& d, const Polinomio* a, int n, char lettera,
-                     const std::vector<Svolgimento<Razionale>>* svolti) {
+                     const std::vector<Svolgimento<Razionale>>* svolti, Notazione notazione) {
   std::ostream& out = std::cout;
   const auto size = static_cast<std::size_t>(n);
   const std::string dk = nome(lettera, "D");
@@ -245,7 +249,7 @@ void stampaParametro(const DiscussioneParametrica& d, const Polinomio* a, int n,
     for (std::size_t c = 0; c < size; ++c) {
       Pezzi entry = pezzi(a[c], lettera, c == 0 ? "" : c % 2 == 0 ? " + " : " - ");
       if (named) {
-        entry.back() += "\xFAM" + std::to_string(c);
+        entry.back() += "\xFA" + nomeMinore(notazione, "M", c);
       } else {
         Pezzi minor = pezzi(d.minori[c], lettera, "\xFA");
         entry.back() += minor.front();
@@ -255,12 +259,12 @@ void stampaParametro(const DiscussioneParametrica& d, const Polinomio* a, int n,
     }
     scriviRiga(out, dk + " = ", terms);
     for (std::size_t c = 0; named && c < size; ++c) {
-      scriviRiga(out, "M" + std::to_string(c) + " = ", terminiPolinomio(d.minori[c], lettera));
+      scriviRiga(out, nomeMinore(notazione, "M", c) + " = ", terminiPolinomio(d.minori[c], lettera));
     }
   }
   std::string value = testoPolinomio(d.d, lettera);
   if (d.identicamente_nullo) {
-    nullo(out, d, lettera, size);
+    nullo(out, d, lettera, size, notazione);
     return;
   }
 
@@ -308,27 +312,32 @@ void stampaParametro(const DiscussioneParametrica& d, const Polinomio* a, int n,
   }
   if (svolti != nullptr) {
     for (std::size_t i = 0; i < size; ++i) {
-      scriviRiga(out, "D" + std::to_string(i) + "(" + lettera + ") = ",
+      scriviRiga(out, nomeDeterminante(notazione, i, size) + "(" + lettera + ") = ",
                  terminiPolinomio(d.dk[i], lettera));
     }
     for (std::size_t i = 0; i < size; ++i) {
-      scriviRiga(out, "x" + std::to_string(i) + " = D" + std::to_string(i) + "(" + lettera +
-                          ") / " + dk + " = ",
+      scriviRiga(out, nomeIncognita(notazione, i, size) + " = " +
+                          nomeDeterminante(notazione, i, size) + "(" + lettera + ") / " + dk +
+                          " = ",
                  pezzi(d.dk[i], lettera) + pezzi(d.d, lettera, " / "));
     }
     out << "Ridotte:\n";
   }
-  incognite(out, d, lettera);
+  incognite(out, d, lettera, notazione);
   for (std::size_t c = 0; c < d.casi.size(); ++c) {
     out << '\n';
     if (svolti != nullptr) {
       const CasoCritico& critical = d.casi[c];
       out << "Per " << lettera << " = " << critico(critical.k) << ":\n";
-      stampa(critical.a.data(), critical.b.data(), n);
-      stampaSvolgimento((*svolti)[c], critical.a.data(), critical.b.data(), nullptr, n);
+      if (notazione == Notazione::programma) {
+        stampa(critical.a.data(), critical.b.data(), n);
+      } else {
+        stampaEquazioni(critical.a.data(), critical.b.data(), n);
+      }
+      stampaSvolgimento((*svolti)[c], critical.a.data(), critical.b.data(), nullptr, n, notazione);
       out << '\n';
     }
-    caso(out, d.casi[c], lettera, size);
+    caso(out, d.casi[c], lettera, size, notazione);
   }
   out << '\n';
 }

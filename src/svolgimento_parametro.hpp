@@ -12,9 +12,11 @@
 // values, the unknowns for every other k, each critical value's case. With
 // `svolti` (one working per critical value, as -p shows a numeric system's)
 // also D(k)'s expansion along the first row, each D_i(k) and each critical
-// system drawn and worked. Unflushed; every line within 80 columns.
+// system drawn (in a textbook's notation, written as equations) and worked.
+// Unflushed; every line within 80 columns.
 void stampaParametro(const DiscussioneParametrica& d, const Polinomio* a, int n, char lettera,
-                     const std::vector<Svolgimento<Razionale>>* svolti);
+                     const std::vector<Svolgimento<Razionale>>* svolti,
+                     Notazione notazione = Notazione::programma);
 
 // The text of D(k) as factored: "(k - 1)(k + 1)", "2k(k - 1/2)^2(k^2 - 2)".
 std::string testoFattori(const Fattorizzazione& f, char lettera);

@@ -123,6 +123,25 @@ def check_answer(line, A, b, kind, where):
         check(all(sum(A[i][j] * x[j] for j in range(n)) == b[i] for i in range(n)),
               where + ': the general solution fails ' + body)
 
+# The working's names: the program's own (x0, D0, A0, b(0)) never reach the key.
+PROGRAM_NAMES = re.compile(r'\b[xDA]\d|\bb\(')
+
+def check_working(working, A, b, where):
+    """A determined exercise's working: each "x = Dx / D = p / q = v" line in
+    the sheet's names, p and q the determinants computed here, v the unknown."""
+    n = len(A)
+    m = PROGRAM_NAMES.search(working)
+    check(m is None, where + ': the program\'s notation in the key: ' + (m and working[m.start() - 20:m.end() + 20] or ''))
+    D = det(A)
+    for k, name in enumerate(names(n)):
+        d_name = 'D' + (name if n <= 3 else name[1:])
+        line = re.search('\n' + name + ' = ' + d_name + r' / D = \(?([-\d/]+)\)? / \(?([-\d/]+)\)? = ([-\d/]+)\n', working)
+        check(line is not None, where + ': no line for ' + name)
+        if line is None: continue
+        Ak = [[b[i] if j == k else A[i][j] for j in range(n)] for i in range(n)]
+        got = [Fraction(g) for g in line.groups()]
+        check(got == [det(Ak), D, Fraction(det(Ak), D)], where + ': ' + line.group(0).strip())
+
 random.seed(2026)
 for n in range(2, 7):
     for kind in ['determinato', 'impossibile', 'indeterminato', 'misto']:
@@ -141,6 +160,7 @@ for n in range(2, 7):
             check(len(exercises) == 8, where + ': %d exercises' % len(exercises))
             answers = re.findall('\nRisposta: .*(?:\n  .*)?', key)
             check(len(answers) == 8, where + ': %d answers' % len(answers))
+            workings = [w.partition('\nSvolgimento:\n')[2] for w in key.split('\nEsercizio ')[1:]]
             seen = set()
             for k, (o, (A, b), answer) in enumerate(zip(objects, exercises, answers)):
                 w = '%s #%d' % (where, k + 1)
@@ -149,6 +169,8 @@ for n in range(2, 7):
                 check((o['A'], o['b']) == (A, b), w + ': the sheet differs from the JSON')
                 check_exercise(A, b, o['tipo'], w)
                 check_answer(answer[1:], A, b, o['tipo'], w)
+                if o['tipo'] == 'determinato': check_working(workings[k], A, b, w)
+                else: check(PROGRAM_NAMES.search(workings[k]) is None, w + ': the program\'s notation')
                 check(o['soluzione'] == answer[1:], w + ': the JSON answer differs from the key')
                 check([read_equation(e, n) for e in o['equazioni']] == list(zip(A, b)),
                       w + ': the JSON equations differ from A and b')
@@ -204,6 +226,7 @@ for n in (2, 3):
                 got = [value_of(part.split(' = ')[1], t) for part in first.split(', ')]
                 check(got == x, w + ': the answer at k = %s: %s' % (t, first))
             check(answer in key, w + ': the key holds the answer')
+        check(PROGRAM_NAMES.search(key) is None, ' '.join(args) + ': the program\'s notation in the key')
 
 # Not always a determinant of 1 or -1; the same seed, the same sheet.
 determinants = [check_exercise(A, b, 'determinato', 'D')
