@@ -34,7 +34,8 @@ set_target_properties(cramer_pagina PROPERTIES LINK_DEPENDS "${CRAMER_WEB_JS}")
 set(CRAMER_PAGINA_PARTI
   ${CRAMER_WEB}/pagina.html ${CRAMER_WEB}/pagina.css ${CRAMER_WEB}/pagina.js
   ${CRAMER_WEB}/lavoratore.js ${CRAMER_WEB}/componi.js ${CRAMER_WEB}/valori.js
-  ${CRAMER_WEB}/svolgimento.js ${CRAMER_WEB}/figura.js ${CRAMER_WEB}/esercizi.js
+  ${CRAMER_WEB}/notazione.js ${CRAMER_WEB}/svolgimento.js ${CRAMER_WEB}/figura.js
+  ${CRAMER_WEB}/esercizi.js
   ${CRAMER_NODE_MODULES}/@xterm/xterm/lib/xterm.js
   ${CRAMER_NODE_MODULES}/@xterm/xterm/css/xterm.css
   ${CRAMER_NODE_MODULES}/katex/dist/katex.min.js

@@ -137,18 +137,6 @@ std::string risposta(const Esercizio& exercise, const SoluzioneEsercizio& soluti
   return text + ".\n";
 }
 
-// The page's working names its unknowns as the dialogue does: "Svolgimento,
-// dove x0, x1 e x2 stanno per x, y e z:".
-std::string legenda(int n) {
-  std::string text = "Svolgimento, dove ";
-  for (int j = 0; j < n; ++j) {
-    text += (j == 0 ? "" : j + 1 == n ? " e " : ", ") + ("x" + std::to_string(j));
-  }
-  text += " stanno per ";
-  for (int j = 0; j < n; ++j) text += (j == 0 ? "" : j + 1 == n ? " e " : ", ") + incognita(j, n);
-  return text + ":";
-}
-
 std::string sistema(const Esercizio& exercise) {
   std::string text;
   for (int i = 0; i < exercise.n; ++i) text += "  " + equazione(exercise, i) + "\n";
@@ -251,9 +239,7 @@ std::string jsonScheda(const std::vector<Esercizio>& sheet,
       if (i > 0) text += ",";
       stringaJson(equazione(exercise, static_cast<int>(i)), text);
     }
-    text += "],\"legenda\":";
-    stringaJson(legenda(exercise.n), text);
-    text += ",\"soluzione\":";
+    text += "],\"soluzione\":";
     std::string answer = risposta(exercise, solutions[k]);
     answer.pop_back();
     stringaJson(answer, text);

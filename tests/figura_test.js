@@ -112,7 +112,7 @@ function leggi(svg) {
   });
   const tacche = [...svg.matchAll(/<text ([^>]*class="tacca"[^>]*)>([^<]*)</g)].map((m) => {
     const a = attributi(m[1]);
-    return { asse: a['data-asse'], x: Number(a.x), y: Number(a.y), valore: Number(m[2].replace('\u2212', '-')) };
+    return { asse: a['data-asse'], x: Number(a.x), y: Number(a.y), valore: Number(m[2].replace('\u2212', '-').replace(',', '.')) };
   });
   const cerchio = /<circle class="punto"[^>]*>/.exec(svg);
   const centro = cerchio ? [Number(attributi(cerchio[0]).cx), Number(attributi(cerchio[0]).cy)] : null;
@@ -138,7 +138,8 @@ function sulBordo(d, p) {
 function controlla(nome, o, esitoAtteso) {
   const dove = nome + ' (' + o.modo + ')';
   if (esitoAtteso) verifica(o.esito === esitoAtteso, dove + ': the program says ' + o.esito);
-  const figura = Figura.disegna(o);
+  // In the terminal's notation, whose numbers read back as the program wrote them.
+  const figura = Figura.disegna(o, true);
   verifica(typeof figura.frase === 'string' && figura.frase.length > 0, dove + ': no sentence');
   if (figura.svg === null) {
     // Only values near the ends of the reals, or beyond them, leave a 2x2
@@ -288,6 +289,19 @@ function valori() {
     const uno = await oggetti(argomenti, ['1', '3', '-2', '1', '0', '5', '1', '0', '0', '1', '-4', '0']);
     ['3 x = -2', '0 x = 5', '0 x = 0', '-4 x = 0'].forEach((nome, i) => controllaRetta(nome, uno[i]));
   }
+  // The notations: x, y, a decimal comma and a semicolon between coordinates
+  // in a textbook's; x0, x1, the point and a comma in the terminal's; a
+  // fraction in the legend typeset, never 1/2x.
+  const [reale] = await oggetti([], ['2', '1', '2', '3', '4', '5', '6']);
+  const libro = Figura.disegna(reale);
+  verifica(libro.frase.includes('(\u22124; 4,5)') && libro.legenda[0].testo === 'x + 2y = 5' &&
+    />y<\/text>/.test(libro.svg), 'textbook notation: ' + libro.frase + ' ' + libro.legenda[0].testo);
+  const terminale = Figura.disegna(reale, true);
+  verifica(terminale.frase.includes('(\u22124, 4.5)') && terminale.legenda[0].testo === 'x0 + 2x1 = 5',
+    'the program\'s notation: ' + terminale.frase + ' ' + terminale.legenda[0].testo);
+  const [frazioni] = await oggetti(['--esatto'], ['2', '1/2', '1/3', '1', '1', '-1', '0']);
+  verifica(Figura.disegna(frazioni).legenda[0].tex ===
+    '\\tfrac{1}{2}x + \\tfrac{1}{3}y = -1', 'the legend\'s fractions: ' + Figura.disegna(frazioni).legenda[0].tex);
   // Three unknowns and more: a sentence, no picture.
   const [tre] = await oggetti([], ['3', '1', '0', '0', '0', '1', '0', '0', '0', '1', '1', '2', '3']);
   const figura = Figura.disegna(tre);

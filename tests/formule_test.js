@@ -220,6 +220,41 @@ function controlla(o, dove) {
     controlla(o, righe.join(' '));
   }
   verifica(esiti.size === 7, 'every verdict met: ' + [...esiti]);
+
+  // The notations: a textbook's by default, the terminal's on request.
+  // 0.7x + y = 1, x + 3y = 2 in reals: D is 1.0999999999999996, written 1.1;
+  // equation 1's residual is one rounding, 2.2e-16.
+  const [reale] = await oggettiJson(programma, [], ['2', '0.7', '1', '1', '3', '1', '2', '0']);
+  const tex = (lista) => Object.fromEntries(lista.filter((b) => b.tipo === 'formula').map((b) => [b.nome, b.tex]));
+  const titoli = (lista) => lista.filter((b) => b.tipo === 'titolo').map((b) => b.testo);
+  const libro = Svolgimento.blocchi(reale, true);
+  const f = tex(libro);
+  for (const [nome, parte] of [['sistema', '0{,}7'], ['sistema', '\\begin{bmatrix}x \\\\ y\\end{bmatrix}'],
+    ['D', '\\approx 1{,}1'], ['D0', 'D_{x} = '], ['x0', 'x = \\frac{D_{x}}{D}'], ['x0', '\\approx 0{,}909091'],
+    ['x1', 'y = \\frac{D_{y}}{D}'], ['verifica0', 'b_{1} = 1'], ['verifica0', '\\text{residuo } \\approx 0'],
+    ['verifica1', 'b_{2}']]) {
+    verifica(f[nome] && f[nome].includes(parte), 'textbook notation: ' + nome + ' lacks ' + parte + ': ' + f[nome]);
+  }
+  verifica(titoli(libro).includes('Ax: A con la colonna di x sostituita dai termini noti'),
+    'textbook notation: ' + titoli(libro));
+  const programmaF = tex(Svolgimento.blocchi(reale, true, true));
+  for (const [nome, parte] of [['sistema', '0.7'], ['D', ' = 1.1'], ['x0', 'x_{0} = \\frac{D_{0}}{D}'],
+    ['verifica0', 'b_{0} = 1'], ['verifica0', 'residuo } {2.22045\\cdot 10^{-16}}']]) {
+    verifica(programmaF[nome].includes(parte), 'the program\'s notation: ' + nome + ' lacks ' + parte + ': ' +
+      programmaF[nome]);
+  }
+  verifica(!Object.values(programmaF).some((t) => t.includes('\\approx') || t.includes('{,}')),
+    'the program\'s notation has no ≈ and no decimal comma');
+  // Beyond three unknowns x₁ … xₙ and D₁ … Dₙ; rows counted from 1.
+  const [quattro] = await oggettiJson(programma, ['--esatto'],
+    '4 2 -1 0 3 1 1 1 1 0 2 -1 1 3 0 1 -2 1 2 3 4 0'.split(' '));
+  const f4 = tex(Svolgimento.blocchi(quattro, true));
+  verifica(f4.x3.startsWith('x_{4} = \\frac{D_{4}}{D}') && f4.verifica3.includes('b_{4}'),
+    'four unknowns: ' + f4.x3 + ' ' + f4.verifica3);
+  const Notazione = require(path.join(__dirname, '../web/notazione.js'));
+  const nomi = Notazione.nomi(10, false);
+  verifica(nomi.coefficiente(1, 2) === 'a\u2082\u2083' && nomi.coefficiente(0, 9) === 'a\u2081,\u2081\u2080' &&
+    Notazione.nomi(10, true).coefficiente(0, 9) === 'a(0,9)', 'coefficient names');
   fine();
 })().catch((errore) => {
   console.log('FAILED: ' + (errore && errore.stack || errore));

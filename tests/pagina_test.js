@@ -164,7 +164,7 @@ async function disegno(page) {
       punto: punto ? [punto.cx.baseVal.value, punto.cy.baseVal.value] : null,
       verdetto: document.getElementById('verdetto-figura').textContent,
       coordinate: testo('.coordinate'),
-      equazioni: Array.from(document.querySelectorAll('#legenda li')).map((e) => e.textContent),
+      equazioni: Array.from(document.querySelectorAll('#legenda li .per-lettore')).map((e) => e.textContent),
       // Each tick's text where it stands, to read the window off the picture itself.
       tacche: Array.from(svg.querySelectorAll('.tacca')).map((t) => ({
         testo: t.textContent, asse: t.dataset.asse, x: Number(t.getAttribute('x')) })),
@@ -196,7 +196,7 @@ function verificaIncrocio(d, x, scritta, dove) {
   verifica(d.coordinate === scritta, dove + ': the point is labelled ' + d.coordinate + ', not ' + scritta);
   const sotto = d.tacche.filter((t) => t.asse === '0');
   // Within the hundredth of a pixel the picture's coordinates are written to.
-  sotto.forEach((t) => verifica(Math.abs(mondo([t.x, 0])[0] - Number(t.testo.replace('\u2212', '-'))) <=
+  sotto.forEach((t) => verifica(Math.abs(mondo([t.x, 0])[0] - Number(t.testo.replace('\u2212', '-').replace(',', '.'))) <=
     0.01 * (xMax - xMin) / largo, dove + ': tick ' + t.testo + ' stands elsewhere'));
   verifica(sotto.length >= 3, dove + ': ' + sotto.length + ' ticks under the picture');
 }
@@ -219,7 +219,9 @@ async function readme2x2(page) {
   // solution the terminal shows.
   await attendiSoluzione(page, soluzioni);
   const x = /\nx0 = (\S+)\nx1 = (\S+)\n\n/.exec(ottenuto);
-  verificaIncrocio(await disegno(page), [Number(x[1]), Number(x[2])], '(' + [x[1], x[2]].map((t) => t.replace(/^-/, '\u2212')).join(', ') + ')', 'the README system drawn');
+  // Written in a textbook's notation: a decimal comma, a semicolon between.
+  verificaIncrocio(await disegno(page), [Number(x[1]), Number(x[2])], '(' + [x[1], x[2]].map((t) =>
+    t.replace(/^-/, '\u2212').replace('.', ',')).join('; ') + ')', 'the README system drawn');
   const d = await formula(page, 'D');
   verifica(d && d.mathml.endsWith('=-2'), 'the README system\'s D typeset: ' + (d && d.mathml));
   await fotografa(page, 'pagina-2x2.png');
@@ -274,10 +276,11 @@ async function griglia3x3(page) {
   await page.click('#risolvi');
   await page.waitForFunction(() => document.getElementById('errori').textContent !== '', ATTESA);
   const errore = await page.$eval('#errori', (e) => e.textContent);
-  verifica(errore.includes('a(1,2)'), 'the refused cell is named: ' + errore);
+  // Named as a textbook names it: row 2, column 3.
+  verifica(errore.includes('a\u2082\u2083'), 'the refused cell is named: ' + errore);
   const segnate = await page.$$eval('input[aria-invalid="true"]', (celle) =>
     celle.map((c) => c.getAttribute('aria-label')));
-  verifica(JSON.stringify(segnate) === '["a(1,2)"]', 'only a(1,2) is marked, not ' + segnate);
+  verifica(JSON.stringify(segnate) === '["a\u2082\u2083"]', 'only a\u2082\u2083 is marked, not ' + segnate);
   verificaUguali(primaDiRisolvi, await testo(page), 'nothing is sent while a cell is refused');
   await fotografa(page, 'pagina-cella-errata.png');
   // Mended from the keyboard.
@@ -302,6 +305,19 @@ async function griglia3x3(page) {
   await attendiSoluzione(page, soluzioni);
   await fotografa(page, 'pagina-griglia.png');
   await verificaFormule3x3(page, ['3'].concat(valori));
+  // «Notazione del programma»: the terminal's names, at once and without
+  // solving again; and back.
+  const primaDellaNotazione = await testo(page);
+  await page.click('#notazione');
+  await page.waitForFunction(() => {
+    const x = document.querySelector('#formule [data-formula="x0"] math');
+    return x && x.textContent.startsWith('x0=');
+  }, ATTESA);
+  const intestazioni = await page.$$eval('#celle th', (t) => t.map((e) => e.textContent).join(' '));
+  verifica(intestazioni === 'x0 x1 x2 b', 'the grid\'s headers in the program\'s notation: ' + intestazioni);
+  verificaUguali(primaDellaNotazione, await testo(page), 'the notation solves nothing again');
+  await page.click('#notazione');
+  await page.waitForFunction(() => document.querySelector('#celle th').textContent === 'x', ATTESA);
   await digita(page, ['0']);
   await page.waitForFunction(() => window.cramer.stato() !== null, ATTESA);
   const righe = ['3'].concat(valori, ['0']);
@@ -361,7 +377,8 @@ async function verificaFormule3x3(page, righe) {
     'D typeset as ' + (d && d.mathml) + ', its value is ' + o.D.valore);
   for (let k = 0; k < o.n; ++k) {
     const x = await formula(page, 'x' + k);
-    const atteso = 'x' + k + '=frac(D' + k + ',D)=frac(' + comeMathml(o.Dk[k].valore) + ',' +
+    const nome = 'xyz'.charAt(k);
+    const atteso = nome + '=frac(D' + nome + ',D)=frac(' + comeMathml(o.Dk[k].valore) + ',' +
       comeMathml(o.D.valore) + ')=' + comeMathml(o.incognite[k]);
     verifica(x && x.mathml === atteso, 'x' + k + ' typeset as ' + (x && x.mathml) + ', not ' + atteso);
     // What shows: the value's numerator and denominator (KaTeX lays out the
@@ -404,12 +421,12 @@ async function disegni2x2(page) {
     const d = await disegno(page);
     const dove = 'the 2x2 ' + nome;
     if (atteso === 'una_soluzione') {
-      verificaIncrocio(d, [2, 1], '(2, 1)', dove);
+      verificaIncrocio(d, [2, 1], '(2; 1)', dove);
       const verticale = d.rette.find((r) => r.riga === 0);
       verifica(verticale && Math.abs(verticale.p[0] - verticale.q[0]) < 0.01 &&
         Math.abs(Math.abs(verticale.p[1] - verticale.q[1]) - d.riquadro[3]) < 0.02,
         dove + ': 2x0 = 4 is not a vertical line across the picture: ' + JSON.stringify(verticale));
-      verifica(d.equazioni[0] === '2x\u2080 = 4', dove + ': its first equation reads ' + d.equazioni[0]);
+      verifica(d.equazioni[0] === '2x = 4', dove + ': its first equation reads ' + d.equazioni[0]);
     } else {
       verifica(d && d.verdetto === atteso && d.punto === null && d.rette.length === 2,
         dove + ': labelled ' + (d && d.verdetto) + ' with ' + (d && d.rette.length) + ' lines');
@@ -428,7 +445,7 @@ async function disegni2x2(page) {
     formule: Array.from(document.querySelectorAll('#formule [data-formula]')).map((e) => e.dataset.formula),
     disegno: document.querySelector('#disegno svg') !== null,
   }));
-  verifica(breve.titolo === 'La soluzione' && x0 && x0.mathml === 'x0=2' &&
+  verifica(breve.titolo === 'La soluzione' && x0 && x0.mathml === 'x=2' &&
     JSON.stringify(breve.formule) === '["sistema","x0","x1"]' && breve.disegno,
     'without the working: ' + JSON.stringify(breve) + ' ' + (x0 && x0.mathml));
 }
@@ -637,8 +654,8 @@ async function parametro(page) {
     if (f.valore === 'k = 3') altrove = f;
   }
   verifica(uno && uno.frase.includes('stessa retta'), 'at k = 1 one line: ' + JSON.stringify(uno));
-  verifica(altrove && altrove.frase.includes('(0.25, 0.25)'),
-    'at k = 3 the lines cross at (1/4, 1/4): ' + JSON.stringify(altrove));
+  verifica(altrove && altrove.frase.includes('(0,25; 0,25)'),
+    'at k = 3 the lines cross at (1/4; 1/4): ' + JSON.stringify(altrove));
   await figura(0);
   await figura(inizio.massimo);
   await page.evaluate(() => {
@@ -704,19 +721,19 @@ async function motiviCelle(page) {
     return page.$eval('#errori', (e) => e.textContent);
   };
   await conOpzioni(page, true, false);
-  // Row by row as the grid lays them out: a(0,0) a(0,1) b(0), a(1,0) a(1,1) b(1).
+  // Row by row as the grid lays them out: a₁₁ a₁₂ b₁, a₂₁ a₂₂ b₂.
   let messaggio = await riempi(['1/2', '1', '2', 'x', '', '3']);
-  for (const parte of ['a(0,0) è una frazione', 'a(1,0) non è un numero', 'a(1,1) è vuota']) {
+  for (const parte of ['a\u2081\u2081 è una frazione', 'a\u2082\u2081 non è un numero', 'a\u2082\u2082 è vuota']) {
     verifica(messaggio.includes(parte), 'the refusal says "' + parte + '": ' + messaggio);
   }
-  verifica(!messaggio.includes('b(0)'), 'a good cell is not named: ' + messaggio);
+  verifica(!messaggio.includes('b\u2081'), 'a good cell is not named: ' + messaggio);
   await page.click('#errori button');
   verifica(await page.$eval('#esatto', (e) => e.checked), 'the button switches on the exact mode');
   // The program started again with -e (the click restarts it at once).
   await page.waitForFunction((p) => window.cramer.testo() === p, ATTESA,
     'Inserisci la dimensione del sistema lineare da risolvere, ' + PROMPT);
   messaggio = await riempi(['1e2000', '1', '2', '1'.repeat(200), '1', '3']);
-  for (const parte of ['a(0,0) ha un esponente oltre 1000', 'a(1,0) ha più di 199 caratteri']) {
+  for (const parte of ['a\u2081\u2081 ha un esponente oltre 1000', 'a\u2082\u2081 ha più di 199 caratteri']) {
     verifica(messaggio.includes(parte), 'the refusal says "' + parte + '": ' + messaggio);
   }
 }

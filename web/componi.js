@@ -52,7 +52,7 @@ const parti = {
   STILE_PAGINA: leggi(qui('pagina.css')),
   SCRIPT_XTERM: perScript(leggi(path.join(moduli, '@xterm/xterm/lib/xterm.js'))),
   SCRIPT_KATEX: perScript(leggi(path.join(moduli, 'katex/dist/katex.min.js'))),
-  SCRIPT_SVOLGIMENTO: perScript(['valori.js', 'svolgimento.js', 'figura.js', 'esercizi.js'].map((f) => leggi(qui(f))).join('\n')),
+  SCRIPT_SVOLGIMENTO: perScript(['valori.js', 'notazione.js', 'svolgimento.js', 'figura.js', 'esercizi.js'].map((f) => leggi(qui(f))).join('\n')),
   SCRIPT_LAVORATORE: perScript('var testoLavoratore = ' + JSON.stringify(lavoratore) + ';'),
   SCRIPT_PAGINA: perScript(leggi(qui('pagina.js'))),
 };

@@ -87,8 +87,7 @@ var Esercizi = (function () {
       esercizi.append(voce);
       var soluzione = elemento('div', 'esercizio');
       var formule = elemento('div', 'formule');
-      soluzione.append(elemento('h2', '', 'Esercizio ' + o.numero + '.'), sistema(o),
-        elemento('p', '', o.legenda), formule);
+      soluzione.append(elemento('h2', '', 'Esercizio ' + o.numero + '.'), sistema(o), formule);
       o.soluzione.split('\n').forEach(function (riga, i) {
         soluzione.append(elemento('p', i === 0 ? 'risposta' : 'risposta seguito', riga.trim()));
       });

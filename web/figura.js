@@ -8,8 +8,8 @@
 'use strict';
 var Figura = (function () {
   var V = typeof Valori !== 'undefined' ? Valori : require('./valori.js');
+  var Nomi = typeof Notazione !== 'undefined' ? Notazione : require('./notazione.js');
   var COLORI = ['#1f5fa8', '#c2410c'];
-  var NOMI = ['x\u2080', 'x\u2081'];
   var LATO = 440;                               // the plot, square
   var SINISTRA = 64, ALTO = 8, BASSO = 30, DESTRA = 20;
   var LARGO = SINISTRA + LATO + DESTRA;
@@ -30,11 +30,11 @@ var Figura = (function () {
   function cifra(x) { return String(Math.round(x * 100) / 100); }
 
   // A tick's text: plain up to a million, else with its power of ten.
-  function etichetta(x) {
+  function etichetta(x, N) {
     if (x === 0) return '0';
     var testo = Math.abs(x) >= 1e-4 && Math.abs(x) < 1e6 ? String(Number(x.toPrecision(10))) :
       Number(x.toPrecision(10)).toExponential().replace('e+', 'e');
-    return testo.replace(/^-/, '\u2212');
+    return N.numero(testo.replace(/^-/, '\u2212'));
   }
 
   // Ticks 1, 2 or 5 times a power of ten apart, about six across `ampiezza`.
@@ -52,18 +52,38 @@ var Figura = (function () {
     return lista;
   }
 
+  // A value in TeX: a fraction typeset, a real with its notation's comma.
+  function valoreTex(valore, N) {
+    var t = N.numero(V.testo(valore));
+    var m = /^(-?)(\d+)\/(\d+)$/.exec(t);
+    if (m) return m[1] + '\\tfrac{' + m[2] + '}{' + m[3] + '}';
+    m = /^(-?)([\d,.]+)e([+-]?)(\d+)$/.exec(t);
+    if (m) return m[1] + m[2] + '\\cdot 10^{' + (m[3] === '-' ? '-' : '') + Number(m[4]) + '}';
+    return /^-?[\d,.]+$/.test(t) ? t.replace(',', '{,}') : '\\text{' + t.replace(/[\\{}$&#^_%~]/g, '') + '}';
+  }
+
   // `a0 x0 + a1 x1 = b` as a student writes it: no zero terms, no 1 before
-  // a letter, a true minus; `coefficienti` and `noto` are the program's values.
-  function equazione(coefficienti, noto) {
-    var testo = '';
+  // a letter, a true minus; `coefficienti` and `noto` are the program's
+  // values. As text, and as TeX with its fractions typeset (½x + ⅓y = 1,
+  // never 1/2x, which reads as 1/(2x)).
+  function equazione(coefficienti, noto, N) {
+    var testo = '', tex = '';
     coefficienti.forEach(function (c, j) {
       if (V.zero(c)) return;
       var negativo = V.negativo(c);
-      if (testo !== '') testo += negativo ? ' \u2212 ' : ' + ';
-      else if (negativo) testo += '\u2212';
-      testo += (V.uno(c) ? '' : V.testo(c).replace(/^-/, '')) + NOMI[j];
+      var assoluto = V.testo(c).replace(/^-/, '');
+      if (testo !== '') {
+        testo += negativo ? ' \u2212 ' : ' + ';
+        tex += negativo ? ' - ' : ' + ';
+      } else if (negativo) {
+        testo += '\u2212';
+        tex += '-';
+      }
+      testo += (V.uno(c) ? '' : N.numero(assoluto)) + N.incognita(j);
+      tex += (V.uno(c) ? '' : valoreTex(assoluto, N)) + N.incognitaTex(j);
     });
-    return (testo || '0') + ' = ' + V.leggibile(noto);
+    return { testo: (testo || '0') + ' = ' + N.numero(V.leggibile(noto)),
+      tex: (tex || '0') + ' = ' + valoreTex(noto, N) };
   }
 
   // The square window, one scale for both axes, around the origin and the
@@ -140,25 +160,25 @@ var Figura = (function () {
   }
 
   // Frame, grid, ticks, and the axes through the origin when it shows.
-  function assi(f) {
+  function assi(f, N) {
     var parti = ['<rect x="' + SINISTRA + '" y="' + ALTO + '" width="' + LATO + '" height="' +
       LATO + '" fill="#fff" stroke="#999"/>'];
     tacche(f.xMin, f.xMax).forEach(function (x) {
       var px = inPixel(f, [x, 0])[0];
       parti.push(linea([px, ALTO], [px, ALTO + LATO], ' stroke="' + (x === 0 ? '#444' : '#e4e4e4') + '"'));
-      parti.push(testoSvg(px, ALTO + LATO + 16, etichetta(x), ' class="tacca" data-asse="0" text-anchor="middle"'));
+      parti.push(testoSvg(px, ALTO + LATO + 16, etichetta(x, N), ' class="tacca" data-asse="0" text-anchor="middle"'));
     });
     tacche(f.yMin, f.yMax).forEach(function (y) {
       var py = inPixel(f, [0, y])[1];
       parti.push(linea([SINISTRA, py], [SINISTRA + LATO, py], ' stroke="' + (y === 0 ? '#444' : '#e4e4e4') + '"'));
-      parti.push(testoSvg(SINISTRA - 6, py + 4, etichetta(y), ' class="tacca" data-asse="1" text-anchor="end"'));
+      parti.push(testoSvg(SINISTRA - 6, py + 4, etichetta(y, N), ' class="tacca" data-asse="1" text-anchor="end"'));
     });
     // Each axis's name at its end, or at the frame's edge when it is out of view.
     var origine = inPixel(f, [0, 0]);
     var yNome = f.yMin < 0 && f.yMax > 0 ? origine[1] - 6 : ALTO + LATO - 6;
     var xNome = f.xMin < 0 && f.xMax > 0 ? origine[0] + 6 : SINISTRA + 6;
-    parti.push(testoSvg(SINISTRA + LATO - 4, yNome, NOMI[0], ' text-anchor="end" font-style="italic"'));
-    parti.push(testoSvg(xNome, ALTO + 14, NOMI[1], ' font-style="italic"'));
+    parti.push(testoSvg(SINISTRA + LATO - 4, yNome, N.incognita(0), ' text-anchor="end" font-style="italic"'));
+    parti.push(testoSvg(xNome, ALTO + 14, N.incognita(1), ' font-style="italic"'));
     return parti.join('');
   }
 
@@ -172,8 +192,8 @@ var Figura = (function () {
       [SINISTRA, ALTO, LATO, LATO].join(' ') + '">' + corpo + '</svg>';
   }
 
-  function coordinate(valori) {
-    return '(' + valori.map(V.leggibile).join(', ') + ')';
+  function coordinate(valori, N) {
+    return '(' + valori.map(function (v) { return N.numero(V.leggibile(v)); }).join(N.separatore) + ')';
   }
 
   function nomeEsito(esito) {
@@ -188,7 +208,7 @@ var Figura = (function () {
   // n = 2: the two lines, their crossing or the verdict, the equations;
   // in the window `fissa` when it shows all that must show, else in one of
   // their own.
-  function piano(o, fissa) {
+  function piano(o, fissa, N) {
     var a = o.A.map(function (riga) { return riga.map(function (c) { return c.letto; }); });
     var b = o.b.map(function (c) { return c.letto; });
     var uno = o.esito === 'una_soluzione';
@@ -215,7 +235,7 @@ var Figura = (function () {
       return senzaDisegno(TITOLO_PIANO, NON_DISEGNABILE);
     }
 
-    var corpo = [assi(f)];
+    var corpo = [assi(f, N)];
     // The same line twice: the second dashed over the first, so both show.
     var tratteggiata = function (i) { return i === 1 && o.esito === 'infinite_soluzioni'; };
     segmenti.forEach(function (s, i) {
@@ -227,7 +247,7 @@ var Figura = (function () {
 
     var verdetto, frase;
     if (uno) {
-      var scritta = coordinate(o.incognite);
+      var scritta = coordinate(o.incognite, N);
       corpo.push('<circle class="punto" cx="' + cifra(centro[0]) + '" cy="' + cifra(centro[1]) +
         '" r="5.5" fill="#111" stroke="#fff" stroke-width="2"/>');
       if (scritta.length <= ETICHETTA_MASSIMA) {
@@ -242,7 +262,7 @@ var Figura = (function () {
       if (presenti.length === 0) {
         frase = 'Nessuna delle due equazioni è una retta: entrambe hanno i coefficienti nulli' +
           (o.esito === 'infinite_soluzioni' ? ', e 0 = 0 vale per ogni punto del piano.' :
-            ', e un\u2019equazione 0 = ' + V.leggibile(V.zero(b[0]) ? b[1] : b[0]) +
+            ', e un\u2019equazione 0 = ' + N.numero(V.leggibile(V.zero(b[0]) ? b[1] : b[0])) +
             ' non vale per alcun punto.');
       } else if (presenti.length === 1) {
         frase = 'Un\u2019equazione ha entrambi i coefficienti nulli e non è una retta: ' + verdetto + '.';
@@ -261,15 +281,16 @@ var Figura = (function () {
     }
     var legenda = a.map(function (riga, i) {
       var nota = rette[i] ? '' : V.zero(b[i]) ? ' (vale per ogni punto)' : ' (nessun punto)';
-      return { colore: COLORI[i], tratteggiata: tratteggiata(i),
-        testo: equazione(riga, b[i]) + nota };
+      var e = equazione(riga, b[i], N);
+      return { colore: COLORI[i], tratteggiata: tratteggiata(i), testo: e.testo + nota,
+        tex: e.tex + (nota ? '\\quad\\text{' + nota + '}' : '') };
     });
     return { titolo: TITOLO_PIANO, svg: svg(ALTO + LATO + BASSO, f, corpo.join('')),
       verdetto: verdetto, legenda: legenda, frase: frase };
   }
 
   // n = 1: the number line, and the point a x0 = b picks or the whole line.
-  function numeri(o) {
+  function numeri(o, N) {
     var a = o.A[0][0].letto;
     var b = o.b[0].letto;
     var uno = o.esito === 'una_soluzione';
@@ -287,12 +308,12 @@ var Figura = (function () {
     tacche(f.xMin, f.xMax).forEach(function (x) {
       var px = inPixel(f, [x, 0])[0];
       corpo.push(linea([px, asse - 5], [px, asse + 5], ' stroke="#444"'));
-      corpo.push(testoSvg(px, asse + 20, etichetta(x), ' class="tacca" data-asse="0" text-anchor="middle"'));
+      corpo.push(testoSvg(px, asse + 20, etichetta(x, N), ' class="tacca" data-asse="0" text-anchor="middle"'));
     });
-    corpo.push(testoSvg(SINISTRA + LATO + 4, asse + 4, NOMI[0], ' font-style="italic"'));
+    corpo.push(testoSvg(SINISTRA + LATO + 4, asse + 4, N.incognita(0), ' font-style="italic"'));
     var verdetto, frase;
     if (uno) {
-      var scritta = NOMI[0] + ' = ' + V.leggibile(o.incognite[0]);
+      var scritta = N.incognita(0) + ' = ' + N.numero(V.leggibile(o.incognite[0]));
       corpo.push('<circle class="punto" cx="' + cifra(centro[0]) + '" cy="' + asse +
         '" r="6" fill="' + COLORI[0] + '" stroke="#fff" stroke-width="2"/>');
       if (scritta.length <= ETICHETTA_MASSIMA) {
@@ -311,18 +332,20 @@ var Figura = (function () {
         'Nessun numero soddisfa l\u2019equazione: nessuna soluzione.';
     }
     return { titolo: TITOLO_RETTA, svg: svg(asse + 30, f, corpo.join('')),
-      verdetto: verdetto, legenda: [{ colore: COLORI[0], tratteggiata: false, testo: equazione([a], b) }],
+      verdetto: verdetto, legenda: [Object.assign({ colore: COLORI[0], tratteggiata: false }, equazione([a], b, N))],
       frase: frase };
   }
 
   // { titolo, svg, verdetto, legenda, frase }: the picture (svg null when
   // there is none), the verdict above it, each equation with its line's
   // colour, and a sentence of what it shows or why there is none (null for
-  // a system not read).
-  function disegna(o) {
+  // a system not read); each equation { colore, tratteggiata, testo, tex }.
+  // With `programma` in the terminal's notation, else in a textbook's.
+  function disegna(o, programma) {
     if (o.esito === 'errore') return senzaDisegno('', null);
-    if (o.n === 1) return numeri(o);
-    if (o.n === 2) return piano(o);
+    var N = Nomi.nomi(o.n, Boolean(programma));
+    if (o.n === 1) return numeri(o, N);
+    if (o.n === 2) return piano(o, undefined, N);
     return senzaDisegno('Il disegno', 'Con ' + o.n + ' incognite ogni equazione è ' + (o.n === 3 ?
       'un piano dello spazio' : 'un iperpiano di uno spazio a ' + o.n + ' dimensioni') +
       ': il disegno si fa solo per sistemi di una o due incognite, dove ogni equazione è ' +
@@ -389,8 +412,8 @@ var Figura = (function () {
   // where it fits (see finestraParametro): the system there as a numeric
   // one, with the program's verdict at a critical value and the unknowns of
   // its reduced fractions elsewhere.
-  function disegnaParametro(o, scelta, fissa) {
-    return piano(numerico(o, scelta), fissa);
+  function disegnaParametro(o, scelta, fissa, programma) {
+    return piano(numerico(o, scelta), fissa, Nomi.nomi(2, Boolean(programma)));
   }
 
   function numerico(o, scelta) {

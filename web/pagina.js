@@ -26,6 +26,7 @@
     esatto: document.getElementById('esatto'),
     parametro: document.getElementById('parametro'),
     lettore: document.getElementById('lettore'),
+    notazione: document.getElementById('notazione'),
     ricomincia: document.getElementById('ricomincia'),
     salva: document.getElementById('salva'),
     salvaSoluzione: document.getElementById('salva-soluzione'),
@@ -248,9 +249,9 @@
       mostrata(o);
     } else {
       fermaFormule = Svolgimento.mostra(elementi.formule, o, elementi.passi.checked, katex,
-        function () { mostrata(o); });
+        function () { mostrata(o); }, elementi.notazione.checked);
       // A system with a parameter has no one picture.
-      if (o.modo !== 'parametrico') figura = Figura.disegna(o);
+      if (o.modo !== 'parametrico') figura = Figura.disegna(o, elementi.notazione.checked);
     }
     // Two equations with k: the picture at a value of k a slider picks,
     // stopping at each critical value.
@@ -265,10 +266,10 @@
       elementi.k.value = String(iniziale);
       var scegli = function () {
         var scelta = valori[Number(elementi.k.value)];
-        elementi.valoreK.textContent = o.parametro + ' = ' + Valori.leggibile(scelta.testo) +
+        elementi.valoreK.textContent = o.parametro + ' = ' + nomi(2).numero(Valori.leggibile(scelta.testo)) +
           (scelta.caso >= 0 ? ' (valore critico)' : '');
         elementi.k.setAttribute('aria-valuetext', elementi.valoreK.textContent);
-        mostraFigura(Figura.disegnaParametro(o, scelta, fissa));
+        mostraFigura(Figura.disegnaParametro(o, scelta, fissa, elementi.notazione.checked));
       };
       elementi.k.oninput = scegli;
       elementi.cursore.hidden = false;
@@ -288,7 +289,16 @@
       var campione = document.createElement('span');
       campione.className = 'campione' + (voce.tratteggiata ? ' tratteggiata' : '');
       campione.style.borderTopColor = voce.colore;
-      riga.append(campione, voce.testo);
+      riga.append(campione);
+      // The equation typeset (its fractions as fractions) for the eye, and
+      // as a sentence for a screen reader.
+      var equazione = document.createElement('span');
+      equazione.setAttribute('aria-hidden', 'true');
+      katex.render(voce.tex, equazione, { throwOnError: false, output: 'html' });
+      var frase = document.createElement('span');
+      frase.className = 'per-lettore';
+      frase.textContent = voce.testo;
+      riga.append(equazione, frase);
       return riga;
     }));
     elementi.didascalia.textContent = figura.frase || '';
@@ -376,8 +386,13 @@
   }
   elementi.dimensione.value = '2';
 
+  // The names and numbers of the notation the switch picks, for n unknowns.
+  function nomi(n) {
+    return Notazione.nomi(n, elementi.notazione.checked);
+  }
+
   function nomeCella(i, j, n) {
-    return j < n ? 'a(' + i + ',' + j + ')' : 'b(' + i + ')';
+    return j < n ? nomi(n).coefficiente(i, j) : nomi(n).noto(i);
   }
 
   function celle() {
@@ -403,7 +418,7 @@
     for (var j = 0; j <= n; ++j) {
       var th = document.createElement('th');
       th.scope = 'col';
-      th.textContent = j < n ? 'x' + j : 'b';
+      th.textContent = j < n ? nomi(n).incognita(j) : 'b';
       testa.appendChild(th);
     }
     var corpo = tabella.createTBody();
@@ -678,6 +693,12 @@
   });
   [elementi.passi, elementi.esatto, elementi.parametro].forEach(function (interruttore) {
     interruttore.addEventListener('change', avvia);
+  });
+  // The notation changes names and numbers only: the grid's headers and
+  // labels and the last solution shown, without solving again.
+  elementi.notazione.addEventListener('change', function () {
+    disegnaGriglia();
+    if (risposte.length > 0) mostraSoluzione(risposte[risposte.length - 1]);
   });
   elementi.lettore.addEventListener('change', function () {
     terminale.options.screenReaderMode = elementi.lettore.checked;

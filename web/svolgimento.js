@@ -6,6 +6,7 @@
 'use strict';
 var Svolgimento = (function () {
   var V = typeof Valori !== 'undefined' ? Valori : require('./valori.js');
+  var Nomi = typeof Notazione !== 'undefined' ? Notazione : require('./notazione.js');
   var INTERO_O_FRAZIONE = /^(-?)(\d+)(?:\/(\d+))?$/;
   var DECIMALE = /^(-?)(\d+(?:\.\d+)?)(?:e([+-])(\d+))?$/;
   var COLORE_NOTI = '#1a7f37';
@@ -109,10 +110,10 @@ var Svolgimento = (function () {
 
   // D (or D_k) of the matrix `m` of values: its bars, for n of 3 and 4 the
   // minors' own bars, the minors' values, the value.
-  function determinante(nome, m, sviluppo, colorata) {
+  function determinante(nome, m, sviluppo, colorata, N) {
     var n = m.length;
     var passi = [nome];
-    if (n === 1 || !sviluppo.termini) return nome + ' = ' + tex(sviluppo.valore);
+    if (n === 1 || !sviluppo.termini) return nome + uguale(sviluppo.valore, N) + tex(sviluppo.valore);
     var celle = m.map(function (riga) { return riga.map(function (v) { return tex(v); }); });
     passi.push(matrice(celle, 'vmatrix', colorata));
     if (n >= 3 && n <= 4) {
@@ -126,8 +127,19 @@ var Svolgimento = (function () {
       }));
     }
     passi.push(somma(sviluppo.termini, function (termine) { return fattore(termine.minore); }));
-    passi.push(tex(sviluppo.valore));
-    return passi.join(' = ');
+    return passi.join(' = ') + uguale(sviluppo.valore, N) + tex(sviluppo.valore);
+  }
+
+  // A real whose six digits are not its value: the digits that show it.
+  function approssimato(valore) {
+    return valore !== null && typeof valore === 'object' && 'numero' in valore && !valore.esponente &&
+      typeof valore.numero === 'number' && Number(valore.testo) !== valore.numero;
+  }
+
+  // " = ", or in a textbook's notation " ≈ " before a value approssimato()
+  // says is one (the terminal writes = throughout).
+  function uguale(valore, N) {
+    return !N.programma && approssimato(valore) ? ' \\approx ' : ' = ';
   }
 
   function apice(k) {
@@ -139,18 +151,18 @@ var Svolgimento = (function () {
   function formula(nome, t) { return { tipo: 'formula', nome: nome, tex: t }; }
 
   // Rows or columns of (A|b), the column n named b.
-  function indici(valori, n) {
-    return valori.map(function (v) { return v === n ? 'b' : String(v); }).join(', ');
+  function indici(valori, n, N) {
+    return valori.map(function (v) { return v === n ? 'b' : N.indice(v); }).join(', ');
   }
 
-  function dove(minore, n) {
-    return (minore.righe.length === 1 ? 'riga ' : 'righe ') + indici(minore.righe, n) +
-      (minore.colonne.length === 1 ? ', colonna ' : ', colonne ') + indici(minore.colonne, n);
+  function dove(minore, n, N) {
+    return (minore.righe.length === 1 ? 'riga ' : 'righe ') + indici(minore.righe, n, N) +
+      (minore.colonne.length === 1 ? ', colonna ' : ', colonne ') + indici(minore.colonne, n, N);
   }
 
   // The ranks justified: the fundamental minor M and its bordered minors, in
   // A and then with the known terms (their column coloured).
-  function minori(r, a, b, n) {
+  function minori(r, a, b, n, N) {
     var lista = [];
     var entrata = function (i, j) { return j === n ? b[i] : a[i][j]; };
     var determinanteDi = function (nome, minore) {
@@ -158,17 +170,17 @@ var Svolgimento = (function () {
         return minore.colonne.map(function (j) { return entrata(i, j); });
       });
       var colonna = minore.colonne.indexOf(n);
-      return determinante(nome, m, minore, colonna < 0 ? undefined : colonna);
+      return determinante(nome, m, minore, colonna < 0 ? undefined : colonna, N);
     };
     if (!r.minore_fondamentale) {
       lista.push(testo('Ogni coefficiente è nullo: rango(A) = 0.'));
       var termine = r.orlati[0];
-      lista.push(testo(termine ? 'b' + termine.righe[0] + ' = ' + V.leggibile(termine.valore) +
+      lista.push(testo(termine ? N.noto(termine.righe[0]) + ' = ' + V.leggibile(termine.valore) +
         ' è diverso da 0: rango(A|b) = 1.' : 'Ogni termine noto è nullo: rango(A|b) = 0.'));
       return lista;
     }
     var mf = r.minore_fondamentale;
-    lista.push(titolo('Il minore fondamentale M: ' + dove(mf, n) + ' di A'));
+    lista.push(titolo('Il minore fondamentale M: ' + dove(mf, n, N) + ' di A'));
     lista.push(formula('M', determinanteDi('M', mf)));
     lista.push(testo('M è diverso da 0: rango(A) \u2265 ' + r.A + '.'));
     var conNotiVisti = false;
@@ -179,7 +191,7 @@ var Svolgimento = (function () {
         lista.push(testo('Ogni orlato di M in A è nullo: rango(A) = ' + r.A + '.'));
         lista.push(titolo('Gli orlati di M con la colonna b dei termini noti'));
       }
-      lista.push(testo('O' + (k + 1) + ': ' + dove(minore, n)));
+      lista.push(testo('O' + (k + 1) + ': ' + dove(minore, n, N)));
       lista.push(formula('O' + (k + 1), determinanteDi('O_{' + (k + 1) + '}', minore)));
     });
     lista.push(testo(r.Ab > r.A ? 'O' + r.orlati.length + ' è diverso da 0: rango(A|b) = ' + r.Ab + '.' :
@@ -189,21 +201,21 @@ var Svolgimento = (function () {
 
   // The general solution: the reduced system by Cramer's rule, then every
   // unknown in the parameters.
-  function generale(g, a, n) {
+  function generale(g, a, n, N) {
     var lista = [];
     var p = g.parametri.length;
-    var nomi = g.parametri.map(function (par, j) { return 'x_{' + par.incognita + '} = ' + parametro(j, p); });
+    var nomi = g.parametri.map(function (par, j) { return N.incognitaTex(par.incognita) + ' = ' + parametro(j, p); });
     var ridotto = g.sistema_ridotto;
     if (ridotto) {
       lista.push(titolo('Il sistema ridotto'));
       lista.push(testo((ridotto.righe.length === 1 ? 'L\u2019equazione ' : 'Le equazioni ') +
-        ridotto.righe.join(', ') + (ridotto.righe.length === 1 ? ', la riga di M' : ', le righe di M') +
+        ridotto.righe.map(N.indice).join(', ') + (ridotto.righe.length === 1 ? ', la riga di M' : ', le righe di M') +
         ', con i parametri portati a destra:'));
       var m = ridotto.righe.map(function (i) {
         return ridotto.colonne.map(function (j) { return a[i][j]; });
       });
       var celle = m.map(function (riga) { return riga.map(function (v) { return tex(v); }); });
-      var incognite = ridotto.colonne.map(function (j) { return ['x_{' + j + '}']; });
+      var incognite = ridotto.colonne.map(function (j) { return [N.incognitaTex(j)]; });
       lista.push(formula('ridotto', matrice(celle, 'bmatrix') + matrice(incognite, 'bmatrix') + ' = ' +
         matrice(ridotto.termini_noti.map(function (t) { return [lineare(t)]; }), 'bmatrix', 0) +
         ',\\qquad ' + nomi.join(',\\ ')));
@@ -213,11 +225,11 @@ var Svolgimento = (function () {
           return riga.map(function (v, j) { return j === c ? ridotto.termini_noti[i] : v; });
         });
         lista.push(formula('Dridotto' + dk.incognita,
-          determinante('D_{' + dk.incognita + '}', conTermini, dk, c)));
+          determinante(N.determinanteTex(dk.incognita), conTermini, dk, c, N)));
       });
       ridotto.Dk.forEach(function (dk) {
         var k = dk.incognita;
-        lista.push(formula('xridotto' + k, 'x_{' + k + '} = \\frac{D_{' + k + '}}{D} = \\frac{' +
+        lista.push(formula('xridotto' + k, N.incognitaTex(k) + ' = \\frac{' + N.determinanteTex(k) + '}{D} = \\frac{' +
           lineare(dk.valore) + '}{' + tex(ridotto.D, true) + '} = ' + lineare(g.espressioni[k])));
       });
     } else {
@@ -225,7 +237,7 @@ var Svolgimento = (function () {
     }
     lista.push(titolo('Le soluzioni'));
     g.espressioni.forEach(function (e, k) {
-      lista.push(formula('generale' + k, 'x_{' + k + '} = ' + lineare(e)));
+      lista.push(formula('generale' + k, N.incognitaTex(k) + ' = ' + lineare(e)));
     });
     var nomiTesto = g.parametri.map(function (par, j) { return p <= 3 ? 'tsu'.charAt(j) : 't' + (j + 1); });
     lista.push(testo('per ogni valore reale di ' + (p === 1 ? nomiTesto[0] :
@@ -282,7 +294,7 @@ var Svolgimento = (function () {
   }
 
   // Each critical value's ranks and, when indeterminate, its solutions.
-  function casi(d, l) {
+  function casi(d, l, N) {
     var lista = [];
     d.casi.forEach(function (c) {
       var r = V.leggibile(c.k);
@@ -297,7 +309,7 @@ var Svolgimento = (function () {
       var p = g.parametri.length;
       lista.push(testo('Il sistema è indeterminato: \u221e' + apice(p) + ' soluzioni.'));
       g.espressioni.forEach(function (e, i) {
-        lista.push(formula('generale' + r + '_' + i, 'x_{' + i + '} = ' + lineare(e)));
+        lista.push(formula('generale' + r + '_' + i, N.incognitaTex(i) + ' = ' + lineare(e)));
       });
       var nomiTesto = g.parametri.map(function (par, j) { return p <= 3 ? 'tsu'.charAt(j) : 't' + (j + 1); });
       lista.push(testo('per ogni valore reale di ' + elenco(nomiTesto, 'e') + '.'));
@@ -307,14 +319,15 @@ var Svolgimento = (function () {
 
   // D(k) zero for every k: the generic ranks and their minor, the values
   // where they may change, the answer elsewhere, each of those values.
-  function nullo(o, l, D) {
+  function nullo(o, l, D, N) {
     var d = o.discussione;
     var lista = [testo(D + ' = 0 per ogni ' + l + ': la regola di Cramer non si applica ' +
       'all\u2019intero sistema. Per ' + l + ' generico rango(A) = ' + d.ranghi.A +
       ' e rango(A|b) = ' + d.ranghi.Ab + (d.minore ? (d.minore.righe.length === 1 ?
-      ', dal minore M della riga ' + d.minore.righe[0] + ' e della colonna ' + d.minore.colonne[0] :
-      ', dal minore M delle righe ' + d.minore.righe.join(', ') + ' e delle colonne ' +
-      d.minore.colonne.join(', ')) + ' di A:' : '.'))];
+      ', dal minore M della riga ' + N.indice(d.minore.righe[0]) + ' e della colonna ' +
+      N.indice(d.minore.colonne[0]) :
+      ', dal minore M delle righe ' + d.minore.righe.map(N.indice).join(', ') + ' e delle colonne ' +
+      d.minore.colonne.map(N.indice).join(', ')) + ' di A:' : '.'))];
     if (d.minore) lista.push(formula('M', 'M(' + l + ') = ' + polinomio(d.minore.valore, l)));
     if (d.fuori_portata) {
       lista.push(testo('I valori in cui i ranghi possono cambiare non si trovano in modo esatto: ' +
@@ -347,17 +360,17 @@ var Svolgimento = (function () {
           parti.push((parti.length ? (meno ? ' - ' : ' + ') : (meno ? '-' : '')) + coefficiente +
             parametro(t, p));
         });
-        lista.push(formula('generica' + i, 'x_{' + i + '} = ' + (parti.join('') || '0')));
+        lista.push(formula('generica' + i, N.incognitaTex(i) + ' = ' + (parti.join('') || '0')));
       });
       var nomiTesto = g.parametri.map(function (par, j) { return p <= 3 ? 'tsu'.charAt(j) : 't' + (j + 1); });
       lista.push(testo('per ogni valore reale di ' + elenco(nomiTesto, 'e') + '.'));
     }
-    return lista.concat(casi(d, l));
+    return lista.concat(casi(d, l, N));
   }
 
   // A system with a parameter: D(k) factored, the critical values, the
   // unknowns for every other value, each critical value's case.
-  function parametrico(o, passi) {
+  function parametrico(o, passi, N) {
     var l = o.parametro;
     var n = o.n;
     var d = o.discussione;
@@ -370,7 +383,7 @@ var Svolgimento = (function () {
       return riga.map(function (cella) { return polinomio(cella.letto, l); });
     });
     var incognite = [];
-    for (var k = 0; k < n; ++k) incognite.push(['x_{' + k + '}']);
+    for (var k = 0; k < n; ++k) incognite.push([N.incognitaTex(k)]);
     lista.push(titolo('Il sistema, al variare di ' + l));
     lista.push(formula('sistema', matrice(celle, 'bmatrix') + matrice(incognite, 'bmatrix') + ' = ' +
       matrice(o.b.map(function (cella) { return [polinomio(cella.letto, l)]; }), 'bmatrix', 0)));
@@ -385,7 +398,7 @@ var Svolgimento = (function () {
       if (scomposto !== valore) passiD.push(scomposto);
     }
     lista.push(formula('D', passiD.join(' = ')));
-    if (d.identicamente_nullo) return lista.concat(nullo(o, l, D));
+    if (d.identicamente_nullo) return lista.concat(nullo(o, l, D, N));
     if (d.fuori_portata) {
       lista.push(testo('I coefficienti di ' + D + ' sono troppo grandi, o i suoi zeri troppo ' +
         'vicini, per trovarne gli zeri in modo esatto: la discussione non si svolge.'));
@@ -406,14 +419,14 @@ var Svolgimento = (function () {
       'Per ' + l + ' \u2260 ' + critici.concat(d.altri_zeri.length > 0 ? ['gli altri zeri di ' + D] : [])
         .join(', ') + ': il sistema è determinato'));
     d.frazioni.forEach(function (f, i) {
-      var passaggi = 'x_{' + i + '} = ';
+      var passaggi = N.incognitaTex(i) + ' = ';
       if (passi) {
-        passaggi += '\\frac{D_{' + i + '}(' + l + ')}{' + D + '} = \\frac{' + polinomio(d.Dk[i], l) +
+        passaggi += '\\frac{' + N.determinanteTex(i) + '(' + l + ')}{' + D + '} = \\frac{' + polinomio(d.Dk[i], l) +
           '}{' + valore + '} = ';
       }
       lista.push(formula('x' + i, passaggi + frazionePolinomi(f, l)));
     });
-    lista = lista.concat(casi(d, l));
+    lista = lista.concat(casi(d, l, N));
     return lista;
   }
 
@@ -423,25 +436,27 @@ var Svolgimento = (function () {
     memoria_insufficiente: 'La memoria non basta per un sistema di questa dimensione.',
   };
 
-  // What to show for one object: a list of { tipo: 'titolo' | 'testo',
-  // testo } and { tipo: 'formula', nome, tex }. Without `passi` (the
-  // "Soluzione svolta" switch off) only the system and its answer.
-  function blocchi(o, passi) {
+  // A cell of the system as it was typed (0,7 stays 0,7, 1e3 stays 1e3),
+  // when the text is a number this page writes; else as the program read it.
+  function scritto(cella) {
+    var t = cella.scritto.trim().replace(',', '.');
+    return INTERO_O_FRAZIONE.test(t) || DECIMALE.test(t) ? tex(t) : tex(cella.letto);
+  }
+
+  // A system's working: the system, D, each D_k and the unknowns with their
+  // check; or the ranks and the general solution when D = 0.
+  function risolto(o, passi, N) {
     var lista = [];
-    if (o.esito === 'errore') {
-      lista.push(testo(ERRORI[o.motivo] || 'Il sistema non è stato risolto.'));
-      return lista;
-    }
-    if (o.modo === 'parametrico') return parametrico(o, passi);
     var n = o.n;
     var a = letti(o.A);
     var b = o.b.map(function (cella) { return cella.letto; });
     var incognite = [];
-    for (var k = 0; k < n; ++k) incognite.push(['x_{' + k + '}']);
-    var valori = a.map(function (riga) { return riga.map(function (v) { return tex(v); }); });
+    for (var k = 0; k < n; ++k) incognite.push([N.incognitaTex(k)]);
+    var comeScritto = function (cella) { return N.programma ? tex(cella.letto) : scritto(cella); };
+    var valori = o.A.map(function (riga) { return riga.map(comeScritto); });
     lista.push(titolo('Il sistema'));
     lista.push(formula('sistema', matrice(valori, 'bmatrix') + matrice(incognite, 'bmatrix') +
-      ' = ' + matrice(b.map(function (v) { return [tex(v)]; }), 'bmatrix', 0)));
+      ' = ' + matrice(o.b.map(function (cella) { return [comeScritto(cella)]; }), 'bmatrix', 0)));
 
     if (o.esito === 'valore_fuori_intervallo') {
       lista.push(testo('Un valore inserito esce dall\u2019intervallo dei numeri reali: ' +
@@ -460,7 +475,9 @@ var Svolgimento = (function () {
     if (!passi) {
       if (o.esito === 'una_soluzione') {
         lista.push(titolo(n === 1 ? 'L\u2019incognita' : 'Le incognite'));
-        for (k = 0; k < n; ++k) lista.push(formula('x' + k, 'x_{' + k + '} = ' + tex(o.incognite[k])));
+        for (k = 0; k < n; ++k) {
+          lista.push(formula('x' + k, N.incognitaTex(k) + uguale(o.incognite[k], N) + tex(o.incognite[k])));
+        }
       } else {
         lista.push(testo(o.esito === 'nessuna_soluzione' ? 'Il sistema non ha soluzioni.' :
           'Il sistema ha infinite soluzioni.'));
@@ -469,13 +486,13 @@ var Svolgimento = (function () {
     }
 
     lista.push(titolo(n === 1 ? 'Il determinante' : 'Il determinante, sviluppato lungo la prima riga'));
-    lista.push(formula('D', determinante('D', a, o.D)));
+    lista.push(formula('D', determinante('D', a, o.D, undefined, N)));
     if (o.esito !== 'una_soluzione') {
       var r = o.ranghi;
       lista.push(testo('D = 0: la regola di Cramer non si applica all\u2019intero sistema. ' +
         'Per il teorema di Rouché-Capelli decidono i ranghi, trovati con i minori orlati ' +
         '(teorema di Kronecker).'));
-      if (r.orlati) lista = lista.concat(minori(r, a, b, n));
+      if (r.orlati) lista = lista.concat(minori(r, a, b, n, N));
       lista.push(formula('ranghi', '\\operatorname{rango}(A) = ' + r.A +
         ',\\qquad \\operatorname{rango}(A|b) = ' + r.Ab));
       var libere = n - r.A;
@@ -483,19 +500,20 @@ var Svolgimento = (function () {
         'Il sistema è impossibile: rango(A) < rango(A|b). Non ha soluzioni.' :
         'Il sistema è indeterminato: \u221e' + apice(libere) + ' soluzioni, ' + libere +
         (libere === 1 ? ' incognita libera.' : ' incognite libere.')));
-      if (o.soluzione_generale) lista = lista.concat(generale(o.soluzione_generale, a, n));
+      if (o.soluzione_generale) lista = lista.concat(generale(o.soluzione_generale, a, n, N));
       return lista;
     }
     lista.push(testo('D è diverso da 0: il sistema è determinato, con una sola soluzione.'));
 
     for (k = 0; k < n; ++k) {
-      lista.push(titolo('A' + k + ': A con la colonna ' + k + ' sostituita dai termini noti'));
-      lista.push(formula('D' + k, determinante('D_{' + k + '}', conNoti(a, b, k), o.Dk[k], k)));
+      lista.push(titolo(N.matrice(k) + ': A con ' + N.colonna(k) + ' sostituita dai termini noti'));
+      lista.push(formula('D' + k, determinante(N.determinanteTex(k), conNoti(a, b, k), o.Dk[k], k, N)));
     }
     lista.push(titolo('Le incognite'));
     for (k = 0; k < n; ++k) {
-      lista.push(formula('x' + k, 'x_{' + k + '} = \\frac{D_{' + k + '}}{D} = \\frac{' +
-        tex(o.Dk[k].valore, true) + '}{' + tex(o.D.valore, true) + '} = ' + tex(o.incognite[k])));
+      lista.push(formula('x' + k, N.incognitaTex(k) + ' = \\frac{' + N.determinanteTex(k) +
+        '}{D} = \\frac{' + tex(o.Dk[k].valore, true) + '}{' + tex(o.D.valore, true) + '}' +
+        uguale(o.incognite[k], N) + tex(o.incognite[k])));
     }
 
     lista.push(titolo('Verifica, con la soluzione sostituita nelle equazioni'));
@@ -505,21 +523,52 @@ var Svolgimento = (function () {
       var membro = a[i].map(function (cella, j) {
         return (j === 0 ? '' : '+ ') + '{' + fattore(cella) + '\\cdot ' + fattore(o.incognite[j]) + '}';
       }).join(' ');
-      var resto = esatto && V.zero(v.residuo) ? ' = b_{' + i + '}' :
-        ';\\quad b_{' + i + '} = ' + tex(b[i]) + ',\\ \\text{residuo } ' + tex(v.residuo);
-      lista.push(formula('verifica' + i, membro + ' = ' + tex(v.valore) + resto));
+      var resto = esatto && V.zero(v.residuo) ? ' = ' + N.notoTex(i) :
+        ';\\quad ' + N.notoTex(i) + ' = ' + tex(b[i]) + ',\\ \\text{residuo } ' +
+        (!N.programma && arrotondamento(a[i], o.incognite, b[i], v.residuo) ? '\\approx 0' :
+          tex(v.residuo));
+      lista.push(formula('verifica' + i, membro + uguale(v.valore, N) + tex(v.valore) + resto));
     });
     if (esatto) lista.push(testo('Ogni equazione è soddisfatta esattamente.'));
     return lista;
   }
 
+  // A real residual, not zero, no larger than the rounding of the
+  // equation's sum can make: 2(n + 1) units in the last place of the sum of
+  // its terms' sizes.
+  function arrotondamento(riga, x, noto, residuo) {
+    var somma = Math.abs(V.numero(noto));
+    riga.forEach(function (c, j) { somma += Math.abs(V.numero(c) * V.numero(x[j])); });
+    var r = Math.abs(V.numero(residuo));
+    return isFinite(somma) && r > 0 && r <= 2 * (riga.length + 1) * Math.pow(2, -53) * somma;
+  }
+
+  // The list in the notation's numbers: decimal commas in TeX and in text.
+  function inNotazione(lista, N) {
+    return lista.map(function (blocco) {
+      return blocco.tipo === 'formula' ? formula(blocco.nome, N.tex(blocco.tex)) :
+        { tipo: blocco.tipo, testo: N.numero(blocco.testo) };
+    });
+  }
+
+  // What to show for one object: a list of { tipo: 'titolo' | 'testo',
+  // testo } and { tipo: 'formula', nome, tex }. Without `passi` (the
+  // "Soluzione svolta" switch off) only the system and its answer; with
+  // `programma` in the terminal's notation, else in a textbook's.
+  function blocchi(o, passi, programma) {
+    var N = Nomi.nomi(o.n, Boolean(programma));
+    if (o.esito === 'errore') return [testo(ERRORI[o.motivo] || 'Il sistema non è stato risolto.')];
+    return inNotazione(o.modo === 'parametrico' ? parametrico(o, passi, N) : risolto(o, passi, N), N);
+  }
+
   // The object's solution in `contenitore`, typeset by `katex` a few
   // formulas at a time, between which the page answers; `fatto` is called
-  // once all show. Returns what stops it, for a newer object.
-  function mostra(contenitore, o, passi, katex, fatto) {
+  // once all show; `programma` as for blocchi(). Returns what stops it, for
+  // a newer object.
+  function mostra(contenitore, o, passi, katex, fatto, programma) {
     var documento = contenitore.ownerDocument;
     var formule = [];
-    var figli = blocchi(o, passi).map(function (blocco) {
+    var figli = blocchi(o, passi, programma).map(function (blocco) {
       var elemento;
       if (blocco.tipo === 'titolo') {
         elemento = documento.createElement('h3');
