@@ -70,7 +70,7 @@ function visibile(html) {
 
 // Exact fractions of BigInt, enough for the minors' determinants.
 function frazione(testo) {
-  const m = /^(-?)(?:\\frac\{(\d+)\}\{(\d+)\}|(\d+))$/.exec(testo);
+  const m = /^(-?)(?:\\d?frac\{(\d+)\}\{(\d+)\}|(\d+))$/.exec(testo);
   if (!m) return null;
   const p = BigInt(m[2] || m[4]) * (m[1] ? -1n : 1n);
   return [p, BigInt(m[3] || 1)];
@@ -95,7 +95,7 @@ function controllaMinori(formula, sviluppo, dove) {
   const blocchi = [...formula.matchAll(/\\begin\{vmatrix\}(.*?)\\end\{vmatrix\}/g)].slice(1);
   verifica(blocchi.length === sviluppo.termini.length, dove + ': ' + blocchi.length + ' minors shown');
   blocchi.forEach((blocco, c) => {
-    const righe = blocco[1].split(' \\\\ ').map((riga) => riga.split(' & ').map((cella) =>
+    const righe = blocco[1].split(/ \\\\(?:\[6pt\])? /).map((riga) => riga.split(' & ').map((cella) =>
       frazione(cella.replace(/^\\textcolor\{[^}]*\}\{(.*)\}$/, '$1'))));
     const atteso = frazione(Svolgimento.tex(sviluppo.termini[c].minore));
     const quadrata = righe.every((riga) => riga.length === righe.length && riga.every(Boolean));
@@ -245,6 +245,11 @@ function controlla(o, dove) {
   }
   verifica(!Object.values(programmaF).some((t) => t.includes('\\approx') || t.includes('{,}')),
     'the program\'s notation has no ≈ and no decimal comma');
+  // A 3x3's minors worked as ad - bc, each from its own entries.
+  const [tre] = await oggettiJson(programma, ['--esatto'], '3 2 1 0 1 3 2 0 1 4 1 1 1 0'.split(' '));
+  const d3 = tex(Svolgimento.blocchi(tre, true)).D;
+  verifica(['\\left(3\\cdot 4 - 2\\cdot 1\\right)', '\\left(1\\cdot 4 - 2\\cdot 0\\right)',
+    '\\left(1\\cdot 1 - 3\\cdot 0\\right)'].every((parte) => d3.includes(parte)), 'the minors as ad - bc: ' + d3);
   // Beyond three unknowns x₁ … xₙ and D₁ … Dₙ; rows counted from 1.
   const [quattro] = await oggettiJson(programma, ['--esatto'],
     '4 2 -1 0 3 1 1 1 1 0 2 -1 1 3 0 1 -2 1 2 3 4 0'.split(' '));

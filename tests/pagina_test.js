@@ -305,6 +305,9 @@ async function griglia3x3(page) {
   await attendiSoluzione(page, soluzioni);
   await fotografa(page, 'pagina-griglia.png');
   await verificaFormule3x3(page, ['3'].concat(valori));
+  // The slider of k belongs to a 2x2 with a parameter only.
+  const cursore = await page.$eval('#cursore', (e) => getComputedStyle(e).display);
+  verifica(cursore === 'none', 'a 3x3 shows the slider of k: display ' + cursore);
   // «Notazione del programma»: the terminal's names, at once and without
   // solving again; and back.
   const primaDellaNotazione = await testo(page);

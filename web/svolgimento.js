@@ -78,11 +78,13 @@ var Svolgimento = (function () {
   // Rows of TeX between brackets ("bmatrix") or bars ("vmatrix"); `colorata`
   // is the column drawn in the known terms' colour.
   function matrice(righe, ambiente, colorata) {
+    // Rows of full-size fractions apart, so that none touches the next.
+    var frazioni = righe.some(function (riga) { return riga.some(function (c) { return /frac/.test(c); }); });
     return '\\begin{' + ambiente + '}' + righe.map(function (riga) {
       return riga.map(function (cella, j) {
         return j === colorata ? '\\textcolor{' + COLORE_NOTI + '}{' + cella + '}' : cella;
       }).join(' & ');
-    }).join(' \\\\ ') + '\\end{' + ambiente + '}';
+    }).join(frazioni ? ' \\\\[6pt] ' : ' \\\\ ') + '\\end{' + ambiente + '}';
   }
 
   function letti(righe) {
@@ -109,12 +111,14 @@ var Svolgimento = (function () {
   }
 
   // D (or D_k) of the matrix `m` of values: its bars, for n of 3 and 4 the
-  // minors' own bars, the minors' values, the value.
+  // minors' own bars, for n = 3 each minor worked as ad - bc, the minors'
+  // values, the value.
   function determinante(nome, m, sviluppo, colorata, N) {
     var n = m.length;
     var passi = [nome];
     if (n === 1 || !sviluppo.termini) return nome + uguale(sviluppo.valore, N) + tex(sviluppo.valore);
-    var celle = m.map(function (riga) { return riga.map(function (v) { return tex(v); }); });
+    // Fractions at full size: a student copies them from the bars.
+    var celle = m.map(function (riga) { return riga.map(function (v) { return tex(v, true); }); });
     passi.push(matrice(celle, 'vmatrix', colorata));
     if (n >= 3 && n <= 4) {
       passi.push(somma(sviluppo.termini, function (termine, c) {
@@ -124,6 +128,14 @@ var Svolgimento = (function () {
         var colonna = colorata === undefined ? undefined : colorata < c ? colorata :
           colorata > c ? colorata - 1 : -1;
         return matrice(sotto, 'vmatrix', colonna);
+      }));
+    }
+    if (n === 3) {
+      passi.push(somma(sviluppo.termini, function (termine, c) {
+        var resto = [0, 1, 2].filter(function (j) { return j !== c; });
+        var prodotto = function (i, j, k, l) { return fattore(m[i][j]) + '\\cdot ' + fattore(m[k][l]); };
+        return '\\left(' + prodotto(1, resto[0], 2, resto[1]) + ' - ' + prodotto(1, resto[1], 2, resto[0]) +
+          '\\right)';
       }));
     }
     passi.push(somma(sviluppo.termini, function (termine) { return fattore(termine.minore); }));
@@ -440,7 +452,7 @@ var Svolgimento = (function () {
   // when the text is a number this page writes; else as the program read it.
   function scritto(cella) {
     var t = cella.scritto.trim().replace(',', '.');
-    return INTERO_O_FRAZIONE.test(t) || DECIMALE.test(t) ? tex(t) : tex(cella.letto);
+    return INTERO_O_FRAZIONE.test(t) || DECIMALE.test(t) ? tex(t, true) : tex(cella.letto, true);
   }
 
   // A system's working: the system, D, each D_k and the unknowns with their
@@ -452,7 +464,7 @@ var Svolgimento = (function () {
     var b = o.b.map(function (cella) { return cella.letto; });
     var incognite = [];
     for (var k = 0; k < n; ++k) incognite.push([N.incognitaTex(k)]);
-    var comeScritto = function (cella) { return N.programma ? tex(cella.letto) : scritto(cella); };
+    var comeScritto = function (cella) { return N.programma ? tex(cella.letto, true) : scritto(cella); };
     var valori = o.A.map(function (riga) { return riga.map(comeScritto); });
     lista.push(titolo('Il sistema'));
     lista.push(formula('sistema', matrice(valori, 'bmatrix') + matrice(incognite, 'bmatrix') +
