@@ -764,7 +764,17 @@ async function telefono(browser) {
     const colonne = await page.evaluate(() => document.querySelector('.xterm-rows') &&
       document.querySelector('.xterm-helper-textarea') !== null);
     verifica(colonne, 'the phone page has its terminal');
+    // Folded under «Il programma» on a phone; opened, 80 columns at least,
+    // scrolled in its own box.
+    verifica(await page.$eval('#vista-programma', (d) => !d.open), 'on a phone the terminal starts folded');
     await page.screenshot({ path: path.join(cartella, 'pagina-telefono.png') });
+    await page.click('#vista-programma > summary');
+    await page.waitForFunction(() => document.querySelector('#terminale').clientWidth > 0, ATTESA);
+    const aperto = await page.evaluate(() => ({
+      largo: document.documentElement.scrollWidth,
+      righe: document.querySelector('.xterm-rows').textContent.length > 0,
+    }));
+    verifica(aperto.largo <= 390 && aperto.righe, 'the terminal opened on a phone: ' + JSON.stringify(aperto));
     await page.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true });
     await page.select('#dimensione', '10');
     const largo = await page.evaluate(() => document.documentElement.scrollWidth);

@@ -96,6 +96,14 @@
   }
   adatta();
   window.addEventListener('resize', adatta);
+  // On a phone the terminal is folded under «Il programma», below the grid
+  // and the solution; on a wider screen it is always open, beside them.
+  var vista = document.getElementById('vista-programma');
+  var stretto = window.matchMedia('(max-width: 600px)');
+  function piega() { vista.open = !stretto.matches; }
+  piega();
+  stretto.addEventListener('change', piega);
+  vista.addEventListener('toggle', function () { if (vista.open) adatta(); });
   // Tab leaves the terminal, as in the rest of the page.
   terminale.attachCustomKeyEventHandler(function (evento) { return evento.key !== 'Tab'; });
 
