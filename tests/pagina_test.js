@@ -142,6 +142,18 @@ function comeMathml(valore) {
   return m ? m[1] + 'frac(' + m[2] + ',' + m[3] + ')' : testo;
 }
 
+// axe-core's check of the page as it stands: no serious or critical
+// violation of the accessibility rules (WCAG A and AA).
+async function accessibile(page, dove) {
+  await page.addScriptTag({ path: path.resolve(moduli, 'axe-core/axe.min.js') });
+  const violazioni = await page.evaluate(async () => {
+    const esito = await window.axe.run(document, { runOnly: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] });
+    return esito.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
+      .map((v) => v.id + ' (' + v.nodes.map((n) => n.target.join(' ')).slice(0, 3).join(', ') + ')');
+  });
+  verifica(violazioni.length === 0, dove + ': accessibility violations: ' + violazioni.join('; '));
+}
+
 // The picture as drawn: its window and frame, its lines, point and labels.
 async function disegno(page) {
   return page.evaluate(() => {
@@ -225,6 +237,7 @@ async function readme2x2(page) {
   const d = await formula(page, 'D');
   verifica(d && d.mathml.endsWith('=-2'), 'the README system\'s D typeset: ' + (d && d.mathml));
   await fotografa(page, 'pagina-2x2.png');
+  await accessibile(page, 'on a desktop, a 2x2 solved and drawn');
 }
 
 // A folder for the page's downloads, and what it saves there by a click on
@@ -524,6 +537,22 @@ async function lettoreDiSchermo(page) {
     const albero = document.querySelector('.xterm-accessibility');
     return albero && albero.textContent.includes('Inserisci la dimensione');
   }, ATTESA);
+  // A system solved in the mode: the terminal's text for a reader holds the
+  // drawn matrices' values and no box-drawing character; the status says
+  // the answer.
+  await conOpzioni(page, true, false);
+  const soluzioni = await mostrate(page);
+  await incolla(page, 'input[data-riga="0"][data-colonna="0"]', '1 2 5\n3 4 6');
+  await page.click('#risolvi');
+  await attendiSoluzione(page, soluzioni);
+  await page.waitForFunction(() =>
+    document.querySelector('.xterm-accessibility').textContent.includes('residuo'), ATTESA);
+  const letto = await page.$eval('.xterm-accessibility', (e) => e.textContent);
+  verifica(letto.includes('A con la colonna') && !/[\u2500-\u257f]/.test(letto),
+    'the reader\'s terminal text: ' + letto.slice(0, 300));
+  verifica((await testo(page)).includes('\u250c'), 'the session keeps its brackets');
+  const stato = await page.$eval('#svolgimento-stato', (e) => e.textContent);
+  verifica(stato.endsWith('pronta: x = \u22124; y = 4,5.'), 'the answer said: ' + stato);
   await page.click('#lettore');
 }
 
@@ -775,6 +804,7 @@ async function telefono(browser) {
       righe: document.querySelector('.xterm-rows').textContent.length > 0,
     }));
     verifica(aperto.largo <= 390 && aperto.righe, 'the terminal opened on a phone: ' + JSON.stringify(aperto));
+    await accessibile(page, 'on a phone');
     await page.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true });
     await page.select('#dimensione', '10');
     const largo = await page.evaluate(() => document.documentElement.scrollWidth);

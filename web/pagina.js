@@ -131,9 +131,12 @@
   var mostrate = 0;         // worked solutions shown since the page opened
   var fermaFormule = null;  // stops the typesetting under way
 
+  // In the screen-reader mode the brackets' box-drawing characters are
+  // blanks on the screen, so that a reader says the values and the words,
+  // not "box drawings light vertical"; the session keeps them.
   function mostra(testo) {
     sessione += testo;
-    terminale.write(testo);
+    terminale.write(elementi.lettore.checked ? testo.replace(/[\u2500-\u257f]/g, ' ') : testo);
   }
 
   function invia(messaggio) {
@@ -319,7 +322,22 @@
     mostrate += 1;
     elementi.svolgimento.dataset.mostrate = String(mostrate);
     elementi.statoSvolgimento.textContent = o.esito === 'errore' ? '' :
-      'Soluzione del sistema di ' + o.n + (o.n === 1 ? ' incognita' : ' incognite') + ' pronta.';
+      'Soluzione del sistema di ' + o.n + (o.n === 1 ? ' incognita' : ' incognite') + ' pronta' +
+      (verdetto(o) ? ': ' + verdetto(o) : '') + '.';
+  }
+
+  // The answer in a sentence, for a screen reader: the unknowns up to four,
+  // or the case.
+  function verdetto(o) {
+    var N = nomi(o.n);
+    if (o.modo === 'parametrico') return 'la discussione al variare di ' + o.parametro;
+    if (o.esito === 'una_soluzione' && o.n <= 4) {
+      return o.incognite.map(function (x, j) {
+        return N.incognita(j) + ' = ' + N.numero(Valori.leggibile(x));
+      }).join(N.programma ? ', ' : '; ');
+    }
+    return { una_soluzione: 'il sistema è determinato', nessuna_soluzione: 'il sistema è impossibile',
+      infinite_soluzioni: 'il sistema è indeterminato' }[o.esito] || '';
   }
 
   function termina(codice, messaggio) {
