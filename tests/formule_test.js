@@ -106,7 +106,9 @@ function controllaMinori(formula, sviluppo, dove) {
 
 // Typesets each formula of `blocchi`; none may fail or show markup.
 function typeset(blocchi, dove) {
-  for (const b of blocchi.filter((b) => b.tipo === 'formula')) {
+  // The folded blocks' formulas too.
+  const tutte = blocchi.flatMap((b) => b.tipo === 'dettagli' ? b.blocchi : [b]);
+  for (const b of tutte.filter((b) => b.tipo === 'formula')) {
     let html = '';
     try {
       html = katex.renderToString('\\displaystyle ' + b.tex, { throwOnError: true });
@@ -167,6 +169,25 @@ function controlla(o, dove) {
       const formula = (nome) => blocchi.find((b) => b.nome === nome).tex;
       controllaMinori(formula('D'), o.D, dove + ', D');
       o.Dk.forEach((sviluppo, k) => controllaMinori(formula('D' + k), sviluppo, dove + ', D' + k));
+    }
+    if (o.modo === 'esatto' && o.n === 4) {
+      // Each 3x3 minor worked in a folded block: its bars hold the minor
+      // whose determinant (computed here) is the value it ends with.
+      const piegati = blocchi.filter((b) => b.tipo === 'dettagli');
+      verifica(piegati.length === 5, dove + ': ' + piegati.length + ' folded blocks of minors');
+      [['D', o.D]].concat(o.Dk.map((s, k) => ['D' + k, s])).forEach(([chiave, sviluppo]) => {
+        const piegato = piegati.find((p) => p.blocchi[0].nome === chiave + '_M0');
+        sviluppo.termini.forEach((termine, c) => {
+          const f = piegato && piegato.blocchi.find((b) => b.nome === chiave + '_M' + c);
+          const barre = f && /\\begin\{vmatrix\}(.*?)\\end\{vmatrix\}/.exec(f.tex);
+          const righe = barre && barre[1].split(/ \\\\(?:\[6pt\])? /).map((riga) => riga.split(' & ').map((cella) =>
+            frazione(cella.replace(/^\\textcolor\{[^}]*\}\{(.*)\}$/, '$1'))));
+          const atteso = frazione(Svolgimento.tex(termine.minore));
+          verifica(righe && righe.length === 3 && uguali(determinante(righe), atteso) &&
+            f.tex.endsWith('= ' + Svolgimento.tex(termine.minore)),
+            dove + ', ' + chiave + ': minor ' + c + ' worked as ' + (f && f.tex));
+        });
+      });
     }
   } else if (o.esito === 'nessuna_soluzione') {
     verifica(frasi.includes('impossibile') && nomi.includes('ranghi'), dove + ': no solution, not said');

@@ -25,7 +25,9 @@ var Notazione = (function () {
         return programma ? 'x' + j : lettere ? 'xyz'.charAt(j) : 'x' + pedice(j + 1);
       },
       incognitaTex: function (j) { return lettere ? 'xyz'.charAt(j) : 'x_{' + indice(j) + '}'; },
-      // D_k in TeX, A_k as text: named by the unknown of the column replaced.
+      // D_k as text and in TeX, A_k as text: named by the unknown of the
+      // column replaced.
+      determinante: function (k) { return 'D' + (lettere ? perColonna(k) : programma ? k : pedice(k + 1)); },
       determinanteTex: function (k) { return 'D_{' + perColonna(k) + '}'; },
       matrice: function (k) { return 'A' + (lettere ? perColonna(k) : programma ? k : pedice(k + 1)); },
       colonna: function (k) {

@@ -775,6 +775,8 @@
   window.addEventListener('beforeprint', function () {
     elementi.stampa.textContent = sessione;
     document.body.classList.toggle('stampa-soluzione', elementi.formule.childElementCount > 0);
+    // On paper nothing folds: the minors' working is printed too.
+    elementi.formule.querySelectorAll('details').forEach(function (d) { d.open = true; });
   });
 
   // For tests and for whoever scripts the page. mostrato() resolves once the

@@ -110,6 +110,40 @@ var Svolgimento = (function () {
     }).join(' ');
   }
 
+  // For a 3x3 of values m, minor c of its first row as ad - bc.
+  function differenza(m) {
+    return function (termine, c) {
+      var resto = [0, 1, 2].filter(function (j) { return j !== c; });
+      var prodotto = function (i, j, k, l) { return fattore(m[i][j]) + '\\cdot ' + fattore(m[k][l]); };
+      return '\\left(' + prodotto(1, resto[0], 2, resto[1]) + ' - ' + prodotto(1, resto[1], 2, resto[0]) +
+        '\\right)';
+    };
+  }
+
+  // The four 3x3 minors of a 4x4 expansion (of `nome`, its matrix of values
+  // m), each worked as a 3x3 determinant is, to the value the program gave
+  // it: a block that folds, closed at first.
+  function minoriQuattro(nome, chiave, m, sviluppo, colorata, N) {
+    var formule = sviluppo.termini.map(function (termine, c) {
+      var resto = [0, 1, 2, 3].filter(function (j) { return j !== c; });
+      var sotto = m.slice(1).map(function (riga) { return resto.map(function (j) { return riga[j]; }); });
+      var colonna = colorata === undefined ? undefined : resto.indexOf(colorata);
+      var celle = sotto.map(function (riga) { return riga.map(function (v) { return tex(v, true); }); });
+      var prima = sotto[0].map(function (v, t) { return { segno: t % 2 ? -1 : 1, voce: v, minore: true }; });
+      var passi = ['M_{' + N.indice(c) + '}', matrice(celle, 'vmatrix', colonna < 0 ? undefined : colonna),
+        somma(prima, function (x, t) {
+          var due = celle.slice(1).map(function (riga) { return riga.filter(function (v, j) { return j !== t; }); });
+          var dove = colonna === undefined || colonna < 0 ? undefined : colonna < t ? colonna :
+            colonna > t ? colonna - 1 : -1;
+          return matrice(due, 'vmatrix', dove);
+        }),
+        somma(prima, differenza(sotto))];
+      return formula(chiave + '_M' + c, passi.join(' = ') + uguale(termine.minore, N) + tex(termine.minore));
+    });
+    return { tipo: 'dettagli', testo: 'I minori di ' + nome + ', ciascuno sviluppato lungo la prima riga',
+      blocchi: formule };
+  }
+
   // D (or D_k) of the matrix `m` of values: its bars, for n of 3 and 4 the
   // minors' own bars, for n = 3 each minor worked as ad - bc, the minors'
   // values, the value.
@@ -130,14 +164,7 @@ var Svolgimento = (function () {
         return matrice(sotto, 'vmatrix', colonna);
       }));
     }
-    if (n === 3) {
-      passi.push(somma(sviluppo.termini, function (termine, c) {
-        var resto = [0, 1, 2].filter(function (j) { return j !== c; });
-        var prodotto = function (i, j, k, l) { return fattore(m[i][j]) + '\\cdot ' + fattore(m[k][l]); };
-        return '\\left(' + prodotto(1, resto[0], 2, resto[1]) + ' - ' + prodotto(1, resto[1], 2, resto[0]) +
-          '\\right)';
-      }));
-    }
+    if (n === 3) passi.push(somma(sviluppo.termini, differenza(m)));
     passi.push(somma(sviluppo.termini, function (termine) { return fattore(termine.minore); }));
     return passi.join(' = ') + uguale(sviluppo.valore, N) + tex(sviluppo.valore);
   }
@@ -499,6 +526,7 @@ var Svolgimento = (function () {
 
     lista.push(titolo(n === 1 ? 'Il determinante' : 'Il determinante, sviluppato lungo la prima riga'));
     lista.push(formula('D', determinante('D', a, o.D, undefined, N)));
+    if (n === 4 && o.D.termini) lista.push(minoriQuattro('D', 'D', a, o.D, undefined, N));
     if (o.esito !== 'una_soluzione') {
       var r = o.ranghi;
       lista.push(testo('D = 0: la regola di Cramer non si applica all\u2019intero sistema. ' +
@@ -520,6 +548,9 @@ var Svolgimento = (function () {
     for (k = 0; k < n; ++k) {
       lista.push(titolo(N.matrice(k) + ': A con ' + N.colonna(k) + ' sostituita dai termini noti'));
       lista.push(formula('D' + k, determinante(N.determinanteTex(k), conNoti(a, b, k), o.Dk[k], k, N)));
+      if (n === 4 && o.Dk[k].termini) {
+        lista.push(minoriQuattro(N.determinante(k), 'D' + k, conNoti(a, b, k), o.Dk[k], k, N));
+      }
     }
     lista.push(titolo('Le incognite'));
     for (k = 0; k < n; ++k) {
@@ -558,8 +589,10 @@ var Svolgimento = (function () {
   // The list in the notation's numbers: decimal commas in TeX and in text.
   function inNotazione(lista, N) {
     return lista.map(function (blocco) {
-      return blocco.tipo === 'formula' ? formula(blocco.nome, N.tex(blocco.tex)) :
-        { tipo: blocco.tipo, testo: N.numero(blocco.testo) };
+      if (blocco.tipo === 'formula') return formula(blocco.nome, N.tex(blocco.tex));
+      var fatto = { tipo: blocco.tipo, testo: N.numero(blocco.testo) };
+      if (blocco.blocchi) fatto.blocchi = inNotazione(blocco.blocchi, N);
+      return fatto;
     });
   }
 
@@ -580,9 +613,14 @@ var Svolgimento = (function () {
   function mostra(contenitore, o, passi, katex, fatto, programma) {
     var documento = contenitore.ownerDocument;
     var formule = [];
-    var figli = blocchi(o, passi, programma).map(function (blocco) {
+    var elementoDi = function (blocco) {
       var elemento;
-      if (blocco.tipo === 'titolo') {
+      if (blocco.tipo === 'dettagli') {
+        elemento = documento.createElement('details');
+        var sommario = documento.createElement('summary');
+        sommario.textContent = blocco.testo;
+        elemento.append.apply(elemento, [sommario].concat(blocco.blocchi.map(elementoDi)));
+      } else if (blocco.tipo === 'titolo') {
         elemento = documento.createElement('h3');
         elemento.textContent = blocco.testo;
       } else if (blocco.tipo === 'testo') {
@@ -595,7 +633,8 @@ var Svolgimento = (function () {
         formule.push({ elemento: elemento, tex: blocco.tex });
       }
       return elemento;
-    });
+    };
+    var figli = blocchi(o, passi, programma).map(elementoDi);
     contenitore.replaceChildren.apply(contenitore, figli);
     var fermato = false;
     var prossima = 0;
