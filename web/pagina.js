@@ -1,10 +1,9 @@
 // The page: the program runs in a worker (testoLavoratore, the worker's script)
 // and this shows what it writes in the terminal, edits the line being typed as
 // a console does, feeds it the grid's values as it asks for them, and keeps the
-// session's text. A second run of the program, with --json, gets the same
-// lines; each object it writes becomes the worked solution beside the
-// terminal (Svolgimento, Figura). The page never reads, solves or formats a
-// value itself.
+// session's text. The panel (Pannello) gets the same lines for a run of its
+// own, with --json, and shows the worked solution beside the terminal. The
+// page never reads, solves or formats a value itself.
 'use strict';
 (function () {
   // The prompt of the dimension: the grid's values go in after it.
@@ -122,14 +121,8 @@
   var daImmettere = [];     // the grid's values still to be fed
   var richieste = {};       // validations waiting for the worker
   var prossimaRichiesta = 0;
-  // The --json run beside it.
-  var lavoratoreJson = null;
-  var decodificaJson = null;
-  var rigaJson = '';        // the object being written
-  var risposte = [];        // the objects written, one per system
-  var ATTESA = elementi.attesa.textContent;
-  var mostrate = 0;         // worked solutions shown since the page opened
-  var fermaFormule = null;  // stops the typesetting under way
+  // The worked solution beside it, from a --json run of its own.
+  var pannello = Pannello.crea(elementi, urlLavoratore, katex, MASSIMO_N);
 
   // In the screen-reader mode the brackets' box-drawing characters are
   // blanks on the screen, so that a reader says the values and the words,
@@ -146,7 +139,7 @@
   // What both runs read: a line, or the end of the input.
   function inviaIngresso(messaggio) {
     invia(messaggio);
-    if (lavoratoreJson) lavoratoreJson.postMessage(messaggio);
+    pannello.ingresso(messaggio);
   }
 
   // A line as if typed: shown (all of it, or only its end when typed), then sent.
@@ -167,7 +160,7 @@
 
   function avvia() {
     if (lavoratore) lavoratore.terminate();
-    avviaJson();
+    pannello.avvia();
     terminale.reset();
     sessione = '';
     riga = '';
@@ -191,153 +184,6 @@
       if (stato === null) termina(1, 'Il programma si è interrotto per un errore.');
     };
     invia({ tipo: 'avvia', argomenti: argomenti() });
-  }
-
-  // A new run of the program: a new --json run beside it, and the panel
-  // empty until its first system.
-  function avviaJson() {
-    if (lavoratoreJson) lavoratoreJson.terminate();
-    decodificaJson = new TextDecoder('utf-8');
-    rigaJson = '';
-    risposte = [];
-    svuotaPannello(ATTESA);
-    elementi.titoloSvolgimento.textContent = elementi.passi.checked ? 'La soluzione svolta' :
-      'La soluzione';
-    lavoratoreJson = new Worker(urlLavoratore);
-    lavoratoreJson.onmessage = riceviJson;
-    // Its failure costs the panel only; the terminal still has the solution.
-    lavoratoreJson.onerror = function (evento) {
-      evento.preventDefault();
-      svuotaPannello('La soluzione svolta non si può mostrare: il suo calcolo si è interrotto. ' +
-        'Quella del terminale resta valida.');
-    };
-    lavoratoreJson.postMessage({ tipo: 'avvia',
-      argomenti: ['--json'].concat(elementi.esatto.checked ? ['--esatto'] : [],
-        elementi.parametro.checked ? ['-k'] : []) });
-  }
-
-  function svuotaPannello(messaggio) {
-    if (fermaFormule) fermaFormule();
-    fermaFormule = null;
-    elementi.formule.replaceChildren();
-    elementi.figura.hidden = true;
-    elementi.disegno.replaceChildren();
-    elementi.verdettoFigura.textContent = '';
-    elementi.legenda.replaceChildren();
-    elementi.didascalia.textContent = '';
-    elementi.statoSvolgimento.textContent = '';
-    elementi.attesa.textContent = messaggio;
-    elementi.attesa.hidden = false;
-  }
-
-  // One object per line of its standard output; each complete one is shown.
-  function riceviJson(evento) {
-    if (evento.data.tipo !== 'uscita' || evento.data.fd !== 1) return;
-    var righe = (rigaJson + decodificaJson.decode(evento.data.byte, { stream: true })).split('\n');
-    rigaJson = righe.pop();
-    righe.forEach(function (testo) {
-      var oggetto;
-      try {
-        oggetto = JSON.parse(testo);
-      } catch (errore) {
-        return;  // not an object of the program's: nothing to show
-      }
-      risposte.push(oggetto);
-      mostraSoluzione(oggetto);
-    });
-  }
-
-  function mostraSoluzione(o) {
-    if (fermaFormule) fermaFormule();
-    fermaFormule = null;
-    elementi.attesa.hidden = true;
-    var figura = { titolo: '', svg: null, verdetto: null, legenda: [], frase: null };
-    if (o.n > MASSIMO_N && o.esito !== 'errore') {
-      var p = document.createElement('p');
-      p.textContent = 'La soluzione svolta si mostra qui per sistemi fino a ' + MASSIMO_N +
-        ' incognite: quella di questo sistema è nel terminale.';
-      elementi.formule.replaceChildren(p);
-      mostrata(o);
-    } else {
-      fermaFormule = Svolgimento.mostra(elementi.formule, o, elementi.passi.checked, katex,
-        function () { mostrata(o); }, elementi.notazione.checked);
-      // A system with a parameter has no one picture.
-      if (o.modo !== 'parametrico') figura = Figura.disegna(o, elementi.notazione.checked);
-    }
-    // Two equations with k: the picture at a value of k a slider picks,
-    // stopping at each critical value.
-    elementi.cursore.hidden = true;
-    elementi.k.oninput = null;
-    if (o.modo === 'parametrico' && o.n === 2 && o.discussione && !o.discussione.fuori_portata) {
-      var valori = Figura.valoriK(o);
-      var fissa = Figura.finestraParametro(o, valori);
-      var iniziale = valori.findIndex(function (v) { return v.caso >= 0; });
-      if (iniziale < 0) iniziale = Math.floor(valori.length / 2);
-      elementi.k.max = String(valori.length - 1);
-      elementi.k.value = String(iniziale);
-      var scegli = function () {
-        var scelta = valori[Number(elementi.k.value)];
-        elementi.valoreK.textContent = o.parametro + ' = ' + nomi(2).numero(Valori.leggibile(scelta.testo)) +
-          (scelta.caso >= 0 ? ' (valore critico)' : '');
-        elementi.k.setAttribute('aria-valuetext', elementi.valoreK.textContent);
-        mostraFigura(Figura.disegnaParametro(o, scelta, fissa, elementi.notazione.checked));
-      };
-      elementi.k.oninput = scegli;
-      elementi.cursore.hidden = false;
-      scegli();
-      return;
-    }
-    mostraFigura(figura);
-  }
-
-  function mostraFigura(figura) {
-    elementi.titoloFigura.textContent = figura.titolo;
-    elementi.verdettoFigura.textContent = figura.verdetto || '';
-    elementi.verdettoFigura.hidden = !figura.verdetto;
-    elementi.disegno.innerHTML = figura.svg || '';
-    elementi.legenda.replaceChildren.apply(elementi.legenda, figura.legenda.map(function (voce) {
-      var riga = document.createElement('li');
-      var campione = document.createElement('span');
-      campione.className = 'campione' + (voce.tratteggiata ? ' tratteggiata' : '');
-      campione.style.borderTopColor = voce.colore;
-      riga.append(campione);
-      // The equation typeset (its fractions as fractions) for the eye, and
-      // as a sentence for a screen reader.
-      var equazione = document.createElement('span');
-      equazione.setAttribute('aria-hidden', 'true');
-      katex.render(voce.tex, equazione, { throwOnError: false, output: 'html' });
-      var frase = document.createElement('span');
-      frase.className = 'per-lettore';
-      frase.textContent = voce.testo;
-      riga.append(equazione, frase);
-      return riga;
-    }));
-    elementi.didascalia.textContent = figura.frase || '';
-    elementi.figura.hidden = figura.frase === null;
-  }
-
-  // All of a system's solution shows: counted (tests wait on the count) and
-  // said to a screen reader.
-  function mostrata(o) {
-    mostrate += 1;
-    elementi.svolgimento.dataset.mostrate = String(mostrate);
-    elementi.statoSvolgimento.textContent = o.esito === 'errore' ? '' :
-      'Soluzione del sistema di ' + o.n + (o.n === 1 ? ' incognita' : ' incognite') + ' pronta' +
-      (verdetto(o) ? ': ' + verdetto(o) : '') + '.';
-  }
-
-  // The answer in a sentence, for a screen reader: the unknowns up to four,
-  // or the case.
-  function verdetto(o) {
-    var N = nomi(o.n);
-    if (o.modo === 'parametrico') return 'la discussione al variare di ' + o.parametro;
-    if (o.esito === 'una_soluzione' && o.n <= 4) {
-      return o.incognite.map(function (x, j) {
-        return N.incognita(j) + ' = ' + N.numero(Valori.leggibile(x));
-      }).join(N.programma ? ', ' : '; ');
-    }
-    return { una_soluzione: 'il sistema è determinato', nessuna_soluzione: 'il sistema è impossibile',
-      infinite_soluzioni: 'il sistema è indeterminato' }[o.esito] || '';
   }
 
   function termina(codice, messaggio) {
@@ -486,21 +332,16 @@
   // fills the grid from the cell it is pasted into; pasted into the first
   // cell, a block of n rows of n + 1 values sets n too.
   function incolla(evento) {
-    var testo = (evento.clipboardData || window.clipboardData).getData('text');
-    var linee = testo.replace(/\r\n?/g, '\n').split('\n')
-      .map(function (r) { return r.trim(); })
-      .filter(function (r) { return r !== ''; });
-    if (linee.length === 0) return;
-    var sistema = equazioni(linee);
-    if (sistema && sistema.errore) {
-      evento.preventDefault();
-      elementi.errori.textContent = sistema.errore + ' Non è stato incollato nulla.';
+    var letto = Incolla.leggi((evento.clipboardData || window.clipboardData).getData('text'));
+    // Nothing, or a single value: the browser pastes it into the cell as typed.
+    if (letto === null) return;
+    evento.preventDefault();
+    if (letto.errore) {
+      elementi.errori.textContent = letto.errore + ' Non è stato incollato nulla.';
       return;
     }
-    var righe = sistema || linee.map(function (r) { return r.split(/\s*[\t;]\s*|\s+/); });
-    // A single value: the browser pastes it into the cell as typed.
-    if (!sistema && righe.length === 1 && righe[0].length === 1) return;
-    evento.preventDefault();
+    var righe = letto.righe;
+    var sistema = letto.equazioni;
     // Equations fill the grid from its first cell, whatever cell took them.
     var i0 = sistema ? 0 : Number(this.dataset.riga);
     var j0 = sistema ? 0 : Number(this.dataset.colonna);
@@ -526,61 +367,6 @@
           c.removeAttribute('aria-invalid');
         }
       });
-    });
-  }
-
-  // Textbook equations pasted ("2x + 3y = 5", "x − y = 1", "3x − z = 0"):
-  // the coefficients of x, y, z, t (or x₁, x1, x_1 …) and the known term of
-  // each, as the texts they were written with; a missing unknown 0, a lone
-  // sign 1. Null when the lines are not equations; { errore } when they are
-  // but the grid cannot take them as they stand.
-  var PEDICI = '₀₁₂₃₄₅₆₇₈₉';
-  var LETTERE = 'xyzt';
-  function equazioni(righe) {
-    if (!righe.every(function (r) { return r.indexOf('=') > 0 && /[a-z]/i.test(r); })) return null;
-    var sistemi = [];
-    var massimo = -1;
-    for (var r = 0; r < righe.length; ++r) {
-      var riga = righe[r].replace(/[\u2212\u2013]/g, '-').replace(/[·*×]/g, '');
-      var lati = riga.split('=');
-      if (lati.length !== 2 || /[a-z]/i.test(lati[1])) {
-        return { errore: 'Nell\u2019equazione «' + righe[r] + '» le incognite stanno a sinistra di un solo =.' };
-      }
-      var termini = lati[0].replace(/\s+/g, '').match(/[+-]?[^+-]+/g) || [];
-      var coefficienti = {};
-      for (var k = 0; k < termini.length; ++k) {
-        var m = /^([+-]?)([0-9.,/eE]*)([a-z])(?:_?([0-9]+)|([₀-₉]+))?$/i.exec(termini[k]);
-        if (!m && /^[+-]?[0-9.,/eE]+$/.test(termini[k])) {
-          return { errore: 'Nell\u2019equazione «' + righe[r] + '» il termine «' + termini[k] +
-            '» non ha incognite: va portato a destra dell\u2019=.' };
-        }
-        if (!m) return { errore: 'Nell\u2019equazione «' + righe[r] + '» non leggo il termine «' + termini[k] + '».' };
-        var indice;
-        if (m[4] || m[5]) {
-          var cifre = m[4] || m[5].split('').map(function (c) { return String(PEDICI.indexOf(c)); }).join('');
-          indice = Number(cifre) - 1;
-        } else {
-          indice = LETTERE.indexOf(m[3].toLowerCase());
-        }
-        if (indice < 0) return { errore: 'Le incognite si scrivono x, y, z, t oppure x₁, x₂, …: non «' + m[3] + '».' };
-        if (indice in coefficienti) {
-          return { errore: 'Nell\u2019equazione «' + righe[r] + '» un\u2019incognita compare due volte: sommala prima.' };
-        }
-        coefficienti[indice] = m[1] === '-' ? (m[2] === '' ? '-1' : '-' + m[2]) : (m[2] === '' ? '1' : m[2]);
-        massimo = Math.max(massimo, indice);
-      }
-      sistemi.push({ coefficienti: coefficienti, noto: lati[1].trim() });
-    }
-    var n = massimo + 1;
-    if (n !== righe.length) {
-      return { errore: 'Il sistema incollato ha ' + righe.length + (righe.length === 1 ? ' equazione e ' : ' equazioni e ') +
-        n + (n === 1 ? ' incognita' : ' incognite') + ': serve un sistema quadrato.' };
-    }
-    return sistemi.map(function (e) {
-      var valori = [];
-      for (var j = 0; j < n; ++j) valori.push(j in e.coefficienti ? e.coefficienti[j] : '0');
-      valori.push(e.noto);
-      return valori;
     });
   }
 
@@ -724,7 +510,7 @@
   // labels and the last solution shown, without solving again.
   elementi.notazione.addEventListener('change', function () {
     disegnaGriglia();
-    if (risposte.length > 0) mostraSoluzione(risposte[risposte.length - 1]);
+    pannello.ridisegna();
   });
   elementi.lettore.addEventListener('change', function () {
     terminale.options.screenReaderMode = elementi.lettore.checked;
@@ -762,13 +548,13 @@
   }
 
   elementi.salvaSoluzione.addEventListener('click', function () {
-    var pannello = document.getElementById('svolgimento').cloneNode(true);
-    pannello.querySelectorAll('#svolgimento-attesa, #svolgimento-stato').forEach(function (e) {
+    var copia = document.getElementById('svolgimento').cloneNode(true);
+    copia.querySelectorAll('#svolgimento-attesa, #svolgimento-stato').forEach(function (e) {
       e.remove();
     });
-    pannello.querySelectorAll('[id]').forEach(function (e) { e.removeAttribute('id'); });
-    pannello.removeAttribute('aria-labelledby');
-    scarica(paginaDi('cramer: la soluzione svolta', pannello.innerHTML), 'text/html;charset=utf-8',
+    copia.querySelectorAll('[id]').forEach(function (e) { e.removeAttribute('id'); });
+    copia.removeAttribute('aria-labelledby');
+    scarica(paginaDi('cramer: la soluzione svolta', copia.innerHTML), 'text/html;charset=utf-8',
       'cramer-soluzione.html');
   });
   // Printed: the worked solution once there is one, else the session's text.
@@ -783,7 +569,7 @@
   // terminal has drawn all that the session holds so far.
   window.cramer = {
     testo: function () { return sessione; },
-    risposte: function () { return risposte; },
+    risposte: function () { return pannello.risposte(); },
     stato: function () { return stato; },
     mostrato: function () {
       return new Promise(function (fatto) {

@@ -1,0 +1,182 @@
+// The panel beside the terminal: a second run of the program, with --json,
+// reads every line the terminal's run reads, and each object it writes
+// becomes the worked solution typeset (Svolgimento) and its picture
+// (Figura). The panel owns that run and what it shows.
+'use strict';
+var Pannello = (function () {
+  // The panel in the page's `elementi`, its runs made from the worker's
+  // script at `urlLavoratore`; systems above `massimoN` unknowns are worked
+  // in the terminal only.
+  function crea(elementi, urlLavoratore, katex, massimoN) {
+    var MASSIMO_N = massimoN;
+    var ATTESA = elementi.attesa.textContent;
+    var corsa = null;         // the --json run: its worker, decoder, line, objects
+    var mostrate = 0;         // worked solutions shown since the page opened
+    var fermaFormule = null;  // stops the typesetting under way
+
+    // The names and numbers of the notation the switch picks.
+    function nomi(n) {
+      return Notazione.nomi(n, elementi.notazione.checked);
+    }
+
+    // A new run of the program: a new --json run beside it, and the panel
+    // empty until its first system.
+    function avvia() {
+      if (corsa) corsa.lavoratore.terminate();
+      var questa = { lavoratore: new Worker(urlLavoratore), decodifica: new TextDecoder('utf-8'),
+        riga: '', risposte: [] };
+      corsa = questa;
+      svuotaPannello(ATTESA);
+      elementi.titoloSvolgimento.textContent = elementi.passi.checked ? 'La soluzione svolta' :
+        'La soluzione';
+      questa.lavoratore.onmessage = function (evento) { ricevi(questa, evento); };
+      // Its failure costs the panel only; the terminal still has the solution.
+      questa.lavoratore.onerror = function (evento) {
+        evento.preventDefault();
+        svuotaPannello('La soluzione svolta non si può mostrare: il suo calcolo si è interrotto. ' +
+          'Quella del terminale resta valida.');
+      };
+      questa.lavoratore.postMessage({ tipo: 'avvia',
+        argomenti: ['--json'].concat(elementi.esatto.checked ? ['--esatto'] : [],
+          elementi.parametro.checked ? ['-k'] : []) });
+    }
+
+    function svuotaPannello(messaggio) {
+      if (fermaFormule) fermaFormule();
+      fermaFormule = null;
+      elementi.formule.replaceChildren();
+      elementi.figura.hidden = true;
+      elementi.disegno.replaceChildren();
+      elementi.verdettoFigura.textContent = '';
+      elementi.legenda.replaceChildren();
+      elementi.didascalia.textContent = '';
+      elementi.statoSvolgimento.textContent = '';
+      elementi.attesa.textContent = messaggio;
+      elementi.attesa.hidden = false;
+    }
+
+    // One object per line of its standard output; each complete one is shown.
+    function ricevi(questa, evento) {
+      if (evento.data.tipo !== 'uscita' || evento.data.fd !== 1) return;
+      var righe = (questa.riga + questa.decodifica.decode(evento.data.byte, { stream: true })).split('\n');
+      questa.riga = righe.pop();
+      righe.forEach(function (testo) {
+        var oggetto;
+        try {
+          oggetto = JSON.parse(testo);
+        } catch (errore) {
+          return;  // not an object of the program's: nothing to show
+        }
+        questa.risposte.push(oggetto);
+        mostraSoluzione(oggetto);
+      });
+    }
+
+    function mostraSoluzione(o) {
+      if (fermaFormule) fermaFormule();
+      fermaFormule = null;
+      elementi.attesa.hidden = true;
+      var figura = { titolo: '', svg: null, verdetto: null, legenda: [], frase: null };
+      if (o.n > MASSIMO_N && o.esito !== 'errore') {
+        var p = document.createElement('p');
+        p.textContent = 'La soluzione svolta si mostra qui per sistemi fino a ' + MASSIMO_N +
+          ' incognite: quella di questo sistema è nel terminale.';
+        elementi.formule.replaceChildren(p);
+        mostrata(o);
+      } else {
+        fermaFormule = Svolgimento.mostra(elementi.formule, o, elementi.passi.checked, katex,
+          function () { mostrata(o); }, elementi.notazione.checked);
+        // A system with a parameter has no one picture.
+        if (o.modo !== 'parametrico') figura = Figura.disegna(o, elementi.notazione.checked);
+      }
+      // Two equations with k: the picture at a value of k a slider picks,
+      // stopping at each critical value.
+      elementi.cursore.hidden = true;
+      elementi.k.oninput = null;
+      if (o.modo === 'parametrico' && o.n === 2 && o.discussione && !o.discussione.fuori_portata) {
+        var valori = Figura.valoriK(o);
+        var fissa = Figura.finestraParametro(o, valori);
+        var iniziale = valori.findIndex(function (v) { return v.caso >= 0; });
+        if (iniziale < 0) iniziale = Math.floor(valori.length / 2);
+        elementi.k.max = String(valori.length - 1);
+        elementi.k.value = String(iniziale);
+        var scegli = function () {
+          var scelta = valori[Number(elementi.k.value)];
+          elementi.valoreK.textContent = o.parametro + ' = ' + nomi(2).numero(Valori.leggibile(scelta.testo)) +
+            (scelta.caso >= 0 ? ' (valore critico)' : '');
+          elementi.k.setAttribute('aria-valuetext', elementi.valoreK.textContent);
+          mostraFigura(Figura.disegnaParametro(o, scelta, fissa, elementi.notazione.checked));
+        };
+        elementi.k.oninput = scegli;
+        elementi.cursore.hidden = false;
+        scegli();
+        return;
+      }
+      mostraFigura(figura);
+    }
+
+    function mostraFigura(figura) {
+      elementi.titoloFigura.textContent = figura.titolo;
+      elementi.verdettoFigura.textContent = figura.verdetto || '';
+      elementi.verdettoFigura.hidden = !figura.verdetto;
+      elementi.disegno.innerHTML = figura.svg || '';
+      elementi.legenda.replaceChildren.apply(elementi.legenda, figura.legenda.map(function (voce) {
+        var riga = document.createElement('li');
+        var campione = document.createElement('span');
+        campione.className = 'campione' + (voce.tratteggiata ? ' tratteggiata' : '');
+        campione.style.borderTopColor = voce.colore;
+        riga.append(campione);
+        // The equation typeset (its fractions as fractions) for the eye, and
+        // as a sentence for a screen reader.
+        var equazione = document.createElement('span');
+        equazione.setAttribute('aria-hidden', 'true');
+        katex.render(voce.tex, equazione, { throwOnError: false, output: 'html' });
+        var frase = document.createElement('span');
+        frase.className = 'per-lettore';
+        frase.textContent = voce.testo;
+        riga.append(equazione, frase);
+        return riga;
+      }));
+      elementi.didascalia.textContent = figura.frase || '';
+      elementi.figura.hidden = figura.frase === null;
+    }
+
+    // All of a system's solution shows: counted (tests wait on the count) and
+    // said to a screen reader.
+    function mostrata(o) {
+      mostrate += 1;
+      elementi.svolgimento.dataset.mostrate = String(mostrate);
+      elementi.statoSvolgimento.textContent = o.esito === 'errore' ? '' :
+        'Soluzione del sistema di ' + o.n + (o.n === 1 ? ' incognita' : ' incognite') + ' pronta' +
+        (verdetto(o) ? ': ' + verdetto(o) : '') + '.';
+    }
+
+    // The answer in a sentence, for a screen reader: the unknowns up to four,
+    // or the case.
+    function verdetto(o) {
+      var N = nomi(o.n);
+      if (o.modo === 'parametrico') return 'la discussione al variare di ' + o.parametro;
+      if (o.esito === 'una_soluzione' && o.n <= 4) {
+        return o.incognite.map(function (x, j) {
+          return N.incognita(j) + ' = ' + N.numero(Valori.leggibile(x));
+        }).join(N.programma ? ', ' : '; ');
+      }
+      return { una_soluzione: 'il sistema è determinato', nessuna_soluzione: 'il sistema è impossibile',
+        infinite_soluzioni: 'il sistema è indeterminato' }[o.esito] || '';
+    }
+
+    return {
+      avvia: avvia,
+      // A line, or the end of the input, for the --json run as for the other.
+      ingresso: function (messaggio) { if (corsa) corsa.lavoratore.postMessage(messaggio); },
+      // The objects written since the last start, one per system.
+      risposte: function () { return corsa ? corsa.risposte : []; },
+      // The last solution again, in the notation the switch now says.
+      ridisegna: function () {
+        if (corsa && corsa.risposte.length > 0) mostraSoluzione(corsa.risposte[corsa.risposte.length - 1]);
+      },
+    };
+  }
+
+  return { crea: crea };
+})();
