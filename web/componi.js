@@ -54,7 +54,7 @@ const parti = {
   SCRIPT_KATEX: perScript(leggi(path.join(moduli, 'katex/dist/katex.min.js'))),
   SCRIPT_SVOLGIMENTO: perScript(['valori.js', 'notazione.js', 'svolgimento.js', 'figura.js', 'esercizi.js'].map((f) => leggi(qui(f))).join('\n')),
   SCRIPT_LAVORATORE: perScript('var testoLavoratore = ' + JSON.stringify(lavoratore) + ';'),
-  SCRIPT_PAGINA: perScript(['incolla.js', 'pannello.js', 'pagina.js'].map((f) => leggi(qui(f))).join('\n')),
+  SCRIPT_PAGINA: perScript(['incolla.js', 'programma.js', 'pannello.js', 'pagina.js'].map((f) => leggi(qui(f))).join('\n')),
 };
 const pagina = leggi(qui('pagina.html')).replace(/@@([A-Z_]+)@@/g, (segno, nome) => {
   if (!(nome in parti)) throw new Error('pagina.html: unknown part ' + segno);

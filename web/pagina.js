@@ -57,44 +57,22 @@
     schedaComposta: document.getElementById('scheda-composta'),
   };
 
-  // The terminal's own words, for a screen reader, in Italian.
-  Terminal.strings.promptLabel = 'Risposte al programma';
-  Terminal.strings.tooMuchOutput =
-    'Troppo testo da leggere: scorri le righe del terminale per leggerlo.';
-  var terminale = new Terminal({
-    convertEol: true,
-    cursorBlink: true,
-    fontFamily: '"DejaVu Sans Mono", "Cascadia Mono", Menlo, Consolas, monospace',
-    fontSize: 14,
-    rows: 30,
-    scrollback: 100000,
-    screenReaderMode: false,
-    theme: { background: '#111111', foreground: '#e8e8e8' },
-  });
-  var contenitore = document.getElementById('terminale');
-  terminale.open(contenitore);
+  var urlLavoratore = URL.createObjectURL(new Blob([testoLavoratore], { type: 'text/javascript' }));
 
-  // As many columns as the width holds, never fewer than the program's 80
-  // (its box scrolls them); the cell's width measured on the terminal's own
-  // font.
-  function adatta() {
-    // Hidden (as while printing): no width to fit.
-    if (contenitore.clientWidth === 0) return;
-    var campione = document.createElement('span');
-    campione.style.cssText = 'position:absolute;visibility:hidden;white-space:pre;font-size:' +
-      terminale.options.fontSize + 'px;font-family:' + terminale.options.fontFamily;
-    campione.textContent = 'M'.repeat(100);
-    document.body.appendChild(campione);
-    var carattere = campione.getBoundingClientRect().width / 100;
-    campione.remove();
-    var stile = getComputedStyle(contenitore);
-    var largo = contenitore.clientWidth - parseFloat(stile.paddingLeft) -
-      parseFloat(stile.paddingRight) - 16;  // the scroll bar
-    var colonne = Math.max(80, Math.floor(largo / carattere));
-    if (colonne !== terminale.cols) terminale.resize(colonne, terminale.rows);
-  }
-  adatta();
-  window.addEventListener('resize', adatta);
+  // The worked solution beside the terminal, from a --json run of its own
+  // that reads what the terminal's run reads.
+  var pannello = Pannello.crea(elementi, urlLavoratore, katex, MASSIMO_N);
+  var programma = Programma.crea(document.getElementById('terminale'), urlLavoratore, {
+    ingresso: pannello.ingresso,
+    fine: function (codice, messaggio) {
+      elementi.stato.textContent = messaggio ||
+        'Il programma è terminato (stato ' + codice + '). «Avvia di nuovo» lo fa ripartire.';
+      elementi.ricomincia.textContent = 'Avvia di nuovo';
+      elementi.ricomincia.classList.add('principale');
+    },
+  });
+  window.addEventListener('resize', programma.adatta);
+
   // On a phone the terminal is folded under «Il programma», below the grid
   // and the solution; on a wider screen it is always open, beside them.
   var vista = document.getElementById('vista-programma');
@@ -102,53 +80,7 @@
   function piega() { vista.open = !stretto.matches; }
   piega();
   stretto.addEventListener('change', piega);
-  vista.addEventListener('toggle', function () { if (vista.open) adatta(); });
-  // Tab leaves the terminal, as in the rest of the page.
-  terminale.attachCustomKeyEventHandler(function (evento) { return evento.key !== 'Tab'; });
-
-  var urlLavoratore = URL.createObjectURL(new Blob([testoLavoratore], { type: 'text/javascript' }));
-
-  // One run of the program.
-  var lavoratore = null;
-  var sessione = '';        // the text shown, typed lines included
-  var riga = '';            // the line being typed
-  var righeInviate = 0;     // lines sent and not yet asked for
-  var attendeRiga = false;  // the program waits for a line
-  var attesaProgramma = null;  // what for, as the program says: 'dimensione', 'valore', ...
-  var attendeTasto = false; // the program waits for a key
-  var stato = null;         // the exit status, once ended
-  var decodifica = null;
-  var daImmettere = [];     // the grid's values still to be fed
-  var richieste = {};       // validations waiting for the worker
-  var prossimaRichiesta = 0;
-  // The worked solution beside it, from a --json run of its own.
-  var pannello = Pannello.crea(elementi, urlLavoratore, katex, MASSIMO_N);
-
-  // In the screen-reader mode the brackets' box-drawing characters are
-  // blanks on the screen, so that a reader says the values and the words,
-  // not "box drawings light vertical"; the session keeps them.
-  function mostra(testo) {
-    sessione += testo;
-    terminale.write(elementi.lettore.checked ? testo.replace(/[\u2500-\u257f]/g, ' ') : testo);
-  }
-
-  function invia(messaggio) {
-    if (lavoratore) lavoratore.postMessage(messaggio);
-  }
-
-  // What both runs read: a line, or the end of the input.
-  function inviaIngresso(messaggio) {
-    invia(messaggio);
-    pannello.ingresso(messaggio);
-  }
-
-  // A line as if typed: shown (all of it, or only its end when typed), then sent.
-  function inviaRiga(testo, digitata) {
-    mostra(digitata ? '\n' : testo + '\n');
-    righeInviate += 1;
-    attendeRiga = false;
-    inviaIngresso({ tipo: 'riga', testo: testo });
-  }
+  vista.addEventListener('toggle', function () { if (vista.open) programma.adatta(); });
 
   function argomenti() {
     var lista = [];
@@ -159,95 +91,13 @@
   }
 
   function avvia() {
-    if (lavoratore) lavoratore.terminate();
     pannello.avvia();
-    terminale.reset();
-    sessione = '';
-    riga = '';
-    righeInviate = 0;
-    attendeRiga = false;
-    attendeTasto = false;
-    attesaProgramma = null;
-    stato = null;
-    decodifica = new TextDecoder('utf-8');
-    daImmettere = [];         // the grid's values were the old run's
-    richieste = {};           // the old worker's answers will not come
+    programma.avvia(argomenti());
     elementi.risolvi.disabled = false;
     elementi.stato.textContent = 'Il programma è in esecuzione.';
     elementi.ricomincia.textContent = 'Ricomincia';
     elementi.ricomincia.classList.remove('principale');
-    lavoratore = new Worker(urlLavoratore);
-    lavoratore.onmessage = ricevi;
-    lavoratore.onerror = function (evento) {
-      evento.preventDefault();
-      // After the end the runtime's own unwinding may still report.
-      if (stato === null) termina(1, 'Il programma si è interrotto per un errore.');
-    };
-    invia({ tipo: 'avvia', argomenti: argomenti() });
   }
-
-  function termina(codice, messaggio) {
-    stato = codice;
-    terminale.write('\x1b[?25l');  // no cursor: nothing more is read
-    attendeRiga = attendeTasto = false;
-    attesaProgramma = null;
-    daImmettere = [];
-    elementi.stato.textContent = messaggio ||
-      'Il programma è terminato (stato ' + codice + '). «Avvia di nuovo» lo fa ripartire.';
-    elementi.ricomincia.textContent = 'Avvia di nuovo';
-    elementi.ricomincia.classList.add('principale');
-  }
-
-  function ricevi(evento) {
-    var messaggio = evento.data;
-    if (messaggio.tipo === 'uscita') {
-      mostra(decodifica.decode(messaggio.byte, { stream: true }));
-    } else if (messaggio.tipo === 'leggi') {
-      righeInviate = 0;
-      attendeRiga = true;
-      attesaProgramma = messaggio.attesa;
-      if (daImmettere.length > 0) inviaRiga(daImmettere.shift());
-    } else if (messaggio.tipo === 'tasto') {
-      attendeTasto = true;
-    } else if (messaggio.tipo === 'fine') {
-      mostra(decodifica.decode());
-      termina(messaggio.stato);
-    } else if (messaggio.tipo === 'validi') {
-      var continua = richieste[messaggio.id];
-      delete richieste[messaggio.id];
-      if (continua) continua(messaggio.codici);
-    }
-  }
-
-  // The keys, as a console in line mode takes them: echoed, the line sent at
-  // Enter, Backspace deleting, Ctrl+D on an empty line ending the input.
-  terminale.onData(function (dati) {
-    if (stato !== null) return;
-    if (attendeTasto) {
-      attendeTasto = false;
-      invia({ tipo: 'tasto' });
-      return;
-    }
-    for (var carattere of dati) {
-      if (carattere === '\r' || carattere === '\n') {
-        var testo = riga;
-        riga = '';
-        inviaRiga(testo, true);
-      } else if (carattere === '\x7f' || carattere === '\b') {
-        if (riga.length > 0) {
-          var ultimo = Array.from(riga).pop();
-          riga = riga.slice(0, riga.length - ultimo.length);
-          sessione = sessione.slice(0, sessione.length - ultimo.length);
-          terminale.write('\b \b');
-        }
-      } else if (carattere === '\x04') {
-        if (riga === '') inviaIngresso({ tipo: 'fineIngresso' });
-      } else if (carattere >= ' ' && carattere !== '\x7f') {
-        riga += carattere;
-        mostra(carattere);
-      }
-    }
-  });
 
   // The grid: n from 1 to 10, A's rows then b's column.
   for (var n = 1; n <= MASSIMO_N; ++n) {
@@ -370,20 +220,10 @@
     });
   }
 
-  // Asks the program's own grammar about `valori`.
-  // By the grammar of the mode: 0 the reals', 1 the fractions', 2 the
-  // polynomials' in k.
-  function valida(valori, esatto, continua) {
-    var id = ++prossimaRichiesta;
-    richieste[id] = continua;
-    invia({ tipo: 'valida', id: id, valori: valori,
-      modo: elementi.parametro.checked ? 2 : esatto ? 1 : 0 });
-  }
-
   elementi.risolvi.addEventListener('click', function () {
     // The grid's values still going in: a second click would start afresh
     // over them.
-    if (daImmettere.length > 0) return;
+    if (programma.immettendo()) return;
     var n = Number(elementi.dimensione.value);
     var tutte = celle();
     // Row by row as the dialogue asks: A's rows, then b.
@@ -391,8 +231,7 @@
       .concat(tutte.filter(function (c) { return Number(c.dataset.colonna) === n; }));
     var valori = ordine.map(function (c) { return c.value.trim(); });
     var esatto = elementi.esatto.checked;
-    var pronto = stato === null && attendeRiga && righeInviate === 0 && riga === '' &&
-      attesaProgramma === 'dimensione';
+    var pronto = programma.pronto();
     // A cell that holds k asks for the parameter: the switch turns on and
     // the program starts again with -k.
     if (!elementi.parametro.checked && valori.some(function (v) { return /k/.test(v); })) {
@@ -403,7 +242,8 @@
     if (!pronto) avvia();
     // One check at a time: a second click would feed the values twice.
     elementi.risolvi.disabled = true;
-    valida(valori, esatto, function (codici) {
+    // Each value checked first by the program's own grammar of the mode.
+    programma.valida(valori, elementi.parametro.checked ? 2 : esatto ? 1 : 0, function (codici) {
       elementi.risolvi.disabled = false;
       var motivi = [];
       var prima = -1;
@@ -441,8 +281,7 @@
         return;
       }
       elementi.errori.textContent = '';
-      daImmettere = [String(n)].concat(valori);
-      if (attendeRiga && righeInviate === 0) inviaRiga(daImmettere.shift());
+      programma.immetti([String(n)].concat(valori));
       // The reader goes on to the solution, which comes next.
       document.getElementById('titolo-svolgimento').focus();
     });
@@ -501,7 +340,7 @@
 
   elementi.ricomincia.addEventListener('click', function () {
     avvia();
-    terminale.focus();
+    programma.focus();
   });
   [elementi.passi, elementi.esatto, elementi.parametro].forEach(function (interruttore) {
     interruttore.addEventListener('change', avvia);
@@ -513,7 +352,7 @@
     pannello.ridisegna();
   });
   elementi.lettore.addEventListener('change', function () {
-    terminale.options.screenReaderMode = elementi.lettore.checked;
+    programma.lettore(elementi.lettore.checked);
   });
 
   function scarica(contenuto, tipo, nome) {
@@ -528,7 +367,7 @@
 
   // The session as UTF-8 text.
   elementi.salva.addEventListener('click', function () {
-    scarica(sessione, 'text/plain;charset=utf-8', 'cramer-sessione.txt');
+    scarica(programma.testo(), 'text/plain;charset=utf-8', 'cramer-sessione.txt');
   });
 
   // The worked solution as a page of its own, which any browser opens: the
@@ -559,7 +398,7 @@
   });
   // Printed: the worked solution once there is one, else the session's text.
   window.addEventListener('beforeprint', function () {
-    elementi.stampa.textContent = sessione;
+    elementi.stampa.textContent = programma.testo();
     document.body.classList.toggle('stampa-soluzione', elementi.formule.childElementCount > 0);
     // On paper nothing folds: the minors' working is printed too.
     elementi.formule.querySelectorAll('details').forEach(function (d) { d.open = true; });
@@ -568,20 +407,14 @@
   // For tests and for whoever scripts the page. mostrato() resolves once the
   // terminal has drawn all that the session holds so far.
   window.cramer = {
-    testo: function () { return sessione; },
-    risposte: function () { return pannello.risposte(); },
-    stato: function () { return stato; },
-    mostrato: function () {
-      return new Promise(function (fatto) {
-        terminale.write('', function () {
-          requestAnimationFrame(function () { requestAnimationFrame(fatto); });
-        });
-      });
-    },
+    testo: programma.testo,
+    risposte: pannello.risposte,
+    stato: programma.stato,
+    mostrato: programma.mostrato,
   };
 
   avvia();
   // Where the terminal stands beside the grid; on a narrow screen the grid
   // comes first, and a focused terminal would scroll the page past it.
-  if (window.matchMedia('(min-width: 1200px)').matches) terminale.focus();
+  if (window.matchMedia('(min-width: 1200px)').matches) programma.focus();
 })();

@@ -1,0 +1,214 @@
+// The program in the terminal: a run in a worker, what it writes shown in
+// xterm, the line being typed edited as a console does (echoed, sent at
+// Enter, Backspace deleting, Ctrl+D on an empty line ending the input), and
+// the lines the page feeds given to it as it asks for them. The module owns
+// the terminal and the run; each start makes the run's state afresh.
+'use strict';
+var Programma = (function () {
+  // The terminal in `contenitore`, its runs made from the worker's script
+  // at `url`. `avvisi.ingresso(messaggio)` hears each line (or the end of
+  // the input) the run reads; `avvisi.fine(stato, messaggio)` its end, with
+  // a message of its own when it broke.
+  function crea(contenitore, url, avvisi) {
+    // The terminal's own words, for a screen reader, in Italian.
+    Terminal.strings.promptLabel = 'Risposte al programma';
+    Terminal.strings.tooMuchOutput =
+      'Troppo testo da leggere: scorri le righe del terminale per leggerlo.';
+    var terminale = new Terminal({
+      convertEol: true,
+      cursorBlink: true,
+      fontFamily: '"DejaVu Sans Mono", "Cascadia Mono", Menlo, Consolas, monospace',
+      fontSize: 14,
+      rows: 30,
+      scrollback: 100000,
+      screenReaderMode: false,
+      theme: { background: '#111111', foreground: '#e8e8e8' },
+    });
+    terminale.open(contenitore);
+    // Tab leaves the terminal, as in the rest of the page.
+    terminale.attachCustomKeyEventHandler(function (evento) { return evento.key !== 'Tab'; });
+    var lettore = false;  // the screen-reader mode
+    var corsa = nuovaCorsa(null);
+
+    // A run's state: `lavoratore` null before the first start.
+    function nuovaCorsa(lavoratore) {
+      return {
+        lavoratore: lavoratore,
+        sessione: '',         // the text shown, typed lines included
+        riga: '',             // the line being typed
+        righeInviate: 0,      // lines sent and not yet asked for
+        attendeRiga: false,   // the program waits for a line
+        attesa: null,         // what for, as the program says: 'dimensione', 'valore', ...
+        attendeTasto: false,  // the program waits for a key
+        stato: null,          // the exit status, once ended
+        decodifica: new TextDecoder('utf-8'),
+        daImmettere: [],      // the page's lines still to be fed
+        richieste: {},        // validations waiting for the worker
+        prossimaRichiesta: 0,
+      };
+    }
+
+    // As many columns as the width holds, never fewer than the program's 80
+    // (its box scrolls them); the cell's width measured on the terminal's
+    // own font.
+    function adatta() {
+      // Hidden (folded, or while printing): no width to fit.
+      if (contenitore.clientWidth === 0) return;
+      var campione = document.createElement('span');
+      campione.style.cssText = 'position:absolute;visibility:hidden;white-space:pre;font-size:' +
+        terminale.options.fontSize + 'px;font-family:' + terminale.options.fontFamily;
+      campione.textContent = 'M'.repeat(100);
+      document.body.appendChild(campione);
+      var carattere = campione.getBoundingClientRect().width / 100;
+      campione.remove();
+      var stile = getComputedStyle(contenitore);
+      var largo = contenitore.clientWidth - parseFloat(stile.paddingLeft) -
+        parseFloat(stile.paddingRight) - 16;  // the scroll bar
+      var colonne = Math.max(80, Math.floor(largo / carattere));
+      if (colonne !== terminale.cols) terminale.resize(colonne, terminale.rows);
+    }
+    adatta();
+
+    // In the screen-reader mode the brackets' box-drawing characters are
+    // blanks on the screen, so that a reader says the values and the words,
+    // not "box drawings light vertical"; the session keeps them.
+    function mostra(testo) {
+      corsa.sessione += testo;
+      terminale.write(lettore ? testo.replace(/[\u2500-\u257f]/g, ' ') : testo);
+    }
+
+    function invia(messaggio) {
+      if (corsa.lavoratore) corsa.lavoratore.postMessage(messaggio);
+    }
+
+    // What the run reads, and the panel's run with it.
+    function inviaIngresso(messaggio) {
+      invia(messaggio);
+      avvisi.ingresso(messaggio);
+    }
+
+    // A line as if typed: shown (all of it, or only its end when typed), then sent.
+    function inviaRiga(testo, digitata) {
+      mostra(digitata ? '\n' : testo + '\n');
+      corsa.righeInviate += 1;
+      corsa.attendeRiga = false;
+      inviaIngresso({ tipo: 'riga', testo: testo });
+    }
+
+    function termina(codice, messaggio) {
+      corsa.stato = codice;
+      terminale.write('\x1b[?25l');  // no cursor: nothing more is read
+      corsa.attendeRiga = corsa.attendeTasto = false;
+      corsa.attesa = null;
+      corsa.daImmettere = [];
+      avvisi.fine(codice, messaggio);
+    }
+
+    function ricevi(questa, evento) {
+      if (questa !== corsa) return;  // an old run's last words
+      var messaggio = evento.data;
+      if (messaggio.tipo === 'uscita') {
+        mostra(corsa.decodifica.decode(messaggio.byte, { stream: true }));
+      } else if (messaggio.tipo === 'leggi') {
+        corsa.righeInviate = 0;
+        corsa.attendeRiga = true;
+        corsa.attesa = messaggio.attesa;
+        if (corsa.daImmettere.length > 0) inviaRiga(corsa.daImmettere.shift());
+      } else if (messaggio.tipo === 'tasto') {
+        corsa.attendeTasto = true;
+      } else if (messaggio.tipo === 'fine') {
+        mostra(corsa.decodifica.decode());
+        termina(messaggio.stato);
+      } else if (messaggio.tipo === 'validi') {
+        var continua = corsa.richieste[messaggio.id];
+        delete corsa.richieste[messaggio.id];
+        if (continua) continua(messaggio.codici);
+      }
+    }
+
+    terminale.onData(function (dati) {
+      if (corsa.stato !== null || !corsa.lavoratore) return;
+      if (corsa.attendeTasto) {
+        corsa.attendeTasto = false;
+        invia({ tipo: 'tasto' });
+        return;
+      }
+      for (var carattere of dati) {
+        if (carattere === '\r' || carattere === '\n') {
+          var testo = corsa.riga;
+          corsa.riga = '';
+          inviaRiga(testo, true);
+        } else if (carattere === '\x7f' || carattere === '\b') {
+          if (corsa.riga.length > 0) {
+            var ultimo = Array.from(corsa.riga).pop();
+            corsa.riga = corsa.riga.slice(0, corsa.riga.length - ultimo.length);
+            corsa.sessione = corsa.sessione.slice(0, corsa.sessione.length - ultimo.length);
+            terminale.write('\b \b');
+          }
+        } else if (carattere === '\x04') {
+          if (corsa.riga === '') inviaIngresso({ tipo: 'fineIngresso' });
+        } else if (carattere >= ' ' && carattere !== '\x7f') {
+          corsa.riga += carattere;
+          mostra(carattere);
+        }
+      }
+    });
+
+    return {
+      adatta: adatta,
+      focus: function () { terminale.focus(); },
+      // A new run with the command line's `argomenti`, the old one ended.
+      avvia: function (argomenti) {
+        if (corsa.lavoratore) corsa.lavoratore.terminate();
+        terminale.reset();
+        var questa = nuovaCorsa(new Worker(url));
+        corsa = questa;
+        questa.lavoratore.onmessage = function (evento) { ricevi(questa, evento); };
+        questa.lavoratore.onerror = function (evento) {
+          evento.preventDefault();
+          // After the end the runtime's own unwinding may still report.
+          if (questa === corsa && corsa.stato === null) {
+            termina(1, 'Il programma si è interrotto per un errore.');
+          }
+        };
+        invia({ tipo: 'avvia', argomenti: argomenti });
+      },
+      // Whether the run waits for a system's dimension with nothing typed
+      // or sent since it asked.
+      pronto: function () {
+        return corsa.stato === null && corsa.attendeRiga && corsa.righeInviate === 0 &&
+          corsa.riga === '' && corsa.attesa === 'dimensione';
+      },
+      // Lines to give the run one at a time, as it asks for them; whether
+      // some are still to go.
+      immetti: function (righe) {
+        corsa.daImmettere = righe.slice();
+        if (corsa.attendeRiga && corsa.righeInviate === 0) inviaRiga(corsa.daImmettere.shift());
+      },
+      immettendo: function () { return corsa.daImmettere.length > 0; },
+      // The program's grammar of `modo` (0 the reals', 1 the fractions', 2 the
+      // polynomials' in k) on `valori`: `continua` gets a code for each.
+      valida: function (valori, modo, continua) {
+        var id = ++corsa.prossimaRichiesta;
+        corsa.richieste[id] = continua;
+        invia({ tipo: 'valida', id: id, valori: valori, modo: modo });
+      },
+      lettore: function (attivo) {
+        lettore = attivo;
+        terminale.options.screenReaderMode = attivo;
+      },
+      testo: function () { return corsa.sessione; },
+      stato: function () { return corsa.stato; },
+      // Resolves once the terminal has drawn all that the session holds.
+      mostrato: function () {
+        return new Promise(function (fatto) {
+          terminale.write('', function () {
+            requestAnimationFrame(function () { requestAnimationFrame(fatto); });
+          });
+        });
+      },
+    };
+  }
+
+  return { crea: crea };
+})();
