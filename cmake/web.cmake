@@ -36,7 +36,7 @@ set(CRAMER_PAGINA_PARTI
   ${CRAMER_WEB}/incolla.js ${CRAMER_WEB}/programma.js
   ${CRAMER_WEB}/lavoratore.js ${CRAMER_WEB}/componi.js ${CRAMER_WEB}/valori.js
   ${CRAMER_WEB}/notazione.js ${CRAMER_WEB}/svolgimento.js ${CRAMER_WEB}/figura.js
-  ${CRAMER_WEB}/esercizi.js
+  ${CRAMER_WEB}/esercizi.js ${CRAMER_WEB}/frasi.js ${PROJECT_SOURCE_DIR}/src/frasi.inc
   ${CRAMER_NODE_MODULES}/@xterm/xterm/lib/xterm.js
   ${CRAMER_NODE_MODULES}/@xterm/xterm/css/xterm.css
   ${CRAMER_NODE_MODULES}/katex/dist/katex.min.js

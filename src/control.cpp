@@ -20,6 +20,7 @@
 #include "display.hpp"
 #include "esatto.hpp"
 #include "esito.hpp"
+#include "frasi.hpp"
 #include "input.hpp"
 #include "linalg.hpp"
 #include "mostra_avanzamento.hpp"
@@ -41,18 +42,6 @@ enum class Seguito { prossimo, errore };
 // and a batch of small systems should not even ask whether anyone watches.
 constexpr int kOrdineLungo = 20;
 constexpr int kOrdineLungoEsatto = 10;
-
-constexpr const char* kFuoriIntervalloTesto =
-    "\nI determinanti del sistema escono dall'intervallo dei numeri reali: "
-    "il risultato esatto si ottiene con l'opzione -e.\n\n";
-
-constexpr const char* kValoreFuoriIntervalloTesto =
-    "\nUn valore inserito esce dall'intervallo dei numeri reali: il risultato nei reali\n"
-    "non ha significato. Il risultato esatto si ottiene con l'opzione -e.\n\n";
-
-constexpr const char* kQuasiSingolareTesto =
-    "\nIl determinante del sistema \x8a troppo vicino a zero per i numeri reali: "
-    "il risultato esatto si ottiene con l'opzione -e.\n\n";
 
 // Announces the failure of `stage` and ends the program once the user has
 // seen it.
@@ -305,13 +294,13 @@ void scriviDialogo(const Risultato<Numero>& result) {
       std::cout << "\nIl sistema non ha soluzioni.\n\n";
       return;
     case Esito::fuoriIntervallo:
-      std::cout << kFuoriIntervalloTesto;
+      std::cout << '\n' << kFuoriIntervalloFrase << "\n\n";
       return;
     case Esito::quasiSingolare:
-      std::cout << kQuasiSingolareTesto;
+      std::cout << '\n' << kQuasiSingolareFrase << "\n\n";
       return;
     case Esito::valoreFuoriIntervallo:
-      std::cout << kValoreFuoriIntervalloTesto;
+      std::cout << '\n' << kValoreFuoriIntervalloFrase << "\n\n";
       return;
     case Esito::senzaMemoria:
       return;

@@ -11,6 +11,7 @@
 #include "esatto.hpp"
 #include "esito.hpp"
 #include "formato.hpp"
+#include "frasi.hpp"
 #include "notazione.hpp"
 
 namespace {
@@ -355,15 +356,15 @@ void sviluppo(std::ostream& out, const std::string& name, const Sviluppo<Numero>
 // indeterminate with infinity^(n - r) solutions, one per free unknown.
 void caso(std::ostream& out, int rango_a, int rango_ab, int n) {
   if (rango_ab > rango_a) {
-    out << "Il sistema \x8a impossibile: rango(A) < rango(A|b).\n";
+    out << kImpossibile << '\n';
     return;
   }
   int liberi = n - rango_a;
-  out << "Il sistema \x8a indeterminato: infinito^" << liberi << " soluzioni, " << liberi
-      << (liberi == 1 ? " incognita libera.\n" : " incognite libere.\n");
+  out << (liberi == 1 ? std::string(kIndeterminatoUna)
+                      : riempi(kIndeterminato, {std::to_string(liberi)}))
+      << '\n';
 }
 
-const char* const kVerifica = "Verifica, con la soluzione sostituita nelle equazioni:\n";
 
 // "0, 2, b": rows or columns of (A|b), each a piece of a line; n is b.
 Pezzi indici(const std::vector<int>& values, std::size_t n, Notazione notazione) {
@@ -421,38 +422,38 @@ void ranghiGiustificati(std::ostream& out, const Discussione& w, std::size_t n,
                         Notazione notazione) {
   const std::size_t r = static_cast<std::size_t>(w.rango_a);
   if (r == 0) {
-    out << "\nOgni coefficiente \x8a nullo: rango(A) = 0.\n";
+    out << '\n' << kCoefficientiNulli << '\n';
     if (w.orlati.empty()) {
-      out << "Ogni termine noto \x8a nullo: rango(A|b) = 0.\n";
+      out << kNotiNulli << '\n';
     } else {
       const Minore& term = w.orlati.front();
-      out << nomeNoto(notazione, static_cast<std::size_t>(term.righe.front())) << " = "
-          << testo(S(term.sviluppo.valore))
-          << " \x8a diverso da 0: rango(A|b) = 1.\n";
+      out << riempi(kNotoNonNullo,
+                    {nomeNoto(notazione, static_cast<std::size_t>(term.righe.front())),
+                     testo(S(term.sviluppo.valore))})
+          << '\n';
     }
     return;
   }
   out << '\n';
-  riga(out, "Minore fondamentale M: ", dove(w.fondamentale, n, notazione) + Pezzi{" di A."});
+  riga(out, kMinoreFondamentale, dove(w.fondamentale, n, notazione) + Pezzi{" di A."});
   determinanteMinore<S>(out, "M", w.fondamentale, "N", notazione);
-  out << "M \x8a diverso da 0: rango(A) >= " << r << ".\n";
+  out << riempi(kMNonNullo, {std::to_string(r)}) << '\n';
   std::size_t k = 0;
   bool with_b = false;
-  out << "\nOrlati di M in A, con una riga e una colonna in pi\x97:\n";
+  out << '\n' << kOrlatiInA << '\n';
   for (const Minore& minor : w.orlati) {
     std::string name = "O" + std::to_string(++k);
     if (static_cast<std::size_t>(minor.colonne.back()) == n && !with_b) {
       with_b = true;
-      out << "Ogni orlato di M in A \x8a nullo: rango(A) = " << r << ".\n"
-          << "\nOrlati di M con la colonna b dei termini noti:\n";
+      out << riempi(kOrlatiInANulli, {std::to_string(r)}) << "\n\n" << kOrlatiConB << '\n';
     }
     riga(out, name + ": ", dove(minor, n, notazione));
     determinanteMinore<S>(out, name, minor, "N", notazione);
   }
   if (w.rango_ab > w.rango_a) {
-    out << "O" << k << " \x8a diverso da 0: rango(A|b) = " << w.rango_ab << ".\n";
+    out << riempi(kOrlatoNonNullo, {std::to_string(k), std::to_string(w.rango_ab)}) << '\n';
   } else {
-    out << "Ogni orlato con i termini noti \x8a nullo: rango(A|b) = " << w.rango_ab << ".\n";
+    out << riempi(kOrlatiConBNulli, {std::to_string(w.rango_ab)}) << '\n';
   }
 }
 
@@ -531,7 +532,7 @@ void soluzioneGenerale(std::ostream& out, const Discussione& w, const Razionale*
     riga(out, "Le soluzioni, per ogni valore reale di ", parametri(p) + Pezzi{":"});
   }
   for (std::size_t j = 0; j < n; ++j) out << unknown(j) << " = " << x(j) << '\n';
-  out << '\n' << kVerifica;
+  out << '\n' << kVerifica << '\n';
   bool all = true;
   for (std::size_t i = 0; i < n; ++i) {
     Pezzi line;
@@ -563,9 +564,7 @@ template <typename S>
 void discussione(std::ostream& out, const Discussione& w, const Razionale* a, const Razionale* b,
                  int n, Notazione notazione) {
   auto size = static_cast<std::size_t>(n);
-  out << "\nD = 0: la regola di Cramer non si applica all'intero sistema.\n"
-      << "Per il teorema di Rouch\x82-Capelli decidono i ranghi, trovati con i minori\n"
-      << "orlati (teorema di Kronecker).\n";
+  out << '\n' << kDNullo << '\n';
   ranghiGiustificati<S>(out, w, size, notazione);
   out << "\nrango(A) = " << w.rango_a << "\nrango(A|b) = " << w.rango_ab << '\n';
   caso(out, w.rango_a, w.rango_ab, n);
@@ -608,7 +607,7 @@ void mostra(const Svolgimento<Numero>& working, const Numero* a, const Numero* b
     }
     return;
   }
-  out << "\nD \x8a diverso da 0: il sistema \x8a determinato, con una sola soluzione.\n";
+  out << '\n' << kDNonNullo << '\n';
   if (n > kDisegnoMassimo) {
     out << "\nLe matrici " << nomeMatrice(notazione, 0, size) << " ... "
         << nomeMatrice(notazione, size - 1, size) << " non sono disegnate oltre la dimensione "
@@ -708,7 +707,7 @@ void stampaVerifica(const double* a, const double* b, const double* x, const dou
                     int n, Notazione notazione) {
   auto size = static_cast<std::size_t>(n);
   std::ostream& out = std::cout;
-  out << kVerifica;
+  out << kVerifica << '\n';
   for (std::size_t i = 0; i < size; ++i) {
     double value = valori[i];
     Pezzi line = sinistra(a, x, size, i);
@@ -724,7 +723,7 @@ void stampaVerifica(const Razionale* a, const Razionale* b, const Razionale* x,
                     const Razionale* valori, int n, Notazione notazione) {
   auto size = static_cast<std::size_t>(n);
   std::ostream& out = std::cout;
-  out << kVerifica;
+  out << kVerifica << '\n';
   bool all = true;
   for (std::size_t i = 0; i < size; ++i) {
     const Razionale& value = valori[i];
@@ -739,6 +738,6 @@ void stampaVerifica(const Razionale* a, const Razionale* b, const Razionale* x,
     }
     riga(out, "", line);
   }
-  if (all) out << "Ogni equazione \x8A soddisfatta esattamente.\n";
+  if (all) out << kVerificaEsatta << '\n';
   out << std::endl;
 }

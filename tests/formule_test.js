@@ -6,7 +6,7 @@
 // Usage: node formule_test.js CRAMER_JS NODE_MODULES
 'use strict';
 const path = require('path');
-const { oggettiJson } = require('./sessione_node.js');
+const { oggettiJson, sessione } = require('./sessione_node.js');
 const { verifica, fine } = require('./verifica_node.js');
 const Svolgimento = require(path.join(__dirname, '../web/svolgimento.js'));
 
@@ -241,6 +241,20 @@ function controlla(o, dove) {
     controlla(o, righe.join(' '));
   }
   verifica(esiti.size === 7, 'every verdict met: ' + [...esiti]);
+
+  // The sentences the page shows are the program's own (src/frasi.inc):
+  // every one read, and those of a D = 0 worked in the dialogue word for
+  // word, its lines joined.
+  const Frasi = require(path.join(__dirname, '../web/frasi.js'));
+  const inc = require('fs').readFileSync(path.join(__dirname, '../src/frasi.inc'), 'utf8');
+  verifica(Object.keys(Frasi.frasi).length === (inc.match(/^FRASE\(/gm) || []).length,
+    'every sentence of frasi.inc read: ' + Object.keys(Frasi.frasi).length);
+  const dialogo = (await sessione(programma, ['--esatto', '--passi'], '2 1 2 2 4 3 7 0'.split(' '))).testo
+    .replace(/\n/g, ' ');
+  for (const nome of ['kDNullo', 'kMinoreFondamentale', 'kImpossibile', 'kOrlatiInA', 'kOrlatiConB']) {
+    verifica(dialogo.includes(Frasi.frasi[nome]), 'the dialogue lacks ' + nome + ': ' + Frasi.frasi[nome]);
+  }
+  verifica(dialogo.includes(Frasi.riempi(Frasi.frasi.kOrlatoNonNullo, [2, 2])), 'the dialogue lacks O2\'s sentence');
 
   // The notations: a textbook's by default, the terminal's on request.
   // 0.7x + y = 1, x + 3y = 2 in reals: D is 1.0999999999999996, written 1.1;

@@ -52,7 +52,11 @@ const parti = {
   STILE_PAGINA: leggi(qui('pagina.css')),
   SCRIPT_XTERM: perScript(leggi(path.join(moduli, '@xterm/xterm/lib/xterm.js'))),
   SCRIPT_KATEX: perScript(leggi(path.join(moduli, 'katex/dist/katex.min.js'))),
-  SCRIPT_SVOLGIMENTO: perScript(['valori.js', 'notazione.js', 'svolgimento.js', 'figura.js', 'esercizi.js'].map((f) => leggi(qui(f))).join('\n')),
+  // The program's sentences, for frasi.js, from the file the program is built with.
+  SCRIPT_SVOLGIMENTO: perScript('var TESTO_FRASI = ' +
+    JSON.stringify(leggi(path.join(__dirname, '../src/frasi.inc'))) + ';\n' +
+    ['valori.js', 'notazione.js', 'frasi.js', 'svolgimento.js', 'figura.js', 'esercizi.js']
+      .map((f) => leggi(qui(f))).join('\n')),
   SCRIPT_LAVORATORE: perScript('var testoLavoratore = ' + JSON.stringify(lavoratore) + ';'),
   SCRIPT_PAGINA: perScript(['incolla.js', 'programma.js', 'pannello.js', 'pagina.js'].map((f) => leggi(qui(f))).join('\n')),
 };

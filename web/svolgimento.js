@@ -7,6 +7,7 @@
 var Svolgimento = (function () {
   var V = typeof Valori !== 'undefined' ? Valori : require('./valori.js');
   var Nomi = typeof Notazione !== 'undefined' ? Notazione : require('./notazione.js');
+  var F = typeof Frasi !== 'undefined' ? Frasi : require('./frasi.js');
   var INTERO_O_FRAZIONE = /^(-?)(\d+)(?:\/(\d+))?$/;
   var DECIMALE = /^(-?)(\d+(?:\.\d+)?)(?:e([+-])(\d+))?$/;
   var COLORE_NOTI = '#1a7f37';
@@ -186,7 +187,16 @@ var Svolgimento = (function () {
   }
 
   function testo(t) { return { tipo: 'testo', testo: t }; }
-  function titolo(t) { return { tipo: 'titolo', testo: t }; }
+  function titolo(t) { return { tipo: 'titolo', testo: t.replace(/:\s*$/, '') }; }
+
+  // One of the program's sentences (src/frasi.inc) with its values, set as
+  // the page sets text: the typographic apostrophe, ≥, ∞ with its power,
+  // and the page's switch where the terminal names its option.
+  function frase(nome, valori) {
+    return F.riempi(F.frasi[nome], valori || []).replace(/'/g, '\u2019').replace(/>=/g, '\u2265')
+      .replace(/infinito\^(\d+)/g, function (tutto, p) { return '\u221e' + apice(p); })
+      .replace(/l\u2019opzione -e/g, '«Frazioni esatte» (-e)');
+  }
   function formula(nome, t) { return { tipo: 'formula', nome: nome, tex: t }; }
 
   // Rows or columns of (A|b), the column n named b.
@@ -196,7 +206,7 @@ var Svolgimento = (function () {
 
   function dove(minore, n, N) {
     return (minore.righe.length === 1 ? 'riga ' : 'righe ') + indici(minore.righe, n, N) +
-      (minore.colonne.length === 1 ? ', colonna ' : ', colonne ') + indici(minore.colonne, n, N);
+      (minore.colonne.length === 1 ? ' e colonna ' : ' e colonne ') + indici(minore.colonne, n, N);
   }
 
   // The ranks justified: the fundamental minor M and its bordered minors, in
@@ -212,29 +222,29 @@ var Svolgimento = (function () {
       return determinante(nome, m, minore, colonna < 0 ? undefined : colonna, N);
     };
     if (!r.minore_fondamentale) {
-      lista.push(testo('Ogni coefficiente è nullo: rango(A) = 0.'));
+      lista.push(testo(frase('kCoefficientiNulli')));
       var termine = r.orlati[0];
-      lista.push(testo(termine ? N.noto(termine.righe[0]) + ' = ' + V.leggibile(termine.valore) +
-        ' è diverso da 0: rango(A|b) = 1.' : 'Ogni termine noto è nullo: rango(A|b) = 0.'));
+      lista.push(testo(termine ? frase('kNotoNonNullo', [N.noto(termine.righe[0]), V.leggibile(termine.valore)]) :
+        frase('kNotiNulli')));
       return lista;
     }
     var mf = r.minore_fondamentale;
-    lista.push(titolo('Il minore fondamentale M: ' + dove(mf, n, N) + ' di A'));
+    lista.push(titolo(frase('kMinoreFondamentale') + dove(mf, n, N) + ' di A'));
     lista.push(formula('M', determinanteDi('M', mf)));
-    lista.push(testo('M è diverso da 0: rango(A) \u2265 ' + r.A + '.'));
+    lista.push(testo(frase('kMNonNullo', [r.A])));
     var conNotiVisti = false;
-    lista.push(titolo('Gli orlati di M in A, con una riga e una colonna in più'));
+    lista.push(titolo(frase('kOrlatiInA')));
     r.orlati.forEach(function (minore, k) {
       if (minore.colonne.indexOf(n) >= 0 && !conNotiVisti) {
         conNotiVisti = true;
-        lista.push(testo('Ogni orlato di M in A è nullo: rango(A) = ' + r.A + '.'));
-        lista.push(titolo('Gli orlati di M con la colonna b dei termini noti'));
+        lista.push(testo(frase('kOrlatiInANulli', [r.A])));
+        lista.push(titolo(frase('kOrlatiConB')));
       }
       lista.push(testo('O' + (k + 1) + ': ' + dove(minore, n, N)));
       lista.push(formula('O' + (k + 1), determinanteDi('O_{' + (k + 1) + '}', minore)));
     });
-    lista.push(testo(r.Ab > r.A ? 'O' + r.orlati.length + ' è diverso da 0: rango(A|b) = ' + r.Ab + '.' :
-      'Ogni orlato con i termini noti è nullo: rango(A|b) = ' + r.Ab + '.'));
+    lista.push(testo(r.Ab > r.A ? frase('kOrlatoNonNullo', [r.orlati.length, r.Ab]) :
+      frase('kOrlatiConBNulli', [r.Ab])));
     return lista;
   }
 
@@ -341,12 +351,12 @@ var Svolgimento = (function () {
       lista.push(formula('ranghi' + r, '\\operatorname{rango}(A) = ' + c.ranghi.A +
         ',\\qquad \\operatorname{rango}(A|b) = ' + c.ranghi.Ab));
       if (c.esito === 'nessuna_soluzione') {
-        lista.push(testo('Il sistema è impossibile: rango(A) < rango(A|b). Non ha soluzioni.'));
+        lista.push(testo(frase('kImpossibile')));
         return;
       }
       var g = c.soluzione_generale;
       var p = g.parametri.length;
-      lista.push(testo('Il sistema è indeterminato: \u221e' + apice(p) + ' soluzioni.'));
+      lista.push(testo(p === 1 ? frase('kIndeterminatoUna') : frase('kIndeterminato', [p])));
       g.espressioni.forEach(function (e, i) {
         lista.push(formula('generale' + r + '_' + i, N.incognitaTex(i) + ' = ' + lineare(e)));
       });
@@ -498,16 +508,12 @@ var Svolgimento = (function () {
       ' = ' + matrice(o.b.map(function (cella) { return [comeScritto(cella)]; }), 'bmatrix', 0)));
 
     if (o.esito === 'valore_fuori_intervallo') {
-      lista.push(testo('Un valore inserito esce dall\u2019intervallo dei numeri reali: ' +
-        'il risultato nei reali non ha significato. Il risultato esatto si ottiene con ' +
-        '«Frazioni esatte» (-e).'));
+      lista.push(testo(frase('kValoreFuoriIntervalloFrase')));
       return lista;
     }
     if (o.esito === 'fuori_intervallo' || o.esito === 'quasi_singolare') {
-      lista.push(testo((o.esito === 'fuori_intervallo' ?
-        'I determinanti di questo sistema escono dall\u2019intervallo dei numeri reali' :
-        'Il determinante del sistema è troppo vicino a zero per i numeri reali') +
-        ': il risultato esatto si ottiene con «Frazioni esatte» (-e).'));
+      lista.push(testo(frase(o.esito === 'fuori_intervallo' ? 'kFuoriIntervalloFrase' :
+        'kQuasiSingolareFrase')));
       return lista;
     }
 
@@ -529,21 +535,17 @@ var Svolgimento = (function () {
     if (n === 4 && o.D.termini) lista.push(minoriQuattro('D', 'D', a, o.D, undefined, N));
     if (o.esito !== 'una_soluzione') {
       var r = o.ranghi;
-      lista.push(testo('D = 0: la regola di Cramer non si applica all\u2019intero sistema. ' +
-        'Per il teorema di Rouché-Capelli decidono i ranghi, trovati con i minori orlati ' +
-        '(teorema di Kronecker).'));
+      lista.push(testo(frase('kDNullo')));
       if (r.orlati) lista = lista.concat(minori(r, a, b, n, N));
       lista.push(formula('ranghi', '\\operatorname{rango}(A) = ' + r.A +
         ',\\qquad \\operatorname{rango}(A|b) = ' + r.Ab));
       var libere = n - r.A;
-      lista.push(testo(o.esito === 'nessuna_soluzione' ?
-        'Il sistema è impossibile: rango(A) < rango(A|b). Non ha soluzioni.' :
-        'Il sistema è indeterminato: \u221e' + apice(libere) + ' soluzioni, ' + libere +
-        (libere === 1 ? ' incognita libera.' : ' incognite libere.')));
+      lista.push(testo(o.esito === 'nessuna_soluzione' ? frase('kImpossibile') :
+        libere === 1 ? frase('kIndeterminatoUna') : frase('kIndeterminato', [libere])));
       if (o.soluzione_generale) lista = lista.concat(generale(o.soluzione_generale, a, n, N));
       return lista;
     }
-    lista.push(testo('D è diverso da 0: il sistema è determinato, con una sola soluzione.'));
+    lista.push(testo(frase('kDNonNullo')));
 
     for (k = 0; k < n; ++k) {
       lista.push(titolo(N.matrice(k) + ': A con ' + N.colonna(k) + ' sostituita dai termini noti'));
@@ -559,7 +561,7 @@ var Svolgimento = (function () {
         uguale(o.incognite[k], N) + tex(o.incognite[k])));
     }
 
-    lista.push(titolo('Verifica, con la soluzione sostituita nelle equazioni'));
+    lista.push(titolo(frase('kVerifica')));
     // Exact values meet b exactly; reals are shown beside b with the residual.
     var esatto = o.modo === 'esatto';
     o.verifica.forEach(function (v, i) {
@@ -572,7 +574,7 @@ var Svolgimento = (function () {
           tex(v.residuo));
       lista.push(formula('verifica' + i, membro + uguale(v.valore, N) + tex(v.valore) + resto));
     });
-    if (esatto) lista.push(testo('Ogni equazione è soddisfatta esattamente.'));
+    if (esatto) lista.push(testo(frase('kVerificaEsatta')));
     return lista;
   }
 
