@@ -288,10 +288,10 @@ void scriviDialogo(const Risultato<Numero>& result) {
       }
       return;
     case Esito::infiniteSoluzioni:
-      std::cout << "\nIl sistema ha infinite soluzioni.\n\n";
+      std::cout << '\n' << kInfiniteSoluzioniFrase << "\n\n";
       return;
     case Esito::nessunaSoluzione:
-      std::cout << "\nIl sistema non ha soluzioni.\n\n";
+      std::cout << '\n' << kNessunaSoluzioneFrase << "\n\n";
       return;
     case Esito::fuoriIntervallo:
       std::cout << '\n' << kFuoriIntervalloFrase << "\n\n";

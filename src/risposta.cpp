@@ -1,6 +1,9 @@
 #include "risposta.hpp"
 
+#include <cmath>
 #include <cstddef>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -15,17 +18,42 @@ namespace {
 
 // A real as the program prints it and as the number it is; times
 // 2^esponente, which is written beside it, for a scaled solve's values.
+// "approssimato" when the printed digits are not the number itself, so
+// that a page writes ≈ before them.
 void valore(ScrittoreJson& out, double value, int esponente = 0) {
+  const std::string text = testo(value, esponente);
   out.apriOggetto();
   out.chiave("testo");
-  out.testo(testo(value, esponente));
+  out.testo(text);
   out.chiave("numero");
   out.reale(value);
   if (esponente != 0) {
     out.chiave("esponente");
     out.intero(esponente);
   }
+  if (std::isfinite(value)) {
+    const double back = std::strtod(text.c_str(), nullptr);
+    if (!std::isfinite(back) || back != std::ldexp(value, esponente)) {
+      out.chiave("approssimato");
+      out.booleano(true);
+    }
+  }
   out.chiudiOggetto();
+}
+
+// Whether the residual r of equation i is not zero but no larger than the
+// rounding of the equation's sum can make: 2(n + 1) units in the last place
+// of the sum of its terms' sizes (|b_i| and each |a_ij x_j|, in this order).
+bool trascurabile(const double* a, const double* b, const double* x, std::size_t n, std::size_t i,
+                  double r) {
+  double sizes = std::fabs(b[i]);
+  for (std::size_t j = 0; j < n; ++j) sizes += std::fabs(a[i * n + j] * x[j]);
+  return r != 0 && std::isfinite(sizes) &&
+         std::fabs(r) <= 2.0 * static_cast<double>(n + 1) * 0x1p-53 * sizes;
+}
+bool trascurabile(const Razionale*, const Razionale*, const Razionale*, std::size_t, std::size_t,
+                  const Razionale&) {
+  return false;  // exact: a residual is zero or not
 }
 
 // An exact value, as the program prints it: the reduced fraction.
@@ -60,6 +88,13 @@ void sviluppo(ScrittoreJson& out, const Sviluppo<Numero>& expansion) {
       valore(out, expansion.minori[c], expansion.esponente_minori);
     } else {
       out.nullo();
+    }
+    // At n = 4 the minor's own 2 x 2 minors, as the working takes them.
+    if (expansion.sottominori.size() == 3 * expansion.voci.size()) {
+      out.chiave("sottominori");
+      out.apriLista();
+      for (std::size_t t = 0; t < 3; ++t) valore(out, expansion.sottominori[3 * c + t]);
+      out.chiudiLista();
     }
     out.chiudiOggetto();
   }
@@ -304,7 +339,12 @@ std::string risposta(const Risultato<Numero>& pass, const char* mode) {
       out.chiave("valore");
       valore(out, value);
       out.chiave("residuo");
-      valore(out, Numero(value - pass.b[i]));
+      const Numero residual = value - pass.b[i];
+      valore(out, residual);
+      if (trascurabile(pass.a, pass.b, pass.x, n, static_cast<std::size_t>(i), residual)) {
+        out.chiave("trascurabile");
+        out.booleano(true);
+      }
       out.chiudiOggetto();
     }
     out.chiudiLista();

@@ -17,4 +17,7 @@ struct Sviluppo {
   int esponente_voci = 0;
   int esponente_minori = 0;
   int esponente = 0;  // of valore: the sum of the other two
+  // For n = 4, unscaled: the 2 x 2 minors of rows 2 and 3 that each minor's
+  // own first-row expansion takes, three for each minor, in order.
+  std::vector<Numero> sottominori;
 };

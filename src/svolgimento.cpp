@@ -29,6 +29,11 @@ struct Matrice {
   }
 };
 
+// For a 4 x 4 m, the 2 x 2 minors of rows 2 and 3 that each 3 x 3 minor of
+// its first row takes in its own expansion: three for each minor, in order.
+template <typename Numero>
+std::vector<Numero> sottominori(const Matrice<Numero>& m);
+
 template <typename Numero>
 std::vector<Numero> primaRiga(const Matrice<Numero>& m) {
   std::vector<Numero> row;
@@ -63,11 +68,15 @@ Svolgimento<double> svolgi(const double* a, const double* b, int n, int esito,
                             prima_riga);
   working.rango_a = prima_riga.rango_a;
   working.rango_ab = prima_riga.rango_ab;
+  // A scaled solve's minors are those of its scaled rows: they stay values.
+  const bool worked = size == 4 && working.d.esponente == 0;
+  if (worked) working.d.sottominori = sottominori(Matrice<double>{a, b, size, kNessuna});
   if (esito != kRisolto) return working;
   for (std::size_t k = 0; k < size; ++k) {
     working.dk.push_back(sviluppoReale(Matrice<double>{a, b, size, k},
                                        size >= 2 ? prima_riga.cramer + k * size : nullptr,
                                        determinanti[k + 1], prima_riga));
+    if (worked) working.dk.back().sottominori = sottominori(Matrice<double>{a, b, size, k});
   }
   return working;
 }
@@ -90,6 +99,7 @@ Svolgimento<Razionale> svolgi(const Razionale* a, const Razionale* b, const Razi
       working.d.minori.push_back(determinante(minor.data(), n - 1));
     }
   }
+  if (size == 4) working.d.sottominori = sottominori(Matrice<Razionale>{a, b, size, kNessuna});
   if (esito != kRisolto) {
     if (esito == kInfiniteSoluzioni || esito == kNessunaSoluzione) {
       ranghi(a, b, n, &working.rango_a, &working.rango_ab);
@@ -124,6 +134,7 @@ Svolgimento<Razionale> svolgi(const Razionale* a, const Razionale* b, const Razi
           frazioneRidotta(left * right_den - right * left_den, left_den * right_den));
     }
     dk.valore = determinanti[k + 1];
+    if (size == 4) dk.sottominori = sottominori(Matrice<Razionale>{a, b, size, k});
     working.dk.push_back(std::move(dk));
   }
   return working;
@@ -285,6 +296,28 @@ void restanti(const std::size_t (&cols)[3], std::size_t t, std::size_t* j, std::
   *l = cols[t == 2 ? 1 : 2];
 }
 
+// The columns other than c of a 4 x 4.
+void senza(std::size_t c, std::size_t (&cols)[3]) {
+  for (std::size_t j = 0, at = 0; j < 4; ++j) {
+    if (j != c) cols[at++] = j;
+  }
+}
+
+template <typename Numero>
+std::vector<Numero> sottominori(const Matrice<Numero>& m) {
+  std::vector<Numero> values;
+  for (std::size_t c = 0; c < 4; ++c) {
+    std::size_t cols[3];
+    senza(c, cols);
+    for (std::size_t t = 0; t < 3; ++t) {
+      std::size_t j, l;
+      restanti(cols, t, &j, &l);
+      values.push_back(minoreDue<Numero>(m, 2, j, l));
+    }
+  }
+  return values;
+}
+
 // The three lines of a 3 x 3 determinant named `name`: its terms with each
 // 2 x 2 minor as its product difference, with the minors' values, its value.
 void sviluppoTre(std::ostream& out, const std::string& name, const Pezzi& products,
@@ -327,9 +360,7 @@ void sviluppo(std::ostream& out, const std::string& name, const Sviluppo<Numero>
     for (std::size_t c = 0; c < 4; ++c) {
       // Minor c: rows 1 to 3, the columns other than c.
       std::size_t cols[3];
-      for (std::size_t j = 0, at = 0; j < 4; ++j) {
-        if (j != c) cols[at++] = j;
-      }
+      senza(c, cols);
       auto entry = [&](std::size_t t) { return testo(m(1, cols[t])); };
       Pezzi products = termini(3, entry, [&](std::size_t t) {
         std::size_t j, l;
@@ -337,6 +368,7 @@ void sviluppo(std::ostream& out, const std::string& name, const Sviluppo<Numero>
         return differenza(m, 2, j, l);
       });
       Pezzi minor_values = termini(3, entry, [&](std::size_t t) {
+        if (!expansion.sottominori.empty()) return operando(expansion.sottominori[3 * c + t]);
         std::size_t j, l;
         restanti(cols, t, &j, &l);
         return operando(minoreDue<Numero>(m, 2, j, l));

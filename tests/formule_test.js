@@ -186,6 +186,13 @@ function controlla(o, dove) {
           verifica(righe && righe.length === 3 && uguali(determinante(righe), atteso) &&
             f.tex.endsWith('= ' + Svolgimento.tex(termine.minore)),
             dove + ', ' + chiave + ': minor ' + c + ' worked as ' + (f && f.tex));
+          // Its own 2x2 minors, as the program gives them: those of its rows 2
+          // and 3 (computed here), each shown.
+          const due = (termine.sottominori || []).map((v) => frazione(Svolgimento.tex(v)));
+          verifica(righe && due.length === 3 && due.every((v, t) => {
+            const m = righe.slice(1).map((riga) => riga.filter((x, j) => j !== t));
+            return v && uguali(determinante(m), v) && f.tex.includes(Svolgimento.tex(termine.sottominori[t]));
+          }), dove + ', ' + chiave + ': minor ' + c + "'s 2x2 minors " + JSON.stringify(termine.sottominori));
         });
       });
     }

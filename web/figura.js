@@ -197,8 +197,8 @@ var Figura = (function () {
   }
 
   function nomeEsito(esito) {
-    return esito === 'nessuna_soluzione' ? 'nessuna soluzione' :
-      esito === 'infinite_soluzioni' ? 'infinite soluzioni' : 'soluzione non calcolata nei reali';
+    return esito === V.ESITO.nessuna ? 'nessuna soluzione' :
+      esito === V.ESITO.infinite ? 'infinite soluzioni' : 'soluzione non calcolata nei reali';
   }
 
   function senzaDisegno(titolo, frase) {
@@ -211,7 +211,7 @@ var Figura = (function () {
   function piano(o, fissa, N) {
     var a = o.A.map(function (riga) { return riga.map(function (c) { return c.letto; }); });
     var b = o.b.map(function (c) { return c.letto; });
-    var uno = o.esito === 'una_soluzione';
+    var uno = o.esito === V.ESITO.una;
     var punto = uno ? o.incognite.map(V.numero) : null;
     var rette = a.map(function (riga, i) {
       if (V.zero(riga[0]) && V.zero(riga[1])) return null;   // no line: 0 = b
@@ -237,7 +237,7 @@ var Figura = (function () {
 
     var corpo = [assi(f, N)];
     // The same line twice: the second dashed over the first, so both show.
-    var tratteggiata = function (i) { return i === 1 && o.esito === 'infinite_soluzioni'; };
+    var tratteggiata = function (i) { return i === 1 && o.esito === V.ESITO.infinite; };
     segmenti.forEach(function (s, i) {
       if (!s) return;
       corpo.push(linea(inPixel(f, s[0]), inPixel(f, s[1]), ' class="retta" data-riga="' + i +
@@ -261,17 +261,17 @@ var Figura = (function () {
       verdetto = nomeEsito(o.esito);
       if (presenti.length === 0) {
         frase = 'Nessuna delle due equazioni è una retta: entrambe hanno i coefficienti nulli' +
-          (o.esito === 'infinite_soluzioni' ? ', e 0 = 0 vale per ogni punto del piano.' :
+          (o.esito === V.ESITO.infinite ? ', e 0 = 0 vale per ogni punto del piano.' :
             ', e un\u2019equazione 0 = ' + N.numero(V.leggibile(V.zero(b[0]) ? b[1] : b[0])) +
             ' non vale per alcun punto.');
       } else if (presenti.length === 1) {
         frase = 'Un\u2019equazione ha entrambi i coefficienti nulli e non è una retta: ' + verdetto + '.';
-      } else if (o.esito === 'nessuna_soluzione') {
+      } else if (o.esito === V.ESITO.nessuna) {
         frase = 'Le due rette sono parallele e distinte: non hanno punti in comune, nessuna soluzione.';
-      } else if (o.esito === 'infinite_soluzioni') {
+      } else if (o.esito === V.ESITO.infinite) {
         frase = 'Le due equazioni descrivono la stessa retta: ogni suo punto è una soluzione, ' +
           'infinite soluzioni.';
-      } else if (o.esito === 'quasi_singolare') {
+      } else if (o.esito === V.ESITO.quasiSingolare) {
         frase = 'Le due rette sono quasi parallele: il punto d\u2019incontro si ottiene con ' +
           '«Frazioni esatte».';
       } else {
@@ -293,8 +293,8 @@ var Figura = (function () {
   function numeri(o, N) {
     var a = o.A[0][0].letto;
     var b = o.b[0].letto;
-    var uno = o.esito === 'una_soluzione';
-    if (!uno && o.esito !== 'nessuna_soluzione' && o.esito !== 'infinite_soluzioni') {
+    var uno = o.esito === V.ESITO.una;
+    if (!uno && o.esito !== V.ESITO.nessuna && o.esito !== V.ESITO.infinite) {
       return senzaDisegno(TITOLO_RETTA, 'La soluzione si ottiene con «Frazioni esatte»: ' +
         'senza di essa non c\u2019è un punto da disegnare.');
     }
@@ -323,12 +323,12 @@ var Figura = (function () {
       verdetto = 'una soluzione: ' + scritta;
       frase = 'La soluzione è il punto ' + scritta + ' della retta dei numeri.';
     } else {
-      if (o.esito === 'infinite_soluzioni') {
+      if (o.esito === V.ESITO.infinite) {
         corpo.push(linea([SINISTRA, asse], [SINISTRA + LATO, asse], ' class="retta" stroke="' +
           COLORI[0] + '" stroke-width="5"'));
       }
       verdetto = nomeEsito(o.esito);
-      frase = o.esito === 'infinite_soluzioni' ? 'Ogni numero soddisfa l\u2019equazione: infinite soluzioni.' :
+      frase = o.esito === V.ESITO.infinite ? 'Ogni numero soddisfa l\u2019equazione: infinite soluzioni.' :
         'Nessun numero soddisfa l\u2019equazione: nessuna soluzione.';
     }
     return { titolo: TITOLO_RETTA, svg: svg(asse + 30, f, corpo.join('')),
@@ -342,7 +342,7 @@ var Figura = (function () {
   // a system not read); each equation { colore, tratteggiata, testo, tex }.
   // With `programma` in the terminal's notation, else in a textbook's.
   function disegna(o, programma) {
-    if (o.esito === 'errore') return senzaDisegno('', null);
+    if (o.esito === V.ESITO.errore) return senzaDisegno('', null);
     var N = Nomi.nomi(o.n, Boolean(programma));
     if (o.n === 1) return numeri(o, N);
     if (o.n === 2) return piano(o, undefined, N);
@@ -393,7 +393,7 @@ var Figura = (function () {
     var punti = [];
     valori.forEach(function (scelta) {
       var n = numerico(o, scelta);
-      if (n.esito === 'una_soluzione') {
+      if (n.esito === V.ESITO.una) {
         var p = n.incognite.map(V.numero);
         if (Math.abs(p[0]) <= 20 && Math.abs(p[1]) <= 20) punti.push(p);
       } else {
@@ -429,9 +429,9 @@ var Figura = (function () {
     if (scelta.caso >= 0) {
       numerico.esito = d.casi[scelta.caso].esito;
     } else if (d.identicamente_nullo) {
-      numerico.esito = d.ranghi.A === d.ranghi.Ab ? 'infinite_soluzioni' : 'nessuna_soluzione';
+      numerico.esito = d.ranghi.A === d.ranghi.Ab ? V.ESITO.infinite : V.ESITO.nessuna;
     } else {
-      numerico.esito = 'una_soluzione';
+      numerico.esito = V.ESITO.una;
       numerico.incognite = d.frazioni.map(function (f) {
         return reale(valorePolinomio(f.numeratore, k) / valorePolinomio(f.denominatore, k));
       });

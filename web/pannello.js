@@ -77,7 +77,7 @@ var Pannello = (function () {
       fermaFormule = null;
       elementi.attesa.hidden = true;
       var figura = { titolo: '', svg: null, verdetto: null, legenda: [], frase: null };
-      if (o.n > MASSIMO_N && o.esito !== 'errore') {
+      if (o.n > MASSIMO_N && o.esito !== Valori.ESITO.errore) {
         var p = document.createElement('p');
         p.textContent = 'La soluzione svolta si mostra qui per sistemi fino a ' + MASSIMO_N +
           ' incognite: quella di questo sistema è nel terminale.';
@@ -87,13 +87,13 @@ var Pannello = (function () {
         fermaFormule = Svolgimento.mostra(elementi.formule, o, elementi.passi.checked, katex,
           function () { mostrata(o); }, elementi.notazione.checked);
         // A system with a parameter has no one picture.
-        if (o.modo !== 'parametrico') figura = Figura.disegna(o, elementi.notazione.checked);
+        if (o.modo !== Valori.MODO.parametrico) figura = Figura.disegna(o, elementi.notazione.checked);
       }
       // Two equations with k: the picture at a value of k a slider picks,
       // stopping at each critical value.
       elementi.cursore.hidden = true;
       elementi.k.oninput = null;
-      if (o.modo === 'parametrico' && o.n === 2 && o.discussione && !o.discussione.fuori_portata) {
+      if (o.modo === Valori.MODO.parametrico && o.n === 2 && o.discussione && !o.discussione.fuori_portata) {
         var valori = Figura.valoriK(o);
         var fissa = Figura.finestraParametro(o, valori);
         var iniziale = valori.findIndex(function (v) { return v.caso >= 0; });
@@ -146,7 +146,7 @@ var Pannello = (function () {
     function mostrata(o) {
       mostrate += 1;
       elementi.svolgimento.dataset.mostrate = String(mostrate);
-      elementi.statoSvolgimento.textContent = o.esito === 'errore' ? '' :
+      elementi.statoSvolgimento.textContent = o.esito === Valori.ESITO.errore ? '' :
         'Soluzione del sistema di ' + o.n + (o.n === 1 ? ' incognita' : ' incognite') + ' pronta' +
         (verdetto(o) ? ': ' + verdetto(o) : '') + '.';
     }
@@ -155,8 +155,8 @@ var Pannello = (function () {
     // or the case.
     function verdetto(o) {
       var N = nomi(o.n);
-      if (o.modo === 'parametrico') return 'la discussione al variare di ' + o.parametro;
-      if (o.esito === 'una_soluzione' && o.n <= 4) {
+      if (o.modo === Valori.MODO.parametrico) return 'la discussione al variare di ' + o.parametro;
+      if (o.esito === Valori.ESITO.una && o.n <= 4) {
         return o.incognite.map(function (x, j) {
           return N.incognita(j) + ' = ' + N.numero(Valori.leggibile(x));
         }).join(N.programma ? ', ' : '; ');

@@ -139,6 +139,10 @@ var Svolgimento = (function () {
           return matrice(due, 'vmatrix', dove);
         }),
         somma(prima, differenza(sotto))];
+      // The 2x2 minors' values, where the program gives them.
+      if (termine.sottominori) {
+        passi.push(somma(prima, function (x, t) { return fattore(termine.sottominori[t]); }));
+      }
       return formula(chiave + '_M' + c, passi.join(' = ') + uguale(termine.minore, N) + tex(termine.minore));
     });
     return { tipo: 'dettagli', testo: 'I minori di ' + nome + ', ciascuno sviluppato lungo la prima riga',
@@ -170,10 +174,9 @@ var Svolgimento = (function () {
     return passi.join(' = ') + uguale(sviluppo.valore, N) + tex(sviluppo.valore);
   }
 
-  // A real whose six digits are not its value: the digits that show it.
+  // A real whose printed digits are not its value, as the program says.
   function approssimato(valore) {
-    return valore !== null && typeof valore === 'object' && 'numero' in valore && !valore.esponente &&
-      typeof valore.numero === 'number' && Number(valore.testo) !== valore.numero;
+    return valore !== null && typeof valore === 'object' && valore.approssimato === true;
   }
 
   // " = ", or in a textbook's notation " ≈ " before a value approssimato()
@@ -350,7 +353,7 @@ var Svolgimento = (function () {
       lista.push(titolo('Per ' + l + ' = ' + r));
       lista.push(formula('ranghi' + r, '\\operatorname{rango}(A) = ' + c.ranghi.A +
         ',\\qquad \\operatorname{rango}(A|b) = ' + c.ranghi.Ab));
-      if (c.esito === 'nessuna_soluzione') {
+      if (c.esito === V.ESITO.nessuna) {
         lista.push(testo(frase('kImpossibile')));
         return;
       }
@@ -424,7 +427,7 @@ var Svolgimento = (function () {
     var n = o.n;
     var d = o.discussione;
     var lista = [];
-    if (o.esito === 'grado_eccessivo') {
+    if (o.esito === V.ESITO.gradoEccessivo) {
       return [testo('I determinanti di questo sistema possono avere grado ' + o.grado + ' in ' + l +
         ': la discussione esatta si svolge fino al grado 40.')];
     }
@@ -507,25 +510,24 @@ var Svolgimento = (function () {
     lista.push(formula('sistema', matrice(valori, 'bmatrix') + matrice(incognite, 'bmatrix') +
       ' = ' + matrice(o.b.map(function (cella) { return [comeScritto(cella)]; }), 'bmatrix', 0)));
 
-    if (o.esito === 'valore_fuori_intervallo') {
+    if (o.esito === V.ESITO.valoreFuoriIntervallo) {
       lista.push(testo(frase('kValoreFuoriIntervalloFrase')));
       return lista;
     }
-    if (o.esito === 'fuori_intervallo' || o.esito === 'quasi_singolare') {
-      lista.push(testo(frase(o.esito === 'fuori_intervallo' ? 'kFuoriIntervalloFrase' :
+    if (o.esito === V.ESITO.fuoriIntervallo || o.esito === V.ESITO.quasiSingolare) {
+      lista.push(testo(frase(o.esito === V.ESITO.fuoriIntervallo ? 'kFuoriIntervalloFrase' :
         'kQuasiSingolareFrase')));
       return lista;
     }
 
     if (!passi) {
-      if (o.esito === 'una_soluzione') {
+      if (o.esito === V.ESITO.una) {
         lista.push(titolo(n === 1 ? 'L\u2019incognita' : 'Le incognite'));
         for (k = 0; k < n; ++k) {
           lista.push(formula('x' + k, N.incognitaTex(k) + uguale(o.incognite[k], N) + tex(o.incognite[k])));
         }
       } else {
-        lista.push(testo(o.esito === 'nessuna_soluzione' ? 'Il sistema non ha soluzioni.' :
-          'Il sistema ha infinite soluzioni.'));
+        lista.push(testo(frase(o.esito === V.ESITO.nessuna ? 'kNessunaSoluzioneFrase' : 'kInfiniteSoluzioniFrase')));
       }
       return lista;
     }
@@ -533,14 +535,14 @@ var Svolgimento = (function () {
     lista.push(titolo(n === 1 ? 'Il determinante' : 'Il determinante, sviluppato lungo la prima riga'));
     lista.push(formula('D', determinante('D', a, o.D, undefined, N)));
     if (n === 4 && o.D.termini) lista.push(minoriQuattro('D', 'D', a, o.D, undefined, N));
-    if (o.esito !== 'una_soluzione') {
+    if (o.esito !== V.ESITO.una) {
       var r = o.ranghi;
       lista.push(testo(frase('kDNullo')));
       if (r.orlati) lista = lista.concat(minori(r, a, b, n, N));
       lista.push(formula('ranghi', '\\operatorname{rango}(A) = ' + r.A +
         ',\\qquad \\operatorname{rango}(A|b) = ' + r.Ab));
       var libere = n - r.A;
-      lista.push(testo(o.esito === 'nessuna_soluzione' ? frase('kImpossibile') :
+      lista.push(testo(o.esito === V.ESITO.nessuna ? frase('kImpossibile') :
         libere === 1 ? frase('kIndeterminatoUna') : frase('kIndeterminato', [libere])));
       if (o.soluzione_generale) lista = lista.concat(generale(o.soluzione_generale, a, n, N));
       return lista;
@@ -563,29 +565,18 @@ var Svolgimento = (function () {
 
     lista.push(titolo(frase('kVerifica')));
     // Exact values meet b exactly; reals are shown beside b with the residual.
-    var esatto = o.modo === 'esatto';
+    var esatto = o.modo === V.MODO.esatto;
     o.verifica.forEach(function (v, i) {
       var membro = a[i].map(function (cella, j) {
         return (j === 0 ? '' : '+ ') + '{' + fattore(cella) + '\\cdot ' + fattore(o.incognite[j]) + '}';
       }).join(' ');
       var resto = esatto && V.zero(v.residuo) ? ' = ' + N.notoTex(i) :
         ';\\quad ' + N.notoTex(i) + ' = ' + tex(b[i]) + ',\\ \\text{residuo } ' +
-        (!N.programma && arrotondamento(a[i], o.incognite, b[i], v.residuo) ? '\\approx 0' :
-          tex(v.residuo));
+        (!N.programma && v.trascurabile ? '\\approx 0' : tex(v.residuo));
       lista.push(formula('verifica' + i, membro + uguale(v.valore, N) + tex(v.valore) + resto));
     });
     if (esatto) lista.push(testo(frase('kVerificaEsatta')));
     return lista;
-  }
-
-  // A real residual, not zero, no larger than the rounding of the
-  // equation's sum can make: 2(n + 1) units in the last place of the sum of
-  // its terms' sizes.
-  function arrotondamento(riga, x, noto, residuo) {
-    var somma = Math.abs(V.numero(noto));
-    riga.forEach(function (c, j) { somma += Math.abs(V.numero(c) * V.numero(x[j])); });
-    var r = Math.abs(V.numero(residuo));
-    return isFinite(somma) && r > 0 && r <= 2 * (riga.length + 1) * Math.pow(2, -53) * somma;
   }
 
   // The list in the notation's numbers: decimal commas in TeX and in text.
@@ -604,8 +595,8 @@ var Svolgimento = (function () {
   // `programma` in the terminal's notation, else in a textbook's.
   function blocchi(o, passi, programma) {
     var N = Nomi.nomi(o.n, Boolean(programma));
-    if (o.esito === 'errore') return [testo(ERRORI[o.motivo] || 'Il sistema non è stato risolto.')];
-    return inNotazione(o.modo === 'parametrico' ? parametrico(o, passi, N) : risolto(o, passi, N), N);
+    if (o.esito === V.ESITO.errore) return [testo(ERRORI[o.motivo] || 'Il sistema non è stato risolto.')];
+    return inNotazione(o.modo === V.MODO.parametrico ? parametrico(o, passi, N) : risolto(o, passi, N), N);
   }
 
   // The object's solution in `contenitore`, typeset by `katex` a few

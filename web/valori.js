@@ -78,8 +78,18 @@ var Valori = (function () {
     return testo(valore).replace(/^-/, '\u2212');
   }
 
+  // The program's names of an object's outcome and mode, as --json writes
+  // them: the page compares with these alone.
+  var ESITO = Object.freeze({
+    una: 'una_soluzione', nessuna: 'nessuna_soluzione', infinite: 'infinite_soluzioni',
+    fuoriIntervallo: 'fuori_intervallo', quasiSingolare: 'quasi_singolare',
+    valoreFuoriIntervallo: 'valore_fuori_intervallo', gradoEccessivo: 'grado_eccessivo',
+    errore: 'errore',
+  });
+  var MODO = Object.freeze({ reale: 'reale', esatto: 'esatto', parametrico: 'parametrico' });
+
   return { testo: testo, numero: numero, proporzionali: proporzionali, zero: zero, uno: uno,
-    negativo: negativo, leggibile: leggibile };
+    negativo: negativo, leggibile: leggibile, ESITO: ESITO, MODO: MODO };
 })();
 
 if (typeof module !== 'undefined') module.exports = Valori;

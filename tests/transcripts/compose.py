@@ -790,7 +790,24 @@ def shortest(v):
     elif len(ds) <= e + 1: fixed = '%d' % int(abs(v))
     else: fixed = ds[:e + 1] + '.' + ds[e + 1:]
     return sign + (fixed if len(fixed) <= len(sci) else sci)
-def real(v): return {'testo': '-nan' if math.isnan(v) else fmt(v).decode(), 'numero': Raw(shortest(v)) if math.isfinite(v) else shortest(v)}
+def approximated(text, v, e=0):
+    """Whether the printed digits are not the number v times 2^e itself."""
+    if not math.isfinite(v): return False
+    try: exact = math.ldexp(v, e)
+    except OverflowError: return True
+    back = float(text)
+    return not (math.isfinite(back) and back == exact)
+def real(v, e=0, text=None):
+    text = text if text is not None else '-nan' if math.isnan(v) else fmt(v).decode()
+    o = {'testo': text, 'numero': Raw(shortest(v)) if math.isfinite(v) else shortest(v)}
+    if e: o['esponente'] = e
+    if approximated(text, v, e): o['approssimato'] = True
+    return o
+def negligible(row, xs, bi, r):
+    """A residual not zero but within the rounding of its equation's sum."""
+    sizes = abs(bi)
+    for a, x in zip(row, xs): sizes += abs(a * x)
+    return r != 0 and math.isfinite(sizes) and abs(r) <= 2.0 * float(len(xs) + 1) * 2.0 ** -53 * sizes
 def dumps(o):
     if isinstance(o, Raw): return str(o)
     if isinstance(o, dict): return '{' + ','.join('"%s":%s' % (k, dumps(v)) for k, v in o.items()) + '}'
@@ -871,7 +888,7 @@ def answer(ta, tb, exact_mode):
         # Decided zero as typed; the reals' expansion is the scaled rows' one.
         es = singular_scale(A, b, n)
         S = scaled_rows(A, n, es)
-        scaled = lambda v, e: dict(real(v), testo=true_text(v, e).decode(), esponente=e) if e else real(v)
+        scaled = lambda v, e: real(v, e, true_text(v, e).decode()) if e else real(v)
         expansion = {'valore': scaled(0.0, sum(es)),
                      'termini': [{'voce': scaled(S[c], es[0]), 'segno': -1 if c % 2 else 1,
                                   'minore': scaled(remembered(minor_of(S, n, c), n - 1), sum(es) - es[0]) if n > 1 else None}
@@ -901,7 +918,10 @@ def answer(ta, tb, exact_mode):
     for i in range(n):
         lhs = Fraction(0) if exact_mode else 0.0
         for j in range(n): lhs = A[i * n + j] * xs[j] + lhs
-        o['verifica'].append({'valore': show(lhs), 'residuo': show(lhs - b[i])})
+        check = {'valore': show(lhs), 'residuo': show(lhs - b[i])}
+        if not exact_mode and negligible(A[i * n:(i + 1) * n], xs, b[i], lhs - b[i]):
+            check['trascurabile'] = True
+        o['verifica'].append(check)
     return dumps(o).encode() + b'\n'
 def answers(name, systems, exact_mode):
     write(name, b''.join(b'%d\n' % len(tb) + b''.join(t + b'\n' for t in ta + tb) for ta, tb in systems) + b'0\n',
