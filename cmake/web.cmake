@@ -33,7 +33,7 @@ set_target_properties(cramer_pagina PROPERTIES LINK_DEPENDS "${CRAMER_WEB_JS}")
 
 set(CRAMER_PAGINA_PARTI
   ${CRAMER_WEB}/pagina.html ${CRAMER_WEB}/pagina.css ${CRAMER_WEB}/pagina.js ${CRAMER_WEB}/pannello.js
-  ${CRAMER_WEB}/incolla.js ${CRAMER_WEB}/programma.js
+  ${CRAMER_WEB}/incolla.js ${CRAMER_WEB}/programma.js ${CRAMER_WEB}/griglia.js ${CRAMER_WEB}/salva.js
   ${CRAMER_WEB}/lavoratore.js ${CRAMER_WEB}/componi.js ${CRAMER_WEB}/valori.js
   ${CRAMER_WEB}/notazione.js ${CRAMER_WEB}/svolgimento.js ${CRAMER_WEB}/figura.js
   ${CRAMER_WEB}/esercizi.js ${CRAMER_WEB}/frasi.js ${PROJECT_SOURCE_DIR}/src/frasi.inc
