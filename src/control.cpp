@@ -446,9 +446,10 @@ Seguito passoParametrico(Piattaforma& platform, int n, const Opzioni& options, s
     if (json != nullptr) {
       *json << gradoEccessivoJson(n, letter, degree);
     } else {
-      std::cout << "\nI determinanti di questo sistema possono avere grado " << degree << " in "
-                << letter << ": la discussione esatta si svolge fino al grado " << kGradoMassimo
-                << ".\n\n";
+      std::cout << '\n'
+                << riempi(kGradoEccessivo, {std::to_string(degree), std::string(1, letter),
+                                            std::to_string(kGradoMassimo)})
+                << "\n\n";
     }
     return Seguito::prossimo;
   }

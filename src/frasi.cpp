@@ -13,3 +13,15 @@ std::string riempi(const char* modello, std::initializer_list<std::string> valor
   }
   return text;
 }
+
+std::vector<std::string> spezza(const std::string& frase) {
+  std::vector<std::string> pieces(1);
+  for (char c : frase) {
+    if (c == '\t') {
+      pieces.emplace_back();
+    } else {
+      pieces.back() += c;
+    }
+  }
+  return pieces;
+}

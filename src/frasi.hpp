@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #define FRASE(nome, testo) inline constexpr const char* nome = testo;
 #include "frasi.inc"
@@ -11,3 +12,7 @@
 
 // `modello` with %1, %2 … replaced by `valori`, in order.
 std::string riempi(const char* modello, std::initializer_list<std::string> valori);
+
+// A sentence split at its tabs, where a line may break: the pieces of a
+// line as scriviRiga takes them.
+std::vector<std::string> spezza(const std::string& frase);

@@ -550,6 +550,8 @@ std::string gradoEccessivoJson(int n, char lettera, int grado) {
   out.testo("grado_eccessivo");
   out.chiave("grado");
   out.intero(grado);
+  out.chiave("grado_massimo");
+  out.intero(kGradoMassimo);
   out.chiudiOggetto();
   return text + '\n';
 }

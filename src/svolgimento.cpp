@@ -514,7 +514,7 @@ void soluzioneGenerale(std::ostream& out, const Discussione& w, const Razionale*
                    " = " + nomeParametro(f, p));
   }
   if (r == 0) {
-    out << "\nOgni incognita \x8a un parametro:\n";
+    out << '\n' << kOgniIncognitaParametro << '\n';
   } else {
     const std::vector<int>& rows = w.fondamentale.righe;
     Pezzi head{r == 1 ? "Sistema ridotto all'equazione " : "Sistema ridotto alle equazioni "};

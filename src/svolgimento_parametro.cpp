@@ -7,6 +7,7 @@
 #include "display.hpp"
 #include "esatto.hpp"
 #include "formato.hpp"
+#include "frasi.hpp"
 
 namespace {
 
@@ -125,8 +126,7 @@ std::string frazioneTesto(const Frazione& x, char lettera) {
 void nullo(std::ostream& out, const DiscussioneParametrica& d, char lettera, std::size_t n,
            Notazione notazione) {
   const std::string dk = nome(lettera, "D");
-  out << dk << " = 0 per ogni " << lettera
-      << ": la regola di Cramer non si applica all'intero sistema.\n";
+  out << riempi(kNulloPerOgni, {dk, std::string(1, lettera)}) << '\n';
   Pezzi ranks{std::string("Per ") + lettera + " generico",
               " rango(A) = " + std::to_string(d.rango_a),
               " e rango(A|b) = " + std::to_string(d.rango_ab)};
@@ -150,13 +150,12 @@ void nullo(std::ostream& out, const DiscussioneParametrica& d, char lettera, std
   }
   const Fattorizzazione& f = d.fattori;
   if (!f.completa) {
-    scriviRiga(out, "", {"I valori in cui i ranghi possono cambiare non si trovano in modo esatto:",
-                         " la discussione non si svolge."});
+    scriviRiga(out, "", spezza(kValoriNonEsatti));
     out << '\n';
     return;
   }
   if (!f.radici.empty()) {
-    scriviRiga(out, "", {"I ranghi possono cambiare per " + elenco(f.radici, lettera, "per ") + "."});
+    scriviRiga(out, "", {riempi(kRanghiCambiano, {elenco(f.radici, lettera, "per ")})});
   }
   if (!f.altre_radici.empty()) {
     Pezzi others{"E anche per"};
@@ -270,8 +269,7 @@ void stampaParametro(const DiscussioneParametrica& d, const Polinomio* a, int n,
 
   if (!d.fattori.completa) {
     scriviRiga(out, dk + " = ", terminiPolinomio(d.d, lettera));
-    scriviRiga(out, "", {"I coefficienti di " + dk + " sono troppo grandi,", " o i suoi zeri troppo vicini,",
-                         " per trovarne gli zeri in modo esatto:", " la discussione non si svolge."});
+    scriviRiga(out, "", spezza(riempi(kCoefficientiGrandi, {dk})));
     out << '\n';
     return;
   }

@@ -295,7 +295,8 @@ limits += '2\n1e999k + 1\n2\n3\n1e999k + 4\n5\n6\n0\n'
 result = subprocess.run(command + ['-k', '--json'], input=limits.encode(), capture_output=True,
                         timeout=600)
 o = [json.loads(l) for l in result.stdout.decode().splitlines()]
-check(len(o) == 2 and o[0]['esito'] == 'grado_eccessivo' and o[0]['grado'] == 60,
+check(len(o) == 2 and o[0]['esito'] == 'grado_eccessivo' and o[0]['grado'] == 60 and
+      o[0]['grado_massimo'] == 40,
       'degree 60: %s' % (o[0] if o else None))
 check(len(o) == 2 and o[1]['discussione']['fuori_portata'] and 'casi' not in o[1]['discussione'],
       'huge coefficients: %s' % (o[1]['discussione'].keys() if len(o) == 2 else None))

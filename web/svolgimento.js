@@ -285,7 +285,7 @@ var Svolgimento = (function () {
           lineare(dk.valore) + '}{' + tex(ridotto.D, true) + '} = ' + lineare(g.espressioni[k])));
       });
     } else {
-      lista.push(testo('Ogni incognita è un parametro.'));
+      lista.push(testo(frase('kOgniIncognitaParametro')));
     }
     lista.push(titolo('Le soluzioni'));
     g.espressioni.forEach(function (e, k) {
@@ -373,8 +373,7 @@ var Svolgimento = (function () {
   // where they may change, the answer elsewhere, each of those values.
   function nullo(o, l, D, N) {
     var d = o.discussione;
-    var lista = [testo(D + ' = 0 per ogni ' + l + ': la regola di Cramer non si applica ' +
-      'all\u2019intero sistema. Per ' + l + ' generico rango(A) = ' + d.ranghi.A +
+    var lista = [testo(frase('kNulloPerOgni', [D, l]) + ' Per ' + l + ' generico rango(A) = ' + d.ranghi.A +
       ' e rango(A|b) = ' + d.ranghi.Ab + (d.minore ? (d.minore.righe.length === 1 ?
       ', dal minore M della riga ' + N.indice(d.minore.righe[0]) + ' e della colonna ' +
       N.indice(d.minore.colonne[0]) :
@@ -382,14 +381,13 @@ var Svolgimento = (function () {
       d.minore.colonne.map(N.indice).join(', ')) + ' di A:' : '.'))];
     if (d.minore) lista.push(formula('M', 'M(' + l + ') = ' + polinomio(d.minore.valore, l)));
     if (d.fuori_portata) {
-      lista.push(testo('I valori in cui i ranghi possono cambiare non si trovano in modo esatto: ' +
-        'la discussione non si svolge.'));
+      lista.push(testo(frase('kValoriNonEsatti')));
       return lista;
     }
     var critici = d.valori_critici.map(function (r) { return V.leggibile(r); });
     if (critici.length > 0) {
-      lista.push(testo('I ranghi possono cambiare per ' +
-        elenco(critici.map(function (r) { return l + ' = ' + r; }), 'e per') + '.'));
+      lista.push(testo(frase('kRanghiCambiano',
+        [elenco(critici.map(function (r) { return l + ' = ' + r; }), 'e per')])));
     }
     var indeterminato = d.ranghi.A === d.ranghi.Ab;
     lista.push(titolo((critici.length === 0 ? 'Per ogni ' + l : 'Per ' + l + ' \u2260 ' + critici.join(', ')) +
@@ -428,8 +426,7 @@ var Svolgimento = (function () {
     var d = o.discussione;
     var lista = [];
     if (o.esito === V.ESITO.gradoEccessivo) {
-      return [testo('I determinanti di questo sistema possono avere grado ' + o.grado + ' in ' + l +
-        ': la discussione esatta si svolge fino al grado 40.')];
+      return [testo(frase('kGradoEccessivo', [o.grado, l, o.grado_massimo]))];
     }
     var celle = o.A.map(function (riga) {
       return riga.map(function (cella) { return polinomio(cella.letto, l); });
@@ -452,8 +449,7 @@ var Svolgimento = (function () {
     lista.push(formula('D', passiD.join(' = ')));
     if (d.identicamente_nullo) return lista.concat(nullo(o, l, D, N));
     if (d.fuori_portata) {
-      lista.push(testo('I coefficienti di ' + D + ' sono troppo grandi, o i suoi zeri troppo ' +
-        'vicini, per trovarne gli zeri in modo esatto: la discussione non si svolge.'));
+      lista.push(testo(frase('kCoefficientiGrandi', [D])));
       return lista;
     }
     var critici = d.valori_critici.map(function (r) { return V.leggibile(r); });
