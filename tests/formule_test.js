@@ -91,12 +91,18 @@ function determinante(m) {
 
 // The minors between bars in an exact D or D_k of n = 3 or 4: each is the
 // determinant the program's expansion names (the displayed entries' own).
+// The cells of a matrix's TeX (rows apart or not, a column coloured) as
+// fractions.
+function celle(tex) {
+  return tex.split(/ \\\\(?:\[6pt\])? /).map((riga) => riga.split(' & ').map((cella) =>
+    frazione(cella.replace(/^\\textcolor\{[^}]*\}\{(.*)\}$/, '$1'))));
+}
+
 function controllaMinori(formula, sviluppo, dove) {
   const blocchi = [...formula.matchAll(/\\begin\{vmatrix\}(.*?)\\end\{vmatrix\}/g)].slice(1);
   verifica(blocchi.length === sviluppo.termini.length, dove + ': ' + blocchi.length + ' minors shown');
   blocchi.forEach((blocco, c) => {
-    const righe = blocco[1].split(/ \\\\(?:\[6pt\])? /).map((riga) => riga.split(' & ').map((cella) =>
-      frazione(cella.replace(/^\\textcolor\{[^}]*\}\{(.*)\}$/, '$1'))));
+    const righe = celle(blocco[1]);
     const atteso = frazione(Svolgimento.tex(sviluppo.termini[c].minore));
     const quadrata = righe.every((riga) => riga.length === righe.length && riga.every(Boolean));
     verifica(quadrata && atteso && uguali(determinante(righe), atteso),
@@ -180,8 +186,7 @@ function controlla(o, dove) {
         sviluppo.termini.forEach((termine, c) => {
           const f = piegato && piegato.blocchi.find((b) => b.nome === chiave + '_M' + c);
           const barre = f && /\\begin\{vmatrix\}(.*?)\\end\{vmatrix\}/.exec(f.tex);
-          const righe = barre && barre[1].split(/ \\\\(?:\[6pt\])? /).map((riga) => riga.split(' & ').map((cella) =>
-            frazione(cella.replace(/^\\textcolor\{[^}]*\}\{(.*)\}$/, '$1'))));
+          const righe = barre && celle(barre[1]);
           const atteso = frazione(Svolgimento.tex(termine.minore));
           verifica(righe && righe.length === 3 && uguali(determinante(righe), atteso) &&
             f.tex.endsWith('= ' + Svolgimento.tex(termine.minore)),

@@ -11,6 +11,13 @@
 
 namespace {
 
+// The command line "cramer" and `arguments`, read.
+Comando leggi(const std::vector<const char*>& arguments, Opzioni* options, std::string* problem) {
+  std::vector<const char*> argv{"cramer"};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  return leggiOpzioni(static_cast<int>(argv.size()), argv.data(), options, problem);
+}
+
 struct CasoOpzioni {
   std::vector<const char*> arguments;
   Comando command;
@@ -64,14 +71,10 @@ TEST(LeggiOpzioni, ShortLongCombinedAndRefused) {
       {{"--e", "--j"}, Comando::dialogo, false, true, "", false, true},
   };
   for (const auto& c : cases) {
-    std::vector<const char*> argv{"cramer"};
-    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
     Opzioni options;
     std::string problem;
     std::string shown = c.arguments.empty() ? "(none)" : c.arguments[0];
-    EXPECT_EQ(c.command,
-              leggiOpzioni(static_cast<int>(argv.size()), argv.data(), &options, &problem))
-        << shown;
+    EXPECT_EQ(c.command, leggi(c.arguments, &options, &problem)) << shown;
     EXPECT_EQ(c.problem, problem) << shown;
     if (c.command == Comando::errore) continue;
     EXPECT_EQ(c.passi, options.passi) << shown;
@@ -97,13 +100,9 @@ TEST(LeggiOpzioni, SalvaTakesItsFileNextOrAfterAnEqualsSign) {
       {{"--esatto=si"}, Comando::errore, "", "l'opzione '--esatto' non vuole argomenti"},
   };
   for (const auto& c : cases) {
-    std::vector<const char*> argv{"cramer"};
-    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
     Opzioni options;
     std::string problem;
-    EXPECT_EQ(c.command,
-              leggiOpzioni(static_cast<int>(argv.size()), argv.data(), &options, &problem))
-        << c.arguments[0];
+    EXPECT_EQ(c.command, leggi(c.arguments, &options, &problem)) << c.arguments[0];
     EXPECT_EQ(c.problem, problem) << c.arguments[0];
     if (c.command != Comando::errore) {
       EXPECT_EQ(c.salva, options.salva) << c.arguments[0];
@@ -132,13 +131,9 @@ TEST(LeggiOpzioni, WorksheetOptionsAndTheOlderPrefixes) {
       {{"--s", "copia.txt"}, Comando::dialogo, 0, 3, Tipo::determinato, {}, "", "copia.txt"},
   };
   for (const auto& c : cases) {
-    std::vector<const char*> argv{"cramer"};
-    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
     Opzioni options;
     std::string problem;
-    EXPECT_EQ(c.command,
-              leggiOpzioni(static_cast<int>(argv.size()), argv.data(), &options, &problem))
-        << c.arguments[0] << problem;
+    EXPECT_EQ(c.command, leggi(c.arguments, &options, &problem)) << c.arguments[0] << problem;
     EXPECT_EQ(c.esercizi, options.esercizi) << c.arguments[0];
     EXPECT_EQ(c.dimensione, options.dimensione) << c.arguments[0];
     EXPECT_EQ(c.tipo, options.tipo) << c.arguments[0];
@@ -173,13 +168,9 @@ TEST(LeggiOpzioni, ParameterLetter) {
       {{"-k", "--genera", "2"}, Comando::errore, 0, false, "l'opzione '-k' non vale con --genera"},
   };
   for (const auto& c : cases) {
-    std::vector<const char*> argv{"cramer"};
-    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
     Opzioni options;
     std::string problem;
-    EXPECT_EQ(c.command,
-              leggiOpzioni(static_cast<int>(argv.size()), argv.data(), &options, &problem))
-        << c.arguments[0];
+    EXPECT_EQ(c.command, leggi(c.arguments, &options, &problem)) << c.arguments[0];
     EXPECT_EQ(c.problem, problem) << c.arguments[0];
     if (c.command == Comando::errore) continue;
     EXPECT_EQ(c.parametro, options.parametro) << c.arguments[0];
