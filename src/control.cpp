@@ -93,8 +93,8 @@ Arrays<Numero> riservaArrays(Piattaforma& platform, int n) {
 // the exact ones are worked out afterwards. `scala` receives the power of two
 // of the real determinants (see risolvi).
 template <typename Numero>
-int risolviPasso(Numero* a, Numero* b, Numero* x, int n, Numero* determinants,
-                 PrimaRiga* prima_riga, int* scala, std::chrono::milliseconds ritardo) {
+Esito risolviPasso(Numero* a, Numero* b, Numero* x, int n, Numero* determinants,
+                   PrimaRiga* prima_riga, int* scala, std::chrono::milliseconds ritardo) {
   Avanzamento progress;
   bool lungo = n >= (kReale<Numero> ? kOrdineLungo : kOrdineLungoEsatto);
   Avanzamento* followed = lungo ? &progress : nullptr;
@@ -127,7 +127,7 @@ bool riservaMinori(Piattaforma& platform, int n, MinoriPasso* minors) {
 // one's worked out from its solution.
 template <typename Numero>
 Svolgimento<Numero> svolgiPasso(const Numero* a, const Numero* b, const Numero* x, int n,
-                                int outcome, const Numero* determinants,
+                                Esito outcome, const Numero* determinants,
                                 const PrimaRiga& prima_riga) {
   if constexpr (kReale<Numero>) {
     return svolgi(a, b, n, outcome, determinants, prima_riga);
@@ -138,9 +138,9 @@ Svolgimento<Numero> svolgiPasso(const Numero* a, const Numero* b, const Numero* 
 
 // Whether the real solver's verdict rests on a D that may be rounding noise
 // (see dubbio): a zero, or one too small.
-bool inDubbio(const double* a, int n, int outcome, double d, int scala) {
-  bool decided =
-      outcome == kRisolto || outcome == kInfiniteSoluzioni || outcome == kNessunaSoluzione;
+bool inDubbio(const double* a, int n, Esito outcome, double d, int scala) {
+  bool decided = outcome == Esito::unaSoluzione || outcome == Esito::infiniteSoluzioni ||
+                 outcome == Esito::nessunaSoluzione;
   return decided && dubbio(a, n, d, scala);
 }
 
@@ -166,14 +166,16 @@ Seguito inserisciRighe(Piattaforma& platform, Numero* a, Numero* b, int n, bool 
                        const char** stage) {
   std::vector<std::string> rows;
   *stage = "prendiRighe";
-  if (prendiRighe(a, b, n, &rows) != kLetti) return uscitaErrore(platform, "prendiRighe");
+  if (prendiRighe(a, b, n, &rows) != Inserimento::letti)
+    return uscitaErrore(platform, "prendiRighe");
   *stage = "stampa";
   disegna(a, b, n, steps);
   // A file or a pipe has no second thoughts, and nobody would see the question.
   if (platform.interattiva()) {
     for (int i; (i = chiediCorrezione(n)) >= 0;) {
       *stage = "prendiRighe";
-      if (correggiRiga(a, b, n, i, &rows) != kLetti) return uscitaErrore(platform, "prendiRighe");
+      if (correggiRiga(a, b, n, i, &rows) != Inserimento::letti)
+        return uscitaErrore(platform, "prendiRighe");
       *stage = "stampa";
       disegna(a, b, n, steps);
     }
@@ -247,15 +249,16 @@ Risultato<Numero> risolviSistema(Piattaforma& platform, Arrays<Numero>& arrays, 
     }
   }
   int scala = 0;
-  int outcome = risolviPasso(a, b, x, n, wanted, steps ? &minors.record : nullptr, &scala, ritardo);
+  Esito outcome =
+      risolviPasso(a, b, x, n, wanted, steps ? &minors.record : nullptr, &scala, ritardo);
   if constexpr (reali) {
     if (inDubbio(a, n, outcome, determinants[0], scala)) {
       outcome = decidi(typed, a, b, n, outcome, determinants[0], scala, &minors.record.rango_a,
                        &minors.record.rango_ab);
-      if (outcome != kRisolto) determinants[0] = 0;
+      if (outcome != Esito::unaSoluzione) determinants[0] = 0;
     }
   }
-  result.esito = esitoDi(outcome);
+  result.esito = outcome;
   // No working where there is none to show: no memory, or determinants that
   // reals cannot hold even scaled or tell from zero, which the closing
   // message says.
@@ -329,11 +332,12 @@ Seguito passoProtetto(Piattaforma& platform, int n, const Opzioni& options, Test
     }
   } else {
     Testi* kept = keep ? &typed : nullptr;
-    if (prendiMatrice(arrays.a.get(), n, kept) != kLetti) {
+    if (prendiMatrice(arrays.a.get(), n, kept) != Inserimento::letti) {
       return uscitaErrore(platform, "prendiMatrice");
     }
     *stage = "prendiNoti";
-    if (prendiNoti(arrays.b.get(), n, kept) != kLetti) return uscitaErrore(platform, "prendiNoti");
+    if (prendiNoti(arrays.b.get(), n, kept) != Inserimento::letti)
+      return uscitaErrore(platform, "prendiNoti");
     *stage = "stampa";
     disegna(arrays.a.get(), arrays.b.get(), n, steps);
   }
@@ -376,8 +380,9 @@ std::vector<Svolgimento<Razionale>> svoltiCasi(const DiscussioneParametrica& dis
   std::vector<Razionale> zero(static_cast<std::size_t>(n) + 1, Razionale(0));
   for (const CasoCritico& c : discussion.casi) {
     const Discussione& w = c.discussione;
-    int outcome = w.rango_a == w.rango_ab ? kInfiniteSoluzioni : kNessunaSoluzione;
-    Svolgimento<Razionale> working = svolgi(c.a.data(), c.b.data(), nullptr, n, outcome, zero.data());
+    Esito outcome = w.rango_a == w.rango_ab ? Esito::infiniteSoluzioni : Esito::nessunaSoluzione;
+    Svolgimento<Razionale> working =
+        svolgi(c.a.data(), c.b.data(), nullptr, n, outcome, zero.data());
     working.discussione = w;
     working.rango_a = w.rango_a;
     working.rango_ab = w.rango_ab;
@@ -416,7 +421,7 @@ Seguito passoParametrico(Piattaforma& platform, int n, const Opzioni& options, s
   if (options.righe) {
     *stage = "prendiRighe";
     std::vector<std::string> rows;
-    if (prendiRighe(a.data(), b.data(), n, &rows) != kLetti) {
+    if (prendiRighe(a.data(), b.data(), n, &rows) != Inserimento::letti) {
       return uscitaErrore(platform, "prendiRighe");
     }
     *stage = "stampa";
@@ -424,7 +429,7 @@ Seguito passoParametrico(Piattaforma& platform, int n, const Opzioni& options, s
     if (platform.interattiva()) {
       for (int i; (i = chiediCorrezione(n)) >= 0;) {
         *stage = "prendiRighe";
-        if (correggiRiga(a.data(), b.data(), n, i, &rows) != kLetti) {
+        if (correggiRiga(a.data(), b.data(), n, i, &rows) != Inserimento::letti) {
           return uscitaErrore(platform, "prendiRighe");
         }
         *stage = "stampa";
@@ -433,11 +438,12 @@ Seguito passoParametrico(Piattaforma& platform, int n, const Opzioni& options, s
     }
     aggiungiEquazioni(rows, n, &typed);
   } else {
-    if (prendiMatrice(a.data(), n, &typed) != kLetti) {
+    if (prendiMatrice(a.data(), n, &typed) != Inserimento::letti) {
       return uscitaErrore(platform, "prendiMatrice");
     }
     *stage = "prendiNoti";
-    if (prendiNoti(b.data(), n, &typed) != kLetti) return uscitaErrore(platform, "prendiNoti");
+    if (prendiNoti(b.data(), n, &typed) != Inserimento::letti)
+      return uscitaErrore(platform, "prendiNoti");
     *stage = "stampa";
     draw();
   }

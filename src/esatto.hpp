@@ -16,12 +16,12 @@
 std::string testoEsatto(const Razionale& value);
 
 // Solves A x = b exactly (n >= 1; a and b present), with the outcomes of the
-// floating solver: 0 solved, 1 infinitely many solutions, 2 none, -1 x absent
-// (said on standard output). When `determinanti` is present (n + 1 entries)
-// it receives det(A), then on outcome 0 the n determinants of Cramer's rule.
+// floating solver: unaSoluzione, infiniteSoluzioni, nessunaSoluzione, or
+// senzaMemoria when x is absent (said on standard output). When `determinanti` is present (n + 1
+// entries) it receives det(A), then on unaSoluzione the n determinants of Cramer's rule.
 // `avanzamento`, when present, follows the work.
-int risolvi(Razionale* a, Razionale* b, Razionale* x, int n, Razionale* determinanti,
-            Avanzamento* avanzamento = nullptr);
+Esito risolvi(Razionale* a, Razionale* b, Razionale* x, int n, Razionale* determinanti,
+              Avanzamento* avanzamento = nullptr);
 
 // The moduli of the exact solver: the i-th prime below 2^62, from the top.
 std::uint64_t primoModulare(std::size_t i);

@@ -1,7 +1,7 @@
 #include "input.hpp"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -418,12 +418,12 @@ Voce prendiVoce(Righe& lines, Numero* slot, Testi* testi) {
 }
 
 template <typename Numero>
-int matrice(Numero* a, int n, Testi* testi = nullptr) {
+Inserimento matrice(Numero* a, int n, Testi* testi = nullptr) {
   attendi(Attesa::valore);
   if (a == nullptr) {
     std::cout << "Indirizzo = " << static_cast<const void*>(a) << std::endl;
     std::cout << kMemoriaInsufficiente;
-    return kAssente;
+    return Inserimento::assente;
   }
   Righe lines;
   Scrittura out(std::cout);
@@ -440,18 +440,18 @@ int matrice(Numero* a, int n, Testi* testi = nullptr) {
         });
         outcome = prendiVoce(lines, slot, testi);
       } while (outcome == Voce::rifiutata);
-      if (outcome == Voce::finita) return kInputFinito;
+      if (outcome == Voce::finita) return Inserimento::inputFinito;
     }
   }
-  return kLetti;
+  return Inserimento::letti;
 }
 
 template <typename Numero>
-int noti(Numero* b, int n, Testi* testi = nullptr) {
+Inserimento noti(Numero* b, int n, Testi* testi = nullptr) {
   attendi(Attesa::valore);
   if (b == nullptr) {
     std::cout << kMemoriaInsufficiente;
-    return kAssente;
+    return Inserimento::assente;
   }
   Righe lines;
   Scrittura out(std::cout);
@@ -463,9 +463,9 @@ int noti(Numero* b, int n, Testi* testi = nullptr) {
           32, [i](char* at) { return copiaTesto(copiaNumero(copiaTesto(at, "b("), i), ") = "); });
       outcome = prendiVoce(lines, &b[i], testi);
     } while (outcome == Voce::rifiutata);
-    if (outcome == Voce::finita) return kInputFinito;
+    if (outcome == Voce::finita) return Inserimento::inputFinito;
   }
-  return kLetti;
+  return Inserimento::letti;
 }
 
 constexpr const char* kRigheIntestazione =
@@ -509,23 +509,23 @@ Voce prendiEquazione(Righe& lines, Scrittura& out, Numero* a, Numero* b, int n, 
   return Voce::accettata;
 }
 
-// Row i until a line is accepted: kLetti, or kInputFinito.
+// Row i until a line is accepted: letti, or inputFinito.
 template <typename Numero>
-int rigaCompleta(Righe& lines, Scrittura& out, Numero* a, Numero* b, int n, int i,
-                 std::string* kept) {
+Inserimento rigaCompleta(Righe& lines, Scrittura& out, Numero* a, Numero* b, int n, int i,
+                         std::string* kept) {
   Voce outcome;
   do {
     outcome = prendiEquazione(lines, out, a, b, n, i, kept);
   } while (outcome == Voce::rifiutata);
-  return outcome == Voce::finita ? kInputFinito : kLetti;
+  return outcome == Voce::finita ? Inserimento::inputFinito : Inserimento::letti;
 }
 
 template <typename Numero>
-int righe(Numero* a, Numero* b, int n, std::vector<std::string>* kept) {
+Inserimento righe(Numero* a, Numero* b, int n, std::vector<std::string>* kept) {
   attendi(Attesa::riga);
   if (a == nullptr || b == nullptr) {
     std::cout << kMemoriaInsufficiente;
-    return kAssente;
+    return Inserimento::assente;
   }
   Righe lines;
   Scrittura out(std::cout);
@@ -533,13 +533,14 @@ int righe(Numero* a, Numero* b, int n, std::vector<std::string>* kept) {
   kept->clear();
   for (int i = 0; i < n; ++i) {
     kept->emplace_back();
-    if (rigaCompleta(lines, out, a, b, n, i, &kept->back()) != kLetti) return kInputFinito;
+    if (rigaCompleta(lines, out, a, b, n, i, &kept->back()) != Inserimento::letti)
+      return Inserimento::inputFinito;
   }
-  return kLetti;
+  return Inserimento::letti;
 }
 
 template <typename Numero>
-int correggi(Numero* a, Numero* b, int n, int i, std::vector<std::string>* kept) {
+Inserimento correggi(Numero* a, Numero* b, int n, int i, std::vector<std::string>* kept) {
   attendi(Attesa::riga);
   Righe lines;
   Scrittura out(std::cout);
@@ -653,12 +654,12 @@ void attendi(Attesa attesa) {
   if (IngressoTesto* input = IngressoTesto::di(std::cin); input != nullptr) input->attendi(attesa);
 }
 
-int prendiMatrice(double* a, int n, Testi* testi) { return matrice(a, n, testi); }
-int prendiMatrice(Razionale* a, int n, Testi* testi) { return matrice(a, n, testi); }
-int prendiNoti(double* b, int n, Testi* testi) { return noti(b, n, testi); }
-int prendiNoti(Razionale* b, int n, Testi* testi) { return noti(b, n, testi); }
-int prendiMatrice(VoceParametrica* a, int n, Testi* testi) { return matrice(a, n, testi); }
-int prendiNoti(VoceParametrica* b, int n, Testi* testi) { return noti(b, n, testi); }
+Inserimento prendiMatrice(double* a, int n, Testi* testi) { return matrice(a, n, testi); }
+Inserimento prendiMatrice(Razionale* a, int n, Testi* testi) { return matrice(a, n, testi); }
+Inserimento prendiNoti(double* b, int n, Testi* testi) { return noti(b, n, testi); }
+Inserimento prendiNoti(Razionale* b, int n, Testi* testi) { return noti(b, n, testi); }
+Inserimento prendiMatrice(VoceParametrica* a, int n, Testi* testi) { return matrice(a, n, testi); }
+Inserimento prendiNoti(VoceParametrica* b, int n, Testi* testi) { return noti(b, n, testi); }
 
 bool interpretaPolinomio(const char* line, char lettera, Polinomio* value) {
   Polinomio parsed;
@@ -710,23 +711,24 @@ bool interpretaEquazione(const char* line, int n, VoceParametrica* row, VocePara
   return true;
 }
 
-int prendiRighe(double* a, double* b, int n, std::vector<std::string>* kept) {
+Inserimento prendiRighe(double* a, double* b, int n, std::vector<std::string>* kept) {
   return righe(a, b, n, kept);
 }
-int prendiRighe(Razionale* a, Razionale* b, int n, std::vector<std::string>* kept) {
+Inserimento prendiRighe(Razionale* a, Razionale* b, int n, std::vector<std::string>* kept) {
   return righe(a, b, n, kept);
 }
-int prendiRighe(VoceParametrica* a, VoceParametrica* b, int n, std::vector<std::string>* kept) {
+Inserimento prendiRighe(VoceParametrica* a, VoceParametrica* b, int n,
+                        std::vector<std::string>* kept) {
   return righe(a, b, n, kept);
 }
-int correggiRiga(VoceParametrica* a, VoceParametrica* b, int n, int i,
-                 std::vector<std::string>* kept) {
+Inserimento correggiRiga(VoceParametrica* a, VoceParametrica* b, int n, int i,
+                         std::vector<std::string>* kept) {
   return correggi(a, b, n, i, kept);
 }
-int correggiRiga(double* a, double* b, int n, int i, std::vector<std::string>* kept) {
+Inserimento correggiRiga(double* a, double* b, int n, int i, std::vector<std::string>* kept) {
   return correggi(a, b, n, i, kept);
 }
-int correggiRiga(Razionale* a, Razionale* b, int n, int i, std::vector<std::string>* kept) {
+Inserimento correggiRiga(Razionale* a, Razionale* b, int n, int i, std::vector<std::string>* kept) {
   return correggi(a, b, n, i, kept);
 }
 
@@ -755,7 +757,8 @@ void aggiungiEquazioni(const std::vector<std::string>& righe, int n, Testi* test
     for (const std::string& row : righe) {
       std::vector<std::string> fields = campiEquazione(row.c_str());
       for (std::size_t j = 0; j < fields.size(); ++j) {
-        if ((j == static_cast<std::size_t>(n)) != terms || fields[j].size() > kRigaMassima) continue;
+        if ((j == static_cast<std::size_t>(n)) != terms || fields[j].size() > kRigaMassima)
+          continue;
         std::memcpy(text, fields[j].data(), fields[j].size());
         testi->aggiungi(text, fields[j].size());
       }

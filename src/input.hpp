@@ -120,25 +120,28 @@ class Testi {
   std::size_t usati_ = 0;
 };
 
-// Results of prendiMatrice and prendiNoti; the last two said on standard output.
-inline constexpr int kLetti = 0;         // every entry stored
-inline constexpr int kAssente = 1;       // the array is absent
-inline constexpr int kInputFinito = 2;   // input ended before the last entry
+// Results of the entry functions; the last two said on standard output.
+// The values are the entry's codes: 0 read, 1 an absent array.
+enum class Inserimento : int {
+  letti = 0,        // every entry stored
+  assente = 1,      // the array is absent
+  inputFinito = 2,  // input ended before the last entry
+};
 
 // Prompts for and reads the n*n coefficients row by row, asking again after a
-// refused line: kLetti, kAssente (`a` absent) or kInputFinito.
+// refused line: Inserimento::letti, Inserimento::assente (`a` absent) or Inserimento::inputFinito.
 // `testi`, when present, receives each accepted line.
-int prendiMatrice(double* a, int n, Testi* testi = nullptr);
-int prendiMatrice(Razionale* a, int n, Testi* testi = nullptr);
+Inserimento prendiMatrice(double* a, int n, Testi* testi = nullptr);
+Inserimento prendiMatrice(Razionale* a, int n, Testi* testi = nullptr);
 
 // Prompts for and reads the n known terms, asking again after a refused line:
-// kLetti, kAssente (`b` absent) or kInputFinito. `testi`, when present,
-// receives each accepted line.
-int prendiNoti(double* b, int n, Testi* testi = nullptr);
-int prendiNoti(Razionale* b, int n, Testi* testi = nullptr);
+// Inserimento::letti, Inserimento::assente (`b` absent) or Inserimento::inputFinito. `testi`, when
+// present, receives each accepted line.
+Inserimento prendiNoti(double* b, int n, Testi* testi = nullptr);
+Inserimento prendiNoti(Razionale* b, int n, Testi* testi = nullptr);
 // With a parameter: each entry a polynomial in the letter set in it.
-int prendiMatrice(VoceParametrica* a, int n, Testi* testi = nullptr);
-int prendiNoti(VoceParametrica* b, int n, Testi* testi = nullptr);
+Inserimento prendiMatrice(VoceParametrica* a, int n, Testi* testi = nullptr);
+Inserimento prendiNoti(VoceParametrica* b, int n, Testi* testi = nullptr);
 
 // Parses a whole NUL-terminated line as a polynomial in `lettera` (not e or
 // E), written as a student writes it: terms joined by + and -, each a
@@ -151,20 +154,21 @@ bool interpretaPolinomio(const char* line, char lettera, Polinomio* value);
 
 // Prompts for and reads A x = b an equation per line (n <= kIncogniteRigaMassime):
 // row i's coefficients into a's row i and its known term into b[i], each row
-// asked again after a refused line. Returns kLetti, kAssente (`a` or `b`
-// absent) or kInputFinito; `righe` receives the accepted lines, one per row.
-int prendiRighe(double* a, double* b, int n, std::vector<std::string>* righe);
-int prendiRighe(Razionale* a, Razionale* b, int n, std::vector<std::string>* righe);
+// asked again after a refused line. Returns Inserimento::letti, Inserimento::assente (`a` or `b`
+// absent) or Inserimento::inputFinito; `righe` receives the accepted lines, one per row.
+Inserimento prendiRighe(double* a, double* b, int n, std::vector<std::string>* righe);
+Inserimento prendiRighe(Razionale* a, Razionale* b, int n, std::vector<std::string>* righe);
 // With a parameter: the values of a row separated by blanks (each polynomial
 // then without blanks, 3-k) or by semicolons (k; 1; 3 - k).
-int prendiRighe(VoceParametrica* a, VoceParametrica* b, int n, std::vector<std::string>* righe);
+Inserimento prendiRighe(VoceParametrica* a, VoceParametrica* b, int n,
+                        std::vector<std::string>* righe);
 
 // Prompts for row i again and reads it in place, as prendiRighe does, its
-// line replacing (*righe)[i]: kLetti or kInputFinito.
-int correggiRiga(double* a, double* b, int n, int i, std::vector<std::string>* righe);
-int correggiRiga(Razionale* a, Razionale* b, int n, int i, std::vector<std::string>* righe);
-int correggiRiga(VoceParametrica* a, VoceParametrica* b, int n, int i,
-                 std::vector<std::string>* righe);
+// line replacing (*righe)[i]: Inserimento::letti or Inserimento::inputFinito.
+Inserimento correggiRiga(double* a, double* b, int n, int i, std::vector<std::string>* righe);
+Inserimento correggiRiga(Razionale* a, Razionale* b, int n, int i, std::vector<std::string>* righe);
+Inserimento correggiRiga(VoceParametrica* a, VoceParametrica* b, int n, int i,
+                         std::vector<std::string>* righe);
 
 // Asks which of the n rows to type again: returns its number, or -1 on an
 // empty line or an ended input (go on). Asks again after any other line.

@@ -301,20 +301,20 @@ void ranghi(const double* a, const double* b, Size n, int* rank_a, int* rank_ab)
 
 // The outcome of a zero determinant with finite entries, from the ranks of A
 // and of A with b, which `prima_riga` (when present) receives.
-int verdetto(const double* a, const double* b, Size n, PrimaRiga* prima_riga) {
+Esito verdetto(const double* a, const double* b, Size n, PrimaRiga* prima_riga) {
   int rank_a, rank_ab;
   ranghi(a, b, n, &rank_a, &rank_ab);
   if (prima_riga != nullptr) {
     prima_riga->rango_a = rank_a;
     prima_riga->rango_ab = rank_ab;
   }
-  return rank_ab > rank_a ? kNessunaSoluzione : kInfiniteSoluzioni;
+  return rank_ab > rank_a ? Esito::nessunaSoluzione : Esito::infiniteSoluzioni;
 }
 
 // Says that the solver cannot go on, for the caller's error exit.
-int senzaMemoria() {
+Esito senzaMemoria() {
   std::cout << kMemoriaInsufficiente;
-  return kSenzaMemoria;
+  return Esito::senzaMemoria;
 }
 
 bool tuttiFiniti(const double* values, Size count) {
@@ -378,8 +378,8 @@ double detCon(Nucleo nucleo, const double* a, std::size_t n) {
   return table[insiemi(n) - 1];
 }
 
-int risolviCon(Nucleo nucleo, double* a, double* b, double* x, int n, double* determinanti,
-               std::size_t (*disponibile)(), Avanzamento* avanzamento, PrimaRiga* prima_riga) {
+Esito risolviCon(Nucleo nucleo, double* a, double* b, double* x, int n, double* determinanti,
+                 std::size_t (*disponibile)(), Avanzamento* avanzamento, PrimaRiga* prima_riga) {
   auto size = static_cast<Size>(n);
   // A's table, n * 2^(n - 1) multiply-adds, then n determinants of Cramer's
   // rule; counted only where the counts fit.
@@ -409,25 +409,31 @@ int risolviCon(Nucleo nucleo, double* a, double* b, double* x, int n, double* de
   }
   if (x == nullptr) return senzaMemoria();
   if (nullo(d)) {
-    if (!tuttiFiniti(a, size * size) || !tuttiFiniti(b, size)) return kInfiniteSoluzioni;
+    if (!tuttiFiniti(a, size * size) || !tuttiFiniti(b, size)) return Esito::infiniteSoluzioni;
     return verdetto(a, b, size, prima_riga);
   }
-  const Cramer job{.nucleo = nucleo, .a = a, .b = b, .d = d, .x = x, .n = size,
-                   .minori_a = minors_a.get(), .voci = entries.data(),
+  const Cramer job{.nucleo = nucleo,
+                   .a = a,
+                   .b = b,
+                   .d = d,
+                   .x = x,
+                   .n = size,
+                   .minori_a = minors_a.get(),
+                   .voci = entries.data(),
                    .numeratori = determinanti == nullptr ? nullptr : determinanti + 1,
                    .avanzamento = progress,
                    .minori_cramer = prima_riga == nullptr ? nullptr : prima_riga->cramer};
   if (!cramer(job, room(byteTabella(size)))) {
     return senzaMemoria();
   }
-  return kRisolto;
+  return Esito::unaSoluzione;
 }
 
 }  // namespace minori
 
 double det(double* a, int n) { return minori::detCon(migliore(), a, static_cast<Size>(n)); }
 
-int risolvi(double* a, double* b, double* x, int n) {
+Esito risolvi(double* a, double* b, double* x, int n) {
   return risolvi(a, b, x, n, nullptr, memoriaDisponibile);
 }
 
@@ -435,13 +441,14 @@ namespace {
 
 // Whether the determinants of a system with finite entries fell out of the
 // range of a real: D zero (perhaps an underflow) or D or a D_k infinite or
-// not-a-number (an overflow). `d` holds D, then the D_k on outcome 0.
-bool fuoriScala(const double* a, const double* b, Size n, int outcome, const double* d) {
-  if (outcome != kRisolto && outcome != kInfiniteSoluzioni && outcome != kNessunaSoluzione) {
+// not-a-number (an overflow). `d` holds D, then the D_k on unaSoluzione.
+bool fuoriScala(const double* a, const double* b, Size n, Esito outcome, const double* d) {
+  if (outcome != Esito::unaSoluzione && outcome != Esito::infiniteSoluzioni &&
+      outcome != Esito::nessunaSoluzione) {
     return false;
   }
   if (!tuttiFiniti(a, n * n) || !tuttiFiniti(b, n)) return false;
-  if (outcome != kRisolto) return true;  // D is zero
+  if (outcome != Esito::unaSoluzione) return true;  // D is zero
   return !tuttiFiniti(d, n + 1);
 }
 
@@ -478,9 +485,9 @@ bool zeroSicuro(const double* a, const double* scaled_a, Size n) {
 
 }  // namespace
 
-int risolvi(double* a, double* b, double* x, int n, double* determinanti,
-            std::size_t (*disponibile)(), Avanzamento* avanzamento, int* scala,
-            PrimaRiga* prima_riga) {
+Esito risolvi(double* a, double* b, double* x, int n, double* determinanti,
+              std::size_t (*disponibile)(), Avanzamento* avanzamento, int* scala,
+              PrimaRiga* prima_riga) {
   auto size = static_cast<Size>(n);
   if (scala != nullptr) *scala = 0;
   std::vector<double> own;
@@ -488,8 +495,8 @@ int risolvi(double* a, double* b, double* x, int n, double* determinanti,
     own.resize(size + 1);
     determinanti = own.data();
   }
-  int outcome = minori::risolviCon(migliore(), a, b, x, n, determinanti, disponibile, avanzamento,
-                                   prima_riga);
+  Esito outcome = minori::risolviCon(migliore(), a, b, x, n, determinanti, disponibile, avanzamento,
+                                     prima_riga);
   if (x == nullptr || !fuoriScala(a, b, size, outcome, determinanti)) return outcome;
   // The expansion left the range of a real on the way: solve again with the
   // rows scaled by powers of two, which moves every determinant by the same
@@ -501,10 +508,10 @@ int risolvi(double* a, double* b, double* x, int n, double* determinanti,
   std::vector<double> scaled_minors(prima_riga == nullptr ? 0 : size + size * size);
   PrimaRiga scaled_row;
   if (prima_riga != nullptr) scaled_row = {scaled_minors.data(), scaled_minors.data() + size};
-  int scaled = minori::risolviCon(migliore(), scaled_a.data(), scaled_b.data(), scaled_x.data(), n,
-                                  scaled_d.data(), disponibile, nullptr,
-                                  prima_riga == nullptr ? nullptr : &scaled_row);
-  if (scaled == kSenzaMemoria) return outcome;
+  Esito scaled = minori::risolviCon(migliore(), scaled_a.data(), scaled_b.data(), scaled_x.data(),
+                                    n, scaled_d.data(), disponibile, nullptr,
+                                    prima_riga == nullptr ? nullptr : &scaled_row);
+  if (scaled == Esito::senzaMemoria) return outcome;
   std::copy(scaled_d.begin(), scaled_d.end(), determinanti);
   if (scala != nullptr) *scala = total;
   if (prima_riga != nullptr) {
@@ -517,15 +524,16 @@ int risolvi(double* a, double* b, double* x, int n, double* determinanti,
     prima_riga->esponente_voci = first;
     prima_riga->esponente_minori = total - first;
   }
-  if (scaled == kRisolto && tuttiFiniti(scaled_d.data(), size + 1)) {
+  if (scaled == Esito::unaSoluzione && tuttiFiniti(scaled_d.data(), size + 1)) {
     std::copy(scaled_x.begin(), scaled_x.end(), x);
-    return kRisolto;
+    return Esito::unaSoluzione;
   }
   // Still out of range (b far larger than A, entries of very different
   // magnitudes in one row), or a zero that may be an underflow of its own:
   // reals cannot tell, and the program says so rather than guess.
-  if (scaled == kRisolto || (outcome == kRisolto && !zeroSicuro(a, scaled_a.data(), size))) {
-    return kFuoriIntervallo;
+  if (scaled == Esito::unaSoluzione ||
+      (outcome == Esito::unaSoluzione && !zeroSicuro(a, scaled_a.data(), size))) {
+    return Esito::fuoriIntervallo;
   }
   // Singular: the ranks of the system as typed, whose known terms cannot
   // have left the range with the scaling.

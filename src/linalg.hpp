@@ -15,12 +15,13 @@
 double det(double* a, int n);
 
 // Solves A x = b (n >= 1; a and b present) by Cramer's rule into x. A zero
-// determinant gives 2 when the finite system is inconsistent, 1 otherwise;
-// x is written only on 0. a and b are only read. On -1 it has said why.
-int risolvi(double* a, double* b, double* x, int n);
+// determinant gives nessunaSoluzione when the finite system is inconsistent,
+// infiniteSoluzioni otherwise; x is written only on unaSoluzione. a and b are
+// only read. On senzaMemoria it has said why.
+Esito risolvi(double* a, double* b, double* x, int n);
 
 // The same; when `determinanti` is present (n + 1 reals) it receives det(A),
-// then on outcome 0 the n determinants of Cramer's rule, the very reals that
+// then on unaSoluzione the n determinants of Cramer's rule, the very reals that
 // were divided. `disponibile` tells how many bytes of memory can still be had:
 // the solver takes fewer threads rather than more than that. `avanzamento`,
 // when present, follows the work. When the entries are finite but D or a D_k
@@ -29,8 +30,8 @@ int risolvi(double* a, double* b, double* x, int n);
 // `determinanti` then holds, and `scala` (when present; else 0) receives
 // the power of two that gives the true ones, D = determinanti[0] * 2^scala.
 // When even those leave the range, or D was no zero before and is after,
-// the outcome is 3: reals cannot tell. `prima_riga`, when present, receives
+// the outcome is fuoriIntervallo: reals cannot tell. `prima_riga`, when present, receives
 // the minors and ranks above, those of the scaled system after a scaling.
-int risolvi(double* a, double* b, double* x, int n, double* determinanti,
-            std::size_t (*disponibile)() = memoriaDisponibile, Avanzamento* avanzamento = nullptr,
-            int* scala = nullptr, PrimaRiga* prima_riga = nullptr);
+Esito risolvi(double* a, double* b, double* x, int n, double* determinanti,
+              std::size_t (*disponibile)() = memoriaDisponibile, Avanzamento* avanzamento = nullptr,
+              int* scala = nullptr, PrimaRiga* prima_riga = nullptr);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "avanzamento.hpp"
+#include "esito.hpp"
 #include "prima_riga.hpp"
 
 namespace minori {
@@ -38,9 +39,9 @@ struct Intesa {
 // hold column k, indexed with bit k squeezed out (n - 1 bits), the others
 // being A's own, read from `minori_a`.
 struct Lavoro {
-  const double* a;         // n x n, row-major
-  const double* b;         // the known terms, for k != kNessuna
-  std::size_t n;           // at least kBitCorsie + 2; + 3 when shared
+  const double* a;  // n x n, row-major
+  const double* b;  // the known terms, for k != kNessuna
+  std::size_t n;    // at least kBitCorsie + 2; + 3 when shared
   std::size_t k;
   const double* minori_a;  // A's table, for k != kNessuna
   const double* voci;      // voci(): the entries by lane
@@ -78,8 +79,8 @@ std::vector<Variante> varianti();
 // det and risolvi with the tables filled by `nucleo` from order 12 on, or
 // (null) by the scalar loops at every order.
 double detCon(Nucleo nucleo, const double* a, std::size_t n);
-int risolviCon(Nucleo nucleo, double* a, double* b, double* x, int n, double* determinanti,
-               std::size_t (*disponibile)(), Avanzamento* avanzamento = nullptr,
-               PrimaRiga* prima_riga = nullptr);
+Esito risolviCon(Nucleo nucleo, double* a, double* b, double* x, int n, double* determinanti,
+                 std::size_t (*disponibile)(), Avanzamento* avanzamento = nullptr,
+                 PrimaRiga* prima_riga = nullptr);
 
 }  // namespace minori

@@ -13,7 +13,7 @@ inline constexpr std::size_t kNessuna = SIZE_MAX;
 // working. The arrays are the caller's; null ones are left alone.
 struct PrimaRiga {
   double* a = nullptr;       // n: minor c of A (rows 1 ... n-1, without column c)
-  double* cramer = nullptr;  // n * n, on outcome 0: at k * n + c, minor c of Cramer matrix k
+  double* cramer = nullptr;  // n * n, on unaSoluzione: at k * n + c, minor c of Cramer matrix k
   int rango_a = -1;          // on a zero determinant with finite entries, the ranks
   int rango_ab = -1;         // of A and of A with b that told the outcome; else -1
   // After a solve with the rows scaled by powers of two (see risolvi), the

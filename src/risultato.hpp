@@ -1,6 +1,5 @@
 // The result of a pass as a value: what the system was, how it ended, and
-// all that the writers show of it (the dialogue, -p's working, --json). The
-// solvers' outcome codes become one Esito here, once.
+// all that the writers show of it (the dialogue, -p's working, --json).
 #pragma once
 
 #include <optional>
@@ -9,35 +8,6 @@
 #include "esito.hpp"
 #include "input.hpp"
 #include "svolgimento.hpp"
-
-// How a pass that read its system ended.
-enum class Esito {
-  unaSoluzione,
-  infiniteSoluzioni,
-  nessunaSoluzione,
-  fuoriIntervallo,        // determinants beyond the reals even scaled
-  quasiSingolare,         // a D too close to zero for reals to see
-  valoreFuoriIntervallo,  // a value typed beyond the reals: no result has a meaning
-  senzaMemoria,           // the solver's working memory could not be had
-};
-
-// The Esito of a solver's outcome code.
-inline Esito esitoDi(int codice) {
-  switch (codice) {
-    case kRisolto:
-      return Esito::unaSoluzione;
-    case kInfiniteSoluzioni:
-      return Esito::infiniteSoluzioni;
-    case kNessunaSoluzione:
-      return Esito::nessunaSoluzione;
-    case kFuoriIntervallo:
-      return Esito::fuoriIntervallo;
-    case kQuasiSingolare:
-      return Esito::quasiSingolare;
-    default:
-      return Esito::senzaMemoria;
-  }
-}
 
 // One pass, read and solved. The arrays are the pass's own, borrowed:
 // `scritti` holds the lines accepted for its n * n coefficients and then its

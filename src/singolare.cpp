@@ -128,7 +128,7 @@ bool dubbio(const double* a, int n, double d, int scala) {
       largest = std::fmax(largest, std::fabs(a[i * size + j]));
     }
     if (!std::isfinite(row) || !std::isfinite(column)) return true;  // sums past the range
-    if (row == 0 || column == 0) return true;  // a zero line: D is zero
+    if (row == 0 || column == 0) return true;                        // a zero line: D is zero
     by_rows.per(row);
     by_columns.per(column);
     underflow.per(largest);
@@ -159,18 +159,18 @@ bool valoriEsatti(const Testi& testi, const double* a, const double* b, int n,
   return true;
 }
 
-int decidi(const Testi& testi, const double* a, const double* b, int n, int esito, double d,
-           int scala, int* rango_a, int* rango_ab) {
+Esito decidi(const Testi& testi, const double* a, const double* b, int n, Esito esito, double d,
+             int scala, int* rango_a, int* rango_ab) {
   std::vector<Razionale> ea, eb;
   if (!valoriEsatti(testi, a, b, n, &ea, &eb)) return esito;
   Razionale exact = determinante(ea.data(), n);
   if (exact == 0) {
     ranghi(ea.data(), eb.data(), n, rango_a, rango_ab);
-    return *rango_ab > *rango_a ? kNessunaSoluzione : kInfiniteSoluzioni;
+    return *rango_ab > *rango_a ? Esito::nessunaSoluzione : Esito::infiniteSoluzioni;
   }
-  if (esito != kRisolto || d == 0) return kQuasiSingolare;
+  if (esito != Esito::unaSoluzione || d == 0) return Esito::quasiSingolare;
   // Reals saw D after all: their D is its value to better than the six
   // digits the program prints.
   Razionale error = abs(esattoDi(d, scala) - exact);
-  return error * (Intero(1) << 24) <= abs(exact) ? kRisolto : kQuasiSingolare;
+  return error * (Intero(1) << 24) <= abs(exact) ? Esito::unaSoluzione : Esito::quasiSingolare;
 }

@@ -24,8 +24,9 @@ bool valoriEsatti(const Testi& testi, const double* a, const double* b, int n,
 // lines in `testi` (the n*n coefficients, then the n known terms; `a` and
 // `b`, the reals read from them, where a line does not give one; where one
 // of those is not finite, `esito` stands). An exact
-// zero D gives 1 or 2 from the exact ranks, stored in *rango_a and
-// *rango_ab; a nonzero one gives 0 when d * 2^scala agrees with it to within
-// 2^-24, else kQuasiSingolare. `esito` is the real solver's outcome.
-int decidi(const Testi& testi, const double* a, const double* b, int n, int esito, double d,
-           int scala, int* rango_a, int* rango_ab);
+// zero D gives infiniteSoluzioni or nessunaSoluzione from the exact ranks,
+// stored in *rango_a and *rango_ab; a nonzero one gives unaSoluzione when
+// d * 2^scala agrees with it to within 2^-24, else quasiSingolare. `esito` is the real solver's
+// outcome.
+Esito decidi(const Testi& testi, const double* a, const double* b, int n, Esito esito, double d,
+             int scala, int* rango_a, int* rango_ab);

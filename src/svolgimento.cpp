@@ -60,7 +60,7 @@ Sviluppo<double> sviluppoReale(const Matrice<double>& m, const double* minors, d
 
 }  // namespace
 
-Svolgimento<double> svolgi(const double* a, const double* b, int n, int esito,
+Svolgimento<double> svolgi(const double* a, const double* b, int n, Esito esito,
                            const double* determinanti, const PrimaRiga& prima_riga) {
   auto size = static_cast<std::size_t>(n);
   Svolgimento<double> working;
@@ -71,7 +71,7 @@ Svolgimento<double> svolgi(const double* a, const double* b, int n, int esito,
   // A scaled solve's minors are those of its scaled rows: they stay values.
   const bool worked = size == 4 && working.d.esponente == 0;
   if (worked) working.d.sottominori = sottominori(Matrice<double>{a, b, size, kNessuna});
-  if (esito != kRisolto) return working;
+  if (esito != Esito::unaSoluzione) return working;
   for (std::size_t k = 0; k < size; ++k) {
     working.dk.push_back(sviluppoReale(Matrice<double>{a, b, size, k},
                                        size >= 2 ? prima_riga.cramer + k * size : nullptr,
@@ -82,7 +82,7 @@ Svolgimento<double> svolgi(const double* a, const double* b, int n, int esito,
 }
 
 Svolgimento<Razionale> svolgi(const Razionale* a, const Razionale* b, const Razionale* x, int n,
-                              int esito, const Razionale* determinanti) {
+                              Esito esito, const Razionale* determinanti) {
   auto size = static_cast<std::size_t>(n);
   Svolgimento<Razionale> working;
   working.d.voci = primaRiga(Matrice<Razionale>{a, b, size, kNessuna});
@@ -100,8 +100,8 @@ Svolgimento<Razionale> svolgi(const Razionale* a, const Razionale* b, const Razi
     }
   }
   if (size == 4) working.d.sottominori = sottominori(Matrice<Razionale>{a, b, size, kNessuna});
-  if (esito != kRisolto) {
-    if (esito == kInfiniteSoluzioni || esito == kNessunaSoluzione) {
+  if (esito != Esito::unaSoluzione) {
+    if (esito == Esito::infiniteSoluzioni || esito == Esito::nessunaSoluzione) {
       ranghi(a, b, n, &working.rango_a, &working.rango_ab);
     }
     return working;
@@ -397,7 +397,6 @@ void caso(std::ostream& out, int rango_a, int rango_ab, int n) {
       << '\n';
 }
 
-
 // "0, 2, b": rows or columns of (A|b), each a piece of a line; n is b.
 Pezzi indici(const std::vector<int>& values, std::size_t n, Notazione notazione) {
   Pezzi pieces;
@@ -518,7 +517,8 @@ void soluzioneGenerale(std::ostream& out, const Discussione& w, const Razionale*
   } else {
     const std::vector<int>& rows = w.fondamentale.righe;
     Pezzi head{r == 1 ? "Sistema ridotto all'equazione " : "Sistema ridotto alle equazioni "};
-    head = head + indici(rows, n, notazione) + Pezzi{r == 1 ? ", la riga di M," : ", le righe di M,"} + with;
+    head = head + indici(rows, n, notazione) +
+           Pezzi{r == 1 ? ", la riga di M," : ", le righe di M,"} + with;
     head.back() += ":";
     out << '\n';
     riga(out, "", head);
@@ -648,7 +648,8 @@ void mostra(const Svolgimento<Numero>& working, const Numero* a, const Numero* b
   std::vector<Numero> drawn(n <= kDisegnoMassimo ? size * size : 0);
   for (std::size_t k = 0; k < size; ++k) {
     Matrice<Numero> m{a, b, size, k};
-    out << '\n' << nomeMatrice(notazione, k, size) << ": A con " << nomeColonna(notazione, k, size)
+    out << '\n'
+        << nomeMatrice(notazione, k, size) << ": A con " << nomeColonna(notazione, k, size)
         << " sostituita dai termini noti\n";
     if (n <= kDisegnoMassimo) {
       for (std::size_t i = 0; i < size; ++i) {
@@ -661,8 +662,9 @@ void mostra(const Svolgimento<Numero>& working, const Numero* a, const Numero* b
   out << '\n';
   for (std::size_t k = 0; k < size; ++k) {
     const Sviluppo<Numero>& dk = working.dk[k];
-    riga(out, nomeIncognita(notazione, k, size) + " = " + nomeDeterminante(notazione, k, size) +
-                  " / D = ",
+    riga(out,
+         nomeIncognita(notazione, k, size) + " = " + nomeDeterminante(notazione, k, size) +
+             " / D = ",
          {operando(valore(dk.valore, dk.esponente)),
           " / " + operando(valore(working.d.valore, working.d.esponente)), " = " + testo(x[k])});
   }
@@ -691,7 +693,8 @@ Pezzi sinistra(const Numero* a, const Numero* x, std::size_t n, std::size_t i) {
 
 std::string testoLineare(const Lineare& form) { return testo(form); }
 
-void scriviRiga(std::ostream& out, const std::string& head, const std::vector<std::string>& pieces) {
+void scriviRiga(std::ostream& out, const std::string& head,
+                const std::vector<std::string>& pieces) {
   riga(out, head, pieces);
 }
 
@@ -735,8 +738,8 @@ Razionale valoreEquazione(const Razionale* a, const Razionale* x, int n, int i) 
   return somma(a, x, static_cast<std::size_t>(n), static_cast<std::size_t>(i));
 }
 
-void stampaVerifica(const double* a, const double* b, const double* x, const double* valori,
-                    int n, Notazione notazione) {
+void stampaVerifica(const double* a, const double* b, const double* x, const double* valori, int n,
+                    Notazione notazione) {
   auto size = static_cast<std::size_t>(n);
   std::ostream& out = std::cout;
   out << kVerifica << '\n';

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "discussione.hpp"
+#include "esito.hpp"
 #include "notazione.hpp"
 #include "prima_riga.hpp"
 #include "razionale.hpp"
@@ -33,18 +34,18 @@ struct Svolgimento {
   std::vector<Razionale> b_esatto;
 };
 
-// The working of a floating solve with outcome `esito` (not 3), from what
+// The working of a floating solve with outcome `esito` (not fuoriIntervallo), from what
 // risolvi handed back: `determinanti` (n + 1 reals) and `prima_riga` (its
 // arrays of n and n * n reals, filled), with the powers of two of a scaled
 // solve.
-Svolgimento<double> svolgi(const double* a, const double* b, int n, int esito,
+Svolgimento<double> svolgi(const double* a, const double* b, int n, Esito esito,
                            const double* determinanti, const PrimaRiga& prima_riga);
 
 // The working of an exact solve with outcome `esito`, from its `determinanti`
 // and, when solved, its solution x: A's minors come from determinante, those
 // of the Cramer matrices from them and x; on a zero D the ranks are computed.
 Svolgimento<Razionale> svolgi(const Razionale* a, const Razionale* b, const Razionale* x, int n,
-                              int esito, const Razionale* determinanti);
+                              Esito esito, const Razionale* determinanti);
 
 // Writes the working after the drawing: D's expansion; on a solved system each
 // Cramer matrix (drawn up to kDisegnoMassimo), its determinant's expansion,
@@ -68,8 +69,8 @@ Razionale valoreEquazione(const Razionale* a, const Razionale* x, int n, int i);
 // times x as valoreEquazione sums it) and the known term; for reals the
 // residual, for exact values whether they are equal. Ends with an empty
 // line and a flush.
-void stampaVerifica(const double* a, const double* b, const double* x, const double* valori,
-                    int n, Notazione notazione = Notazione::programma);
+void stampaVerifica(const double* a, const double* b, const double* x, const double* valori, int n,
+                    Notazione notazione = Notazione::programma);
 void stampaVerifica(const Razionale* a, const Razionale* b, const Razionale* x,
                     const Razionale* valori, int n, Notazione notazione = Notazione::programma);
 

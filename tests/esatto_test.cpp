@@ -57,8 +57,8 @@ TEST(RealeDi, NearestRealOrItsPowerOfTwo) {
   }
 }
 
-int solve(std::vector<Razionale> a, std::vector<Razionale> b, std::vector<Razionale>& x,
-          std::vector<Razionale>& d) {
+Esito solve(std::vector<Razionale> a, std::vector<Razionale> b, std::vector<Razionale>& x,
+            std::vector<Razionale>& d) {
   auto n = static_cast<int>(b.size());
   x.assign(b.size(), Razionale(777));
   d.assign(b.size() + 1, Razionale(777));
@@ -68,32 +68,32 @@ int solve(std::vector<Razionale> a, std::vector<Razionale> b, std::vector<Razion
 TEST(RisolviEsatto, Outcomes) {
   ConsoleFinta console("");
   std::vector<Razionale> x, d;
-  ASSERT_EQ(kRisolto, solve({1, 2, 3, 4}, {5, 6}, x, d));
+  ASSERT_EQ(Esito::unaSoluzione, solve({1, 2, 3, 4}, {5, 6}, x, d));
   EXPECT_EQ((std::vector<Razionale>{-4, Razionale(9, 2)}), x);
   EXPECT_EQ((std::vector<Razionale>{-2, 8, -9}), d);
 
   // A zero on the diagonal needs a row exchange, which flips the sign.
-  ASSERT_EQ(kRisolto, solve({0, 1, 1, 0}, {2, 3}, x, d));
+  ASSERT_EQ(Esito::unaSoluzione, solve({0, 1, 1, 0}, {2, 3}, x, d));
   EXPECT_EQ((std::vector<Razionale>{3, 2}), x);
   EXPECT_EQ(-1, d[0]);
 
   // Singular: told apart exactly by the ranks of A and of A with b.
-  EXPECT_EQ(kNessunaSoluzione, solve({1, 1, 1, 1}, {1, 2}, x, d));
+  EXPECT_EQ(Esito::nessunaSoluzione, solve({1, 1, 1, 1}, {1, 2}, x, d));
   EXPECT_EQ(0, d[0]);
-  EXPECT_EQ(kInfiniteSoluzioni, solve({1, 1, 1, 1}, {2, 2}, x, d));
-  EXPECT_EQ(kInfiniteSoluzioni, solve({0, 0, 0, 0}, {0, 0}, x, d));
-  EXPECT_EQ(kNessunaSoluzione, solve({0, 0, 0, 0}, {0, 1}, x, d));
-  EXPECT_EQ(kNessunaSoluzione, solve({1, 2, 3, 2, 4, 6, 1, 0, 1}, {1, 1, 1}, x, d));
-  EXPECT_EQ(kInfiniteSoluzioni, solve({1, 2, 3, 2, 4, 6, 1, 0, 1}, {1, 2, 1}, x, d));
+  EXPECT_EQ(Esito::infiniteSoluzioni, solve({1, 1, 1, 1}, {2, 2}, x, d));
+  EXPECT_EQ(Esito::infiniteSoluzioni, solve({0, 0, 0, 0}, {0, 0}, x, d));
+  EXPECT_EQ(Esito::nessunaSoluzione, solve({0, 0, 0, 0}, {0, 1}, x, d));
+  EXPECT_EQ(Esito::nessunaSoluzione, solve({1, 2, 3, 2, 4, 6, 1, 0, 1}, {1, 1, 1}, x, d));
+  EXPECT_EQ(Esito::infiniteSoluzioni, solve({1, 2, 3, 2, 4, 6, 1, 0, 1}, {1, 2, 1}, x, d));
   // Where floating point sees a zero determinant, exact arithmetic may not.
   Razionale tiny =
       Razionale(1, boost::multiprecision::pow(boost::multiprecision::cpp_int(10), 400));
-  ASSERT_EQ(kRisolto, solve({tiny, 0, 0, 1}, {tiny, 1}, x, d));
+  ASSERT_EQ(Esito::unaSoluzione, solve({tiny, 0, 0, 1}, {tiny, 1}, x, d));
   EXPECT_EQ((std::vector<Razionale>{1, 1}), x);
   EXPECT_EQ("", console.output());
 
   std::vector<Razionale> a{1, 1, 1, 1}, b{1, 2};
-  EXPECT_EQ(kSenzaMemoria, risolvi(a.data(), b.data(), nullptr, 2, nullptr));
+  EXPECT_EQ(Esito::senzaMemoria, risolvi(a.data(), b.data(), nullptr, 2, nullptr));
   EXPECT_EQ("Impossibile continuare l'esecuzione: memoria insufficiente.\n", console.output());
 }
 
@@ -140,7 +140,7 @@ TEST(RisolviEsatto, HilbertMatrix) {
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < n; ++j) a.emplace_back(1, i + j + 1);
   }
-  ASSERT_EQ(kRisolto, risolvi(a.data(), b.data(), x.data(), n, d.data()));
+  ASSERT_EQ(Esito::unaSoluzione, risolvi(a.data(), b.data(), x.data(), n, d.data()));
   EXPECT_EQ((std::vector<Razionale>{-6, 210, -1680, 5040, -6300, 2772}), x);
   EXPECT_EQ(Razionale(1, boost::multiprecision::cpp_int("186313420339200000")), d[0]);
 }
@@ -172,10 +172,10 @@ TEST(RisolviEsatto, SolutionsSatisfyTheSystemExactly) {
       for (std::size_t j = 0; j < size; ++j) a[size + j] = a[j];
     }
     std::vector<Razionale> a0 = a, b0 = b;
-    int outcome = risolvi(a.data(), b.data(), x.data(), n, d.data());
+    Esito outcome = risolvi(a.data(), b.data(), x.data(), n, d.data());
     EXPECT_EQ(a0, a);
     EXPECT_EQ(b0, b);
-    if (outcome != kRisolto) {
+    if (outcome != Esito::unaSoluzione) {
       EXPECT_EQ(0, d[0]);
       continue;
     }
@@ -201,11 +201,11 @@ TEST(RisolviEsatto, FloatingDeterminantOfSmallIntegersIsTheExactOne) {
     for (std::size_t i = 0; i < b.size(); ++i) b[i] = static_cast<double>(generate.intero(-9, 9));
     for (std::size_t i = 0; i < a.size(); ++i) ra[i] = static_cast<int>(a[i]);
     for (std::size_t i = 0; i < b.size(); ++i) rb[i] = static_cast<int>(b[i]);
-    int outcome = risolvi(a.data(), b.data(), x.data(), n, d.data());
-    int exact_outcome = risolvi(ra.data(), rb.data(), rx.data(), n, rd.data());
+    Esito outcome = risolvi(a.data(), b.data(), x.data(), n, d.data());
+    Esito exact_outcome = risolvi(ra.data(), rb.data(), rx.data(), n, rd.data());
     ASSERT_EQ(Razionale(static_cast<long long>(d[0])), rd[0]) << "trial " << trial;
-    EXPECT_EQ(exact_outcome == kRisolto, outcome == kRisolto);
-    if (outcome != kRisolto) continue;
+    EXPECT_EQ(exact_outcome == Esito::unaSoluzione, outcome == Esito::unaSoluzione);
+    if (outcome != Esito::unaSoluzione) continue;
     for (std::size_t k = 0; k < size; ++k) {
       EXPECT_EQ(Razionale(static_cast<long long>(d[k + 1])), rd[k + 1]) << "trial " << trial;
     }
@@ -283,14 +283,14 @@ TEST(RisolviEsatto, HostileInputsAgreeWithPlainElimination) {
         b[i] = kind.value(i, n);
       }
       Razionale expected_d = eliminazioneSemplice(a, b, &expected_x);
-      int outcome = risolvi(a.data(), b.data(), x.data(), static_cast<int>(n), d.data());
+      Esito outcome = risolvi(a.data(), b.data(), x.data(), static_cast<int>(n), d.data());
       EXPECT_EQ(expected_d, d[0]) << kind.name << " n=" << n;
       EXPECT_EQ(expected_d, determinante(a.data(), static_cast<int>(n))) << kind.name << " n=" << n;
       if (expected_d == 0) {
-        EXPECT_NE(kRisolto, outcome) << kind.name << " n=" << n;
+        EXPECT_NE(Esito::unaSoluzione, outcome) << kind.name << " n=" << n;
         continue;
       }
-      ASSERT_EQ(kRisolto, outcome) << kind.name << " n=" << n;
+      ASSERT_EQ(Esito::unaSoluzione, outcome) << kind.name << " n=" << n;
       EXPECT_EQ(expected_x, x) << kind.name << " n=" << n;
       for (std::size_t k = 0; k < n; ++k) EXPECT_EQ(expected_x[k] * expected_d, d[k + 1]);
     }
@@ -303,10 +303,10 @@ TEST(RisolviEsatto, HostileInputsAgreeWithPlainElimination) {
 TEST(RisolviEsatto, DeterminantsThatTheFirstPrimesDivide) {
   const Intero p0("4611686018427387847"), p1("4611686018427387817"), p2("4611686018427387787");
   std::vector<Razionale> x, d;
-  ASSERT_EQ(kRisolto, solve({Razionale(p0 * p1 * p2), 1, 0, 1}, {1, 1}, x, d));
+  ASSERT_EQ(Esito::unaSoluzione, solve({Razionale(p0 * p1 * p2), 1, 0, 1}, {1, 1}, x, d));
   EXPECT_EQ(Razionale(p0 * p1 * p2), d[0]);
   EXPECT_EQ((std::vector<Razionale>{0, 1}), x);
-  ASSERT_EQ(kRisolto, solve({Razionale(p0), 3, 5, Razionale(p1)}, {2, 7}, x, d));
+  ASSERT_EQ(Esito::unaSoluzione, solve({Razionale(p0), 3, 5, Razionale(p1)}, {2, 7}, x, d));
   std::vector<Razionale> expected_x;
   EXPECT_EQ(eliminazioneSemplice({Razionale(p0), 3, 5, Razionale(p1)}, {2, 7}, &expected_x), d[0]);
   EXPECT_EQ(expected_x, x);

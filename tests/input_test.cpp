@@ -233,19 +233,19 @@ TEST(PrendiRiga, TooLongLastLineThenEnd) {
 
 // What a run of reads gives: each outcome, its line, and whether the input
 // was found ended.
-struct Lettura {
+struct Immissione {
   EsitoRiga outcome;
   std::string line;
   bool ended;
-  bool operator==(const Lettura&) const = default;
+  bool operator==(const Immissione&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const Lettura& read) {
+std::ostream& operator<<(std::ostream& out, const Immissione& read) {
   return out << static_cast<int>(read.outcome) << " \"" << read.line << "\" " << read.ended;
 }
 
-std::vector<Lettura> letture(std::size_t count) {
-  std::vector<Lettura> reads;
+std::vector<Immissione> letture(std::size_t count) {
+  std::vector<Immissione> reads;
   for (std::size_t i = 0; i < count; ++i) {
     char line[kRigaMassima + 1];
     EsitoRiga outcome = prendiRiga(line);
@@ -280,7 +280,7 @@ TEST(PrendiRiga, FromTheBlockAsThroughTheStream) {
       for (int c; (c = stream.get()) != EOF;) text += static_cast<char>(c);
     }
     std::size_t count = static_cast<std::size_t>(std::count(in.begin(), in.end(), '\n')) + 3;
-    std::vector<Lettura> expected;
+    std::vector<Immissione> expected;
     {
       std::stringbuf plain(text);
       ScambioBuffer guard(std::cin, &plain);
@@ -368,8 +368,8 @@ TEST(PrendiMatrice, AsksAgainForARefusedEntry) {
   ConsoleFinta console("2\ndue\n1\n1\n3\n3\n5\n");
   double a[4] = {};
   double b[2] = {};
-  EXPECT_EQ(0, prendiMatrice(a, 2));
-  EXPECT_EQ(0, prendiNoti(b, 2));
+  EXPECT_EQ(Inserimento::letti, prendiMatrice(a, 2));
+  EXPECT_EQ(Inserimento::letti, prendiNoti(b, 2));
   EXPECT_EQ(
       "Inserirsci gli elementi della matrice dei coefficienti delle incognite:\n"
       "a(0,0) = a(0,1) = \nValore inserito non valido\n\na(0,1) = a(1,0) = a(1,1) = "
@@ -384,15 +384,15 @@ TEST(PrendiMatrice, AsksAgainForARefusedEntry) {
 TEST(PrendiMatrice, WritesIndicesInFull) {
   ConsoleFinta console(std::string(121 * 2, '\n'));
   double a[121];
-  EXPECT_EQ(0, prendiMatrice(a, 11));
+  EXPECT_EQ(Inserimento::letti, prendiMatrice(a, 11));
   EXPECT_NE(std::string::npos, console.output().find("a(9,10) = a(10,0) = "));
   EXPECT_NE(std::string::npos, console.output().find("a(10,10) = "));
 }
 
 TEST(PrendiMatrice, AbsentArraysReadNothing) {
   ConsoleFinta console("1\n");
-  EXPECT_EQ(1, prendiMatrice(static_cast<double*>(nullptr), 3));
-  EXPECT_EQ(1, prendiNoti(static_cast<double*>(nullptr), 3));
+  EXPECT_EQ(Inserimento::assente, prendiMatrice(static_cast<double*>(nullptr), 3));
+  EXPECT_EQ(Inserimento::assente, prendiNoti(static_cast<double*>(nullptr), 3));
   EXPECT_EQ(
       "Indirizzo = 0\n"
       "Impossibile continuare l'esecuzione: memoria insufficiente.\n"
@@ -409,7 +409,7 @@ TEST(PrendiMatrice, EndOfInputStopsTheEntry) {
     // Ends at a repeated prompt: no further prompt is written.
     ConsoleFinta console("1\nx");
     double a[4];
-    EXPECT_EQ(2, prendiMatrice(a, 2));
+    EXPECT_EQ(Inserimento::inputFinito, prendiMatrice(a, 2));
     EXPECT_EQ(std::string("Inserirsci gli elementi della matrice dei coefficienti delle "
                           "incognite:\na(0,0) = a(0,1) = \nValore inserito non valido\n\n"
                           "a(0,1) = ") +
@@ -419,7 +419,7 @@ TEST(PrendiMatrice, EndOfInputStopsTheEntry) {
   {
     ConsoleFinta console("1\n");
     double b[2];
-    EXPECT_EQ(2, prendiNoti(b, 2));
+    EXPECT_EQ(Inserimento::inputFinito, prendiNoti(b, 2));
     EXPECT_EQ(std::string("Inserisci il vettore dei termini noti:\nb(0) = b(1) = ") + kEnded,
               console.output());
   }
@@ -480,10 +480,15 @@ TEST(InterpretaEsatto, Grammar) {
 
 TEST(InterpretaEsatto, Refusals) {
   const char* refused[] = {
-      "1/0",   "5/",     "1/0.0",  "0/0",    "1/2/3",  "1e1001", "1e-1001",
-      "1e999999999", "1e99999999999999999999", "1.5.2", "1 2",   "1. 5",  "--1",
-      "1-",    "5x",     "0x10",   "2e3 4",  "2e3.5",  "2e--3",  "2ee3",  "1\r",
-      "1/2\r", "1//2",   "1/2e.5", "\xB3",   "1/ 2 3", "1 /2/",
+      "1/0",     "5/",          "1/0.0",
+      "0/0",     "1/2/3",       "1e1001",
+      "1e-1001", "1e999999999", "1e99999999999999999999",
+      "1.5.2",   "1 2",         "1. 5",
+      "--1",     "1-",          "5x",
+      "0x10",    "2e3 4",       "2e3.5",
+      "2e--3",   "2ee3",        "1\r",
+      "1/2\r",   "1//2",        "1/2e.5",
+      "\xB3",    "1/ 2 3",      "1 /2/",
   };
   for (const char* line : refused) {
     Razionale value = 7;
@@ -591,7 +596,7 @@ TEST(PrendiRighe, AsksAgainForARefusedRow) {
   double a[4] = {};
   double b[2] = {};
   std::vector<std::string> lines;
-  EXPECT_EQ(kLetti, prendiRighe(a, b, 2, &lines));
+  EXPECT_EQ(Inserimento::letti, prendiRighe(a, b, 2, &lines));
   const std::string bad = "\nValore inserito non valido\n\n";
   const std::string row0 = "riga 0 (a(0,0) a(0,1) b(0)) = ";
   EXPECT_EQ(kRigheIntestazione + row0 + bad + row0 + bad + row0 + bad + row0 + bad + row0 +
@@ -609,7 +614,7 @@ TEST(PrendiRighe, PromptsNameTheRowsValues) {
     ConsoleFinta console("2 3\n");
     double a[1], b[1];
     std::vector<std::string> lines;
-    EXPECT_EQ(kLetti, prendiRighe(a, b, 1, &lines));
+    EXPECT_EQ(Inserimento::letti, prendiRighe(a, b, 1, &lines));
     EXPECT_EQ(kRigheIntestazione + std::string("riga 0 (a(0,0) b(0)) = "), console.output());
   }
   {
@@ -620,7 +625,7 @@ TEST(PrendiRighe, PromptsNameTheRowsValues) {
     ConsoleFinta console(rows);
     Razionale a[121], b[11];
     std::vector<std::string> lines;
-    EXPECT_EQ(kLetti, prendiRighe(a, b, 11, &lines));
+    EXPECT_EQ(Inserimento::letti, prendiRighe(a, b, 11, &lines));
     EXPECT_EQ(Razionale(1, 2), a[110]);
     EXPECT_NE(std::string::npos, console.output().find("riga 10 (a(10,0) ... a(10,10) b(10)) = "));
   }
@@ -632,13 +637,13 @@ TEST(PrendiRighe, EndOfInputAndAbsentArrays) {
     double a[4], b[2];
     std::vector<std::string> lines;
     // A last line without its line feed is read.
-    EXPECT_EQ(kLetti, prendiRighe(a, b, 2, &lines));
+    EXPECT_EQ(Inserimento::letti, prendiRighe(a, b, 2, &lines));
   }
   {
     ConsoleFinta console("1 2 5\n");
     double a[4], b[2];
     std::vector<std::string> lines;
-    EXPECT_EQ(kInputFinito, prendiRighe(a, b, 2, &lines));
+    EXPECT_EQ(Inserimento::inputFinito, prendiRighe(a, b, 2, &lines));
     EXPECT_EQ(kRigheIntestazione + std::string("riga 0 (a(0,0) a(0,1) b(0)) = riga 1 (a(1,0) "
                                                "a(1,1) b(1)) = \nInput terminato prima di "
                                                "aver inserito tutti i valori.\n"),
@@ -648,7 +653,7 @@ TEST(PrendiRighe, EndOfInputAndAbsentArrays) {
     ConsoleFinta console("1 2\n");
     double b[1];
     std::vector<std::string> lines;
-    EXPECT_EQ(kAssente, prendiRighe(nullptr, b, 1, &lines));
+    EXPECT_EQ(Inserimento::assente, prendiRighe(nullptr, b, 1, &lines));
     EXPECT_EQ("Impossibile continuare l'esecuzione: memoria insufficiente.\n", console.output());
   }
 }
@@ -658,10 +663,11 @@ TEST(CorreggiRiga, TypesOneRowAgain) {
   double a[4] = {1, 2, 3, 4};
   double b[2] = {5, 6};
   std::vector<std::string> lines{"1 2 5", "3 4 6"};
-  EXPECT_EQ(kLetti, correggiRiga(a, b, 2, 1, &lines));
-  EXPECT_EQ("riga 1 (a(1,0) a(1,1) b(1)) = \nValore inserito non valido\n\n"
-            "riga 1 (a(1,0) a(1,1) b(1)) = ",
-            console.output());
+  EXPECT_EQ(Inserimento::letti, correggiRiga(a, b, 2, 1, &lines));
+  EXPECT_EQ(
+      "riga 1 (a(1,0) a(1,1) b(1)) = \nValore inserito non valido\n\n"
+      "riga 1 (a(1,0) a(1,1) b(1)) = ",
+      console.output());
   const double expected_a[] = {1, 2, 7, 8};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(expected_a[i], a[i]);
   EXPECT_EQ(5.0, b[0]);
@@ -695,7 +701,13 @@ TEST(ChiediCorrezione, ARowNumberOrAnEmptyLine) {
 TEST(AggiungiEquazioni, CoefficientsFirstThenTheTerms) {
   Testi testi;
   aggiungiEquazioni({"1 2,5 5", " 3\t-4e1  1/3 "}, 2, &testi);
-  std::string expected = "1\x01" "2,5\x03" "3\x01" "-4e1\x04" "5\x01" "1/3\x03";
+  std::string expected =
+      "1\x01"
+      "2,5\x03"
+      "3\x01"
+      "-4e1\x04"
+      "5\x01"
+      "1/3\x03";
   EXPECT_EQ(expected, std::string(testi.inizio(), testi.fine()));
 }
 

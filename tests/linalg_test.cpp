@@ -60,12 +60,12 @@ TEST(Det, KnownValues) {
 }
 
 // Runs risolvi and checks that A and b come back untouched.
-int solve(std::vector<double> a, std::vector<double> b, std::vector<double>& x) {
+Esito solve(std::vector<double> a, std::vector<double> b, std::vector<double>& x) {
   auto n = static_cast<int>(b.size());
   std::vector<double> a0 = a;
   std::vector<double> b0 = b;
   x.assign(b.size(), 777.0);
-  int outcome = risolvi(a.data(), b.data(), x.data(), n);
+  Esito outcome = risolvi(a.data(), b.data(), x.data(), n);
   EXPECT_EQ(bitsOf(a0), bitsOf(a));
   EXPECT_EQ(bitsOf(b0), bitsOf(b));
   return outcome;
@@ -74,37 +74,37 @@ int solve(std::vector<double> a, std::vector<double> b, std::vector<double>& x) 
 TEST(Risolvi, Outcomes) {
   ConsoleFinta console("");
   std::vector<double> x;
-  EXPECT_EQ(kRisolto, solve({2, 1, 1, 3}, {3, 5}, x));
+  EXPECT_EQ(Esito::unaSoluzione, solve({2, 1, 1, 3}, {3, 5}, x));
   EXPECT_EQ(bitsOf({4.0 / 5.0, 7.0 / 5.0}), bitsOf(x));
 
-  EXPECT_EQ(kRisolto, solve({1, 2, 3, 4}, {5, 6}, x));
+  EXPECT_EQ(Esito::unaSoluzione, solve({1, 2, 3, 4}, {5, 6}, x));
   EXPECT_EQ(bitsOf({-4.0, 4.5}), bitsOf(x));
 
-  EXPECT_EQ(kRisolto, solve({4}, {2}, x));
+  EXPECT_EQ(Esito::unaSoluzione, solve({4}, {2}, x));
   EXPECT_EQ(bitsOf({0.5}), bitsOf(x));
 
   // Homogeneous with a negative determinant: both unknowns are -0.0.
-  EXPECT_EQ(kRisolto, solve({1, 2, 3, 4}, {0, 0}, x));
+  EXPECT_EQ(Esito::unaSoluzione, solve({1, 2, 3, 4}, {0, 0}, x));
   EXPECT_EQ(bitsOf({-0.0, -0.0}), bitsOf(x));
 
-  EXPECT_EQ(kRisolto, solve({1, kNaN, 3, 4}, {5, 6}, x));
+  EXPECT_EQ(Esito::unaSoluzione, solve({1, kNaN, 3, 4}, {5, 6}, x));
   EXPECT_TRUE(std::isnan(x[0]) && std::isnan(x[1]));
-  EXPECT_EQ(kRisolto, solve({2, 1, 1, 3}, {kNaN, 5}, x));
+  EXPECT_EQ(Esito::unaSoluzione, solve({2, 1, 1, 3}, {kNaN, 5}, x));
   EXPECT_TRUE(std::isnan(x[0]) && std::isnan(x[1]));
 
-  EXPECT_EQ(kInfiniteSoluzioni, solve({0}, {0}, x));
-  EXPECT_EQ(kInfiniteSoluzioni, solve({-0.0}, {-0.0}, x));
-  EXPECT_EQ(kInfiniteSoluzioni, solve({1, 1, 1, 1}, {2, 2}, x));
-  EXPECT_EQ(kInfiniteSoluzioni, solve({0, 0, 0, 0}, {0, 0}, x));
+  EXPECT_EQ(Esito::infiniteSoluzioni, solve({0}, {0}, x));
+  EXPECT_EQ(Esito::infiniteSoluzioni, solve({-0.0}, {-0.0}, x));
+  EXPECT_EQ(Esito::infiniteSoluzioni, solve({1, 1, 1, 1}, {2, 2}, x));
+  EXPECT_EQ(Esito::infiniteSoluzioni, solve({0, 0, 0, 0}, {0, 0}, x));
   EXPECT_EQ(bitsOf({777.0, 777.0}), bitsOf(x)) << "x written on outcome 1";
 
   // Singular and inconsistent: told apart, as long as every entry is finite.
-  EXPECT_EQ(kNessunaSoluzione, solve({1, 1, 1, 1}, {1, 2}, x));
-  EXPECT_EQ(kNessunaSoluzione, solve({0}, {7}, x));
-  EXPECT_EQ(kNessunaSoluzione, solve({-0.0}, {7}, x));
-  EXPECT_EQ(kNessunaSoluzione, solve({1, 2, 3, 2, 4, 6, 1, 0, 1}, {1, 1, 1}, x));
-  EXPECT_EQ(kInfiniteSoluzioni, solve({1, 2, 3, 2, 4, 6, 1, 0, 1}, {1, 2, 1}, x));
-  EXPECT_EQ(kInfiniteSoluzioni, solve({1, 1, 1, 1}, {kInf, 2}, x));
+  EXPECT_EQ(Esito::nessunaSoluzione, solve({1, 1, 1, 1}, {1, 2}, x));
+  EXPECT_EQ(Esito::nessunaSoluzione, solve({0}, {7}, x));
+  EXPECT_EQ(Esito::nessunaSoluzione, solve({-0.0}, {7}, x));
+  EXPECT_EQ(Esito::nessunaSoluzione, solve({1, 2, 3, 2, 4, 6, 1, 0, 1}, {1, 1, 1}, x));
+  EXPECT_EQ(Esito::infiniteSoluzioni, solve({1, 2, 3, 2, 4, 6, 1, 0, 1}, {1, 2, 1}, x));
+  EXPECT_EQ(Esito::infiniteSoluzioni, solve({1, 1, 1, 1}, {kInf, 2}, x));
   EXPECT_EQ(bitsOf({777.0, 777.0}), bitsOf(x)) << "x written on outcome 2";
 
   EXPECT_EQ("", console.output());
@@ -130,8 +130,8 @@ TEST(Risolvi, DeterminantsOutOfRangeStillGiveTheTrueUnknowns) {
     auto n = static_cast<int>(c.b.size());
     std::vector<double> a = c.a, b = c.b, x(c.b.size()), d(c.b.size() + 1);
     int scala = 0;
-    ASSERT_EQ(kRisolto, risolvi(a.data(), b.data(), x.data(), n, d.data(), memoriaDisponibile,
-                                nullptr, &scala))
+    ASSERT_EQ(Esito::unaSoluzione, risolvi(a.data(), b.data(), x.data(), n, d.data(),
+                                           memoriaDisponibile, nullptr, &scala))
         << c.name;
     for (std::size_t k = 0; k < x.size(); ++k) {
       EXPECT_NEAR(1.0, x[k] / c.x[k], 1e-15) << c.name << " x" << k << " = " << x[k];
@@ -141,23 +141,23 @@ TEST(Risolvi, DeterminantsOutOfRangeStillGiveTheTrueUnknowns) {
     EXPECT_EQ(bitsOf(c.a), bitsOf(a)) << c.name;
     // Without the determinants asked for, the same unknowns.
     std::vector<double> plain_x(x.size());
-    EXPECT_EQ(kRisolto, risolvi(a.data(), b.data(), plain_x.data(), n)) << c.name;
+    EXPECT_EQ(Esito::unaSoluzione, risolvi(a.data(), b.data(), plain_x.data(), n)) << c.name;
     EXPECT_EQ(bitsOf(x), bitsOf(plain_x)) << c.name;
   }
   std::vector<double> x;
-  EXPECT_EQ(kNessunaSoluzione, solve({1e-200, 1e-200, 1e-200, 1e-200}, {1, 2}, x));
-  EXPECT_EQ(kInfiniteSoluzioni, solve({1e200, 1e200, 1e200, 1e200}, {1, 1}, x));
+  EXPECT_EQ(Esito::nessunaSoluzione, solve({1e-200, 1e-200, 1e-200, 1e-200}, {1, 2}, x));
+  EXPECT_EQ(Esito::infiniteSoluzioni, solve({1e200, 1e200, 1e200, 1e200}, {1, 1}, x));
   // Known terms far from the coefficients' magnitude are no rounding noise.
-  EXPECT_EQ(kNessunaSoluzione, solve({1e300, 1e300, 1e300, 1e300}, {1e-300, 2e-300}, x));
-  EXPECT_EQ(kNessunaSoluzione, solve({1e-300, 1e-300, 1e-300, 1e-300}, {1e300, 2e300}, x));
+  EXPECT_EQ(Esito::nessunaSoluzione, solve({1e300, 1e300, 1e300, 1e300}, {1e-300, 2e-300}, x));
+  EXPECT_EQ(Esito::nessunaSoluzione, solve({1e-300, 1e-300, 1e-300, 1e-300}, {1e300, 2e300}, x));
   // x0 = 1e600: no real holds it nor its Cramer determinant.
-  EXPECT_EQ(kFuoriIntervallo, solve({1e-300, 0, 0, 1e-300}, {1e300, 1}, x));
+  EXPECT_EQ(Esito::fuoriIntervallo, solve({1e-300, 0, 0, 1e-300}, {1e300, 1}, x));
   // In range: no scaling, the same bits as ever.
   std::vector<double> a{2, 1, 1, 3}, b{3, 5}, d(3);
   int scala = 99;
   x.assign(2, 0);
-  ASSERT_EQ(kRisolto, risolvi(a.data(), b.data(), x.data(), 2, d.data(), memoriaDisponibile,
-                              nullptr, &scala));
+  ASSERT_EQ(Esito::unaSoluzione, risolvi(a.data(), b.data(), x.data(), 2, d.data(),
+                                         memoriaDisponibile, nullptr, &scala));
   EXPECT_EQ(0, scala);
   EXPECT_EQ(bitsOf({5.0, 4.0, 7.0}), bitsOf(d));
 }
@@ -166,7 +166,7 @@ TEST(Risolvi, AbsentSolutionVector) {
   ConsoleFinta console("");
   double a[] = {1, 1, 1, 1};  // singular: the absent vector still wins
   double b[] = {1, 2};
-  EXPECT_EQ(kSenzaMemoria, risolvi(a, b, nullptr, 2));
+  EXPECT_EQ(Esito::senzaMemoria, risolvi(a, b, nullptr, 2));
   EXPECT_EQ("Impossibile continuare l'esecuzione: memoria insufficiente.\n", console.output());
 }
 
@@ -250,7 +250,8 @@ TEST(Risolvi, SameBitsAsCramerByTheDirectExpansion) {
       std::vector<double> b = generate.matrix(n, kind);
       b.resize(n);
       std::vector<double> x(n);
-      if (risolvi(a.data(), b.data(), x.data(), static_cast<int>(n)) != kRisolto) continue;
+      if (risolvi(a.data(), b.data(), x.data(), static_cast<int>(n)) != Esito::unaSoluzione)
+        continue;
       std::vector<double> d{espansioneDiretta(a.data(), n)};
       for (std::size_t k = 0; k < n; ++k) {
         std::vector<double> ak = cramerMatrix(a, b, k);
@@ -279,11 +280,12 @@ TEST(Risolvi, LargeSystemsShareTheirMinorsFaithfully) {
       std::vector<double> b = generate.matrix(n, 1);
       b.resize(n);
       std::vector<double> x(n);
-      ASSERT_EQ(kRisolto, risolvi(a.data(), b.data(), x.data(), static_cast<int>(n)));
+      ASSERT_EQ(Esito::unaSoluzione, risolvi(a.data(), b.data(), x.data(), static_cast<int>(n)));
       double d = det(a.data(), static_cast<int>(n));
       for (std::size_t k = 0; k < n; ++k) {
         std::vector<double> ak = cramerMatrix(a, b, k);
-        EXPECT_TRUE(sameReal(det(ak.data(), static_cast<int>(n)) / d, x[k])) << "n=" << n << " k=" << k;
+        EXPECT_TRUE(sameReal(det(ak.data(), static_cast<int>(n)) / d, x[k]))
+            << "n=" << n << " k=" << k;
       }
     }
   }
@@ -300,7 +302,7 @@ TEST(Risolvi, SaysSoWhenItsWorkingMemoryCannotBeHad) {
     std::vector<double> a(n * n, 1.0);
     std::vector<double> b(n, 1.0);
     std::vector<double> x(n, 777.0);
-    EXPECT_EQ(kSenzaMemoria, risolvi(a.data(), b.data(), x.data(), static_cast<int>(n))) << n;
+    EXPECT_EQ(Esito::senzaMemoria, risolvi(a.data(), b.data(), x.data(), static_cast<int>(n))) << n;
     EXPECT_EQ("Impossibile continuare l'esecuzione: memoria insufficiente.\n", console.output());
     EXPECT_TRUE(std::isnan(det(a.data(), static_cast<int>(n)))) << n;
   }
@@ -321,7 +323,7 @@ TEST(Risolvi, TakesOnlyTheMemoryThatIsLeft) {
   std::vector<double> b = generate.matrix(n, 0);
   b.resize(n);
   std::vector<double> free_x(n);
-  ASSERT_EQ(kRisolto, risolvi(a.data(), b.data(), free_x.data(), static_cast<int>(n)));
+  ASSERT_EQ(Esito::unaSoluzione, risolvi(a.data(), b.data(), free_x.data(), static_cast<int>(n)));
 
   // Room for A's table, then for one worker's table only, which two threads
   // share where there are two cores: same bits.
@@ -329,7 +331,8 @@ TEST(Risolvi, TakesOnlyTheMemoryThatIsLeft) {
   asked = 0;
   auto one_worker = +[]() { return asked++ == 0 ? kTabellaA : kTabellaLavoro + 7; };
   std::vector<double> x(n);
-  ASSERT_EQ(kRisolto, risolvi(a.data(), b.data(), x.data(), static_cast<int>(n), nullptr, one_worker));
+  ASSERT_EQ(Esito::unaSoluzione,
+            risolvi(a.data(), b.data(), x.data(), static_cast<int>(n), nullptr, one_worker));
   EXPECT_EQ(bitsOf(free_x), bitsOf(x));
   EXPECT_EQ(2, asked);
 
@@ -341,7 +344,8 @@ TEST(Risolvi, TakesOnlyTheMemoryThatIsLeft) {
   for (auto limit : limits) {
     asked = 0;
     ConsoleFinta console("");
-    EXPECT_EQ(kSenzaMemoria, risolvi(a.data(), b.data(), x.data(), static_cast<int>(n), nullptr, limit));
+    EXPECT_EQ(Esito::senzaMemoria,
+              risolvi(a.data(), b.data(), x.data(), static_cast<int>(n), nullptr, limit));
     EXPECT_EQ("Impossibile continuare l'esecuzione: memoria insufficiente.\n", console.output());
   }
 }
@@ -365,10 +369,10 @@ TEST(Minori, EveryKernelGivesTheScalarTablesBits) {
         auto order = static_cast<int>(n);
         auto unlimited = +[]() { return SIZE_MAX; };
         std::vector<double> x_scalar(n), d_scalar(n + 1, 777.0), x(n), d(n + 1, 777.0);
-        int outcome_scalar = minori::risolviCon(nullptr, a.data(), b.data(), x_scalar.data(),
-                                                order, d_scalar.data(), unlimited);
-        int outcome = minori::risolviCon(variant.riempi, a.data(), b.data(), x.data(), order,
-                                         d.data(), unlimited);
+        Esito outcome_scalar = minori::risolviCon(nullptr, a.data(), b.data(), x_scalar.data(),
+                                                  order, d_scalar.data(), unlimited);
+        Esito outcome = minori::risolviCon(variant.riempi, a.data(), b.data(), x.data(), order,
+                                           d.data(), unlimited);
         ASSERT_EQ(outcome_scalar, outcome) << variant.name << " n=" << n << " kind=" << kind;
         for (std::size_t k = 0; k <= n; ++k) {
           ASSERT_TRUE(sameReal(d_scalar[k], d[k]))
@@ -391,8 +395,8 @@ TEST(Minori, EveryKernelGivesTheScalarTablesBits) {
 TEST(Minori, ATableFilledByTwoThreadsHasTheBitsOfOneAlone) {
   Generatore generate(17);
   for (const minori::Variante& variant : minori::varianti()) {
-    for (std::size_t n : {std::size_t{7}, std::size_t{8}, std::size_t{13}, std::size_t{14},
-                          std::size_t{17}}) {
+    for (std::size_t n :
+         {std::size_t{7}, std::size_t{8}, std::size_t{13}, std::size_t{14}, std::size_t{17}}) {
       std::vector<double> a = generate.matrix(n, static_cast<int>(n % 5));
       std::vector<double> b = generate.matrix(n, 0);
       b.resize(n);
@@ -409,7 +413,7 @@ TEST(Minori, ATableFilledByTwoThreadsHasTheBitsOfOneAlone) {
         auto side = [&](int lato) {
           std::uint64_t giro = 0;
           for (std::size_t i = 0; i < (of_a ? 1 : which.size()); ++i) {
-            minori::Lavoro work{a.data(), b.data(), n, of_a ? kNessuna : which[i],
+            minori::Lavoro work{a.data(), b.data(),       n,           of_a ? kNessuna : which[i],
                                 minors_a, entries.data(), table.data()};
             work.intesa = &intesa;
             work.lato = lato;
@@ -425,16 +429,15 @@ TEST(Minori, ATableFilledByTwoThreadsHasTheBitsOfOneAlone) {
       };
 
       std::vector<double> minors_a(std::size_t{1} << n);
-      variant.riempi({a.data(), b.data(), n, kNessuna, nullptr, entries.data(),
-                      minors_a.data()});
+      variant.riempi({a.data(), b.data(), n, kNessuna, nullptr, entries.data(), minors_a.data()});
       EXPECT_EQ(bitsOf(minors_a), bitsOf(together({}, nullptr).at(0)))
           << variant.name << " n=" << n << ": A's table";
       std::vector<std::vector<double>> shared = together(ks, minors_a.data());
       ASSERT_EQ(ks.size(), shared.size());
       for (std::size_t i = 0; i < ks.size(); ++i) {
         std::vector<double> alone(std::size_t{1} << (n - 1));
-        variant.riempi({a.data(), b.data(), n, ks[i], minors_a.data(), entries.data(),
-                        alone.data()});
+        variant.riempi(
+            {a.data(), b.data(), n, ks[i], minors_a.data(), entries.data(), alone.data()});
         EXPECT_EQ(bitsOf(alone), bitsOf(shared[i]))
             << variant.name << " n=" << n << ": Cramer matrix " << ks[i];
       }
@@ -474,7 +477,7 @@ TEST(Risolvi, HandsBackTheMinorsOfTheFirstRows) {
         b.resize(n);
         std::vector<double> x(n), d(n + 1), minors_a(n, 777.0), minors_k(n * n, 777.0);
         PrimaRiga first_row{minors_a.data(), minors_k.data()};
-        int outcome = minori::risolviCon(
+        Esito outcome = minori::risolviCon(
             variant.riempi, a.data(), b.data(), x.data(), static_cast<int>(n), d.data(),
             +[]() { return SIZE_MAX; }, nullptr, &first_row);
         std::string where =
@@ -484,7 +487,7 @@ TEST(Risolvi, HandsBackTheMinorsOfTheFirstRows) {
           std::vector<double> minor = minore(a, n, c);
           ASSERT_TRUE(sameReal(det(minor.data(), order), minors_a[c])) << where << " c=" << c;
         }
-        if (outcome != kRisolto) continue;
+        if (outcome != Esito::unaSoluzione) continue;
         for (std::size_t k = 0; k < n; ++k) {
           std::vector<double> ak = cramerMatrix(a, b, k);
           for (std::size_t c = 0; c < n; ++c) {
@@ -517,8 +520,9 @@ TEST(Risolvi, HandsBackTheScaledMinorsWithTheirPowerOfTwo) {
     std::vector<double> x(n), d(n + 1), minors_a(n), minors_k(n * n);
     PrimaRiga first_row{minors_a.data(), minors_k.data()};
     int scala = 12345;
-    ASSERT_EQ(kRisolto, risolvi(a.data(), b.data(), x.data(), static_cast<int>(n), d.data(),
-                                memoriaDisponibile, nullptr, &scala, &first_row))
+    ASSERT_EQ(Esito::unaSoluzione,
+              risolvi(a.data(), b.data(), x.data(), static_cast<int>(n), d.data(),
+                      memoriaDisponibile, nullptr, &scala, &first_row))
         << c.a[0];
     EXPECT_NE(0, first_row.esponente_minori) << c.a[0];
     EXPECT_EQ(scala, first_row.esponente_voci + first_row.esponente_minori) << c.a[0];
@@ -542,17 +546,18 @@ TEST(Risolvi, HandsBackTheScaledMinorsWithTheirPowerOfTwo) {
 TEST(Risolvi, HandsBackTheRanksOfAZeroDeterminant) {
   const struct {
     std::vector<double> a, b;
-    int outcome, rank_a, rank_ab;
+    Esito outcome;
+    int rank_a, rank_ab;
   } cases[] = {
-      {{1, 1, 1, 1}, {1, 2}, kNessunaSoluzione, 1, 2},
-      {{1, 1, 1, 1}, {2, 2}, kInfiniteSoluzioni, 1, 1},
-      {{0, 0, 0, 0}, {0, 0}, kInfiniteSoluzioni, 0, 0},
-      {{1, 2, 3, 2, 4, 6, 1, 0, 1}, {1, 1, 1}, kNessunaSoluzione, 2, 3},
-      {{1, 2, 3, 2, 4, 6, 1, 0, 1}, {1, 2, 1}, kInfiniteSoluzioni, 2, 2},
+      {{1, 1, 1, 1}, {1, 2}, Esito::nessunaSoluzione, 1, 2},
+      {{1, 1, 1, 1}, {2, 2}, Esito::infiniteSoluzioni, 1, 1},
+      {{0, 0, 0, 0}, {0, 0}, Esito::infiniteSoluzioni, 0, 0},
+      {{1, 2, 3, 2, 4, 6, 1, 0, 1}, {1, 1, 1}, Esito::nessunaSoluzione, 2, 3},
+      {{1, 2, 3, 2, 4, 6, 1, 0, 1}, {1, 2, 1}, Esito::infiniteSoluzioni, 2, 2},
       // Not finite: no rank test, so no ranks.
-      {{1, 1, 1, 1}, {kInf, 2}, kInfiniteSoluzioni, -1, -1},
+      {{1, 1, 1, 1}, {kInf, 2}, Esito::infiniteSoluzioni, -1, -1},
       // Solved: no ranks either.
-      {{1, 2, 3, 4}, {5, 6}, kRisolto, -1, -1},
+      {{1, 2, 3, 4}, {5, 6}, Esito::unaSoluzione, -1, -1},
   };
   for (const auto& c : cases) {
     std::vector<double> a = c.a, b = c.b, x(b.size()), minors_a(b.size()),

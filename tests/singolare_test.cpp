@@ -177,7 +177,7 @@ TEST(Singolare, NearlySingularSystemsGetCorrectDigitsOrTheMessage) {
       }
       input += "0\n";
       std::vector<Razionale> x(static_cast<std::size_t>(n));
-      ASSERT_EQ(0, risolvi(a.data(), b.data(), x.data(), n, nullptr));
+      ASSERT_EQ(Esito::unaSoluzione, risolvi(a.data(), b.data(), x.data(), n, nullptr));
       std::string after = esito(dialogoSu(input));
       if (after.find(kClose) == 0) {
         ++messages;

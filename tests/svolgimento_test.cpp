@@ -4,9 +4,9 @@
 
 #include <cctype>
 #include <cmath>
-#include <map>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <random>
 #include <string>
 #include <string_view>
@@ -95,7 +95,7 @@ TEST(Svolgimento, RealTermsAddUpToTheDeterminantsBitForBit) {
         for (double& v : b) v = generate.reale(kind);
         std::vector<double> minors_a(size), minors_k(size * size);
         PrimaRiga first_row{minors_a.data(), minors_k.data()};
-        int outcome = minori::risolviCon(
+        Esito outcome = minori::risolviCon(
             variant.riempi, a.data(), b.data(), x.data(), n, d.data(), +[]() { return SIZE_MAX; },
             nullptr, &first_row);
         Svolgimento<double> working = svolgi(a.data(), b.data(), n, outcome, d.data(), first_row);
@@ -103,7 +103,7 @@ TEST(Svolgimento, RealTermsAddUpToTheDeterminantsBitForBit) {
             std::string(variant.name) + " n=" + std::to_string(n) + " kind=" + std::to_string(kind);
         ASSERT_TRUE(sameReal(d[0], working.d.valore)) << where;
         ASSERT_TRUE(sameReal(d[0], somma(working.d))) << where << ": " << somma(working.d);
-        ASSERT_EQ(outcome == kRisolto ? size : 0, working.dk.size()) << where;
+        ASSERT_EQ(outcome == Esito::unaSoluzione ? size : 0, working.dk.size()) << where;
         for (std::size_t k = 0; k < working.dk.size(); ++k) {
           ASSERT_TRUE(sameReal(d[k + 1], working.dk[k].valore)) << where << " k=" << k;
           ASSERT_TRUE(sameReal(d[k + 1], somma(working.dk[k]))) << where << " k=" << k;
@@ -136,14 +136,14 @@ TEST(Svolgimento, ExactTermsAddUpToTheDeterminantsAndTheMinorsAreTrue) {
     std::vector<Razionale> a(size * size), b(size), x(size), d(size + 1);
     for (auto& v : a) v = generate.esatto(fractions);
     for (auto& v : b) v = generate.esatto(fractions);
-    int outcome = risolvi(a.data(), b.data(), x.data(), n, d.data());
+    Esito outcome = risolvi(a.data(), b.data(), x.data(), n, d.data());
     Svolgimento<Razionale> working = svolgi(a.data(), b.data(), x.data(), n, outcome, d.data());
     ASSERT_EQ(d[0], somma(working.d)) << "trial " << trial;
     for (std::size_t c = 0; c < working.d.minori.size(); ++c) {
       std::vector<Razionale> minor = minore(a, size, c);
       ASSERT_EQ(determinante(minor.data(), n - 1), working.d.minori[c]) << "trial " << trial;
     }
-    ASSERT_EQ(outcome == kRisolto ? size : 0, working.dk.size()) << "trial " << trial;
+    ASSERT_EQ(outcome == Esito::unaSoluzione ? size : 0, working.dk.size()) << "trial " << trial;
     for (std::size_t k = 0; k < working.dk.size(); ++k) {
       ASSERT_EQ(d[k + 1], somma(working.dk[k])) << "trial " << trial << " k=" << k;
       std::vector<Razionale> ak = a;
@@ -178,11 +178,11 @@ std::string svoltoReale(std::vector<double> a, std::vector<double> b) {
       minors_k(b.size() * b.size());
   PrimaRiga first_row{minors_a.data(), minors_k.data()};
   ConsoleFinta console("");
-  int outcome = risolvi(a.data(), b.data(), x.data(), n, d.data(), memoriaDisponibile, nullptr,
-                        nullptr, &first_row);
+  Esito outcome = risolvi(a.data(), b.data(), x.data(), n, d.data(), memoriaDisponibile, nullptr,
+                          nullptr, &first_row);
   stampaSvolgimento(svolgi(a.data(), b.data(), n, outcome, d.data(), first_row), a.data(), b.data(),
                     x.data(), n);
-  if (outcome == kRisolto) verifica(a.data(), b.data(), x.data(), n);
+  if (outcome == Esito::unaSoluzione) verifica(a.data(), b.data(), x.data(), n);
   return console.output();
 }
 
@@ -190,10 +190,10 @@ std::string svoltoEsatto(std::vector<Razionale> a, std::vector<Razionale> b) {
   auto n = static_cast<int>(b.size());
   std::vector<Razionale> x(b.size()), d(b.size() + 1);
   ConsoleFinta console("");
-  int outcome = risolvi(a.data(), b.data(), x.data(), n, d.data());
+  Esito outcome = risolvi(a.data(), b.data(), x.data(), n, d.data());
   stampaSvolgimento(svolgi(a.data(), b.data(), x.data(), n, outcome, d.data()), a.data(), b.data(),
                     x.data(), n);
-  if (outcome == kRisolto) verifica(a.data(), b.data(), x.data(), n);
+  if (outcome == Esito::unaSoluzione) verifica(a.data(), b.data(), x.data(), n);
   return console.output();
 }
 
@@ -551,9 +551,9 @@ TEST(StampaSvolgimento, DeterminantsBeyondTheRealsWithTheirTrueExponent) {
   std::vector<double> a{2e-120, 1e-120, -3e-120, 5e-121, 4e-120, 1e-120, -1e-120, 7e-121, 3e-120};
   std::vector<double> b{1e-120, 2e-120, -4e-120}, x(3), d(4), minors_a(3), minors_k(9);
   PrimaRiga first_row{minors_a.data(), minors_k.data()};
-  int outcome = risolvi(a.data(), b.data(), x.data(), 3, d.data(), memoriaDisponibile, nullptr,
-                        nullptr, &first_row);
-  ASSERT_EQ(kRisolto, outcome);
+  Esito outcome = risolvi(a.data(), b.data(), x.data(), 3, d.data(), memoriaDisponibile, nullptr,
+                          nullptr, &first_row);
+  ASSERT_EQ(Esito::unaSoluzione, outcome);
   Svolgimento<double> working = svolgi(a.data(), b.data(), 3, outcome, d.data(), first_row);
   EXPECT_NE(0, working.d.esponente);
   EXPECT_EQ(working.d.esponente, working.d.esponente_voci + working.d.esponente_minori);
