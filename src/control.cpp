@@ -272,7 +272,7 @@ Risultato<Numero> risolviSistema(Piattaforma& platform, Arrays<Numero>& arrays, 
     discutiPasso(a, b, n, typed, &*result.svolgimento);
   }
   if (e == Esito::unaSoluzione) {
-    for (int i = 0; i < n; ++i) result.equazioni.push_back(valoreEquazione(a, x, n, i));
+    result.equazioni = valoriEquazioni(a, x, n);
   }
   return result;
 }

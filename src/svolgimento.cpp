@@ -670,15 +670,6 @@ void mostra(const Svolgimento<Numero>& working, const Numero* a, const Numero* b
   }
 }
 
-// Row i of A times x, added from column 0 up: the check's value of equation
-// i, the same bits wherever it is asked for.
-template <typename Numero>
-Numero somma(const Numero* a, const Numero* x, std::size_t n, std::size_t i) {
-  Numero sum{};
-  for (std::size_t j = 0; j < n; ++j) sum = a[i * n + j] * x[j] + sum;
-  return sum;
-}
-
 // The terms of row i of A times x.
 template <typename Numero>
 Pezzi sinistra(const Numero* a, const Numero* x, std::size_t n, std::size_t i) {
@@ -728,14 +719,6 @@ void stampaEquazioni(const Razionale* a, const Razionale* b, int n) {
     }
     std::cout << line << (first ? "0 = " : " = ") << testo(b[i]) << '\n';
   }
-}
-
-double valoreEquazione(const double* a, const double* x, int n, int i) {
-  return somma(a, x, static_cast<std::size_t>(n), static_cast<std::size_t>(i));
-}
-
-Razionale valoreEquazione(const Razionale* a, const Razionale* x, int n, int i) {
-  return somma(a, x, static_cast<std::size_t>(n), static_cast<std::size_t>(i));
 }
 
 void stampaVerifica(const double* a, const double* b, const double* x, const double* valori, int n,

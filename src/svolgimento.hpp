@@ -61,12 +61,8 @@ void stampaSvolgimento(const Svolgimento<Razionale>& working, const Razionale* a
 // a coefficient 1 not written, a zero one's unknown left out.
 void stampaEquazioni(const Razionale* a, const Razionale* b, int n);
 
-// Row i of A times x, summed from column 0 up, as the check sums it.
-double valoreEquazione(const double* a, const double* x, int n, int i);
-Razionale valoreEquazione(const Razionale* a, const Razionale* x, int n, int i);
-
 // The check: each equation with x put in, its value (valori[i], row i of A
-// times x as valoreEquazione sums it) and the known term; for reals the
+// times x, as the result holds it) and the known term; for reals the
 // residual, for exact values whether they are equal. Ends with an empty
 // line and a flush.
 void stampaVerifica(const double* a, const double* b, const double* x, const double* valori, int n,

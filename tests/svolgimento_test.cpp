@@ -17,6 +17,7 @@
 #include "input.hpp"
 #include "linalg.hpp"
 #include "minori.hpp"
+#include "risultato.hpp"
 
 namespace {
 
@@ -157,17 +158,9 @@ TEST(Svolgimento, ExactTermsAddUpToTheDeterminantsAndTheMinorsAreTrue) {
   }
 }
 
-// The check's values as the pass computes them, row by row.
-template <typename Numero>
-std::vector<Numero> valori(const Numero* a, const Numero* x, int n) {
-  std::vector<Numero> values;
-  for (int i = 0; i < n; ++i) values.push_back(valoreEquazione(a, x, n, i));
-  return values;
-}
-
 template <typename Numero>
 void verifica(const Numero* a, const Numero* b, const Numero* x, int n) {
-  stampaVerifica(a, b, x, valori(a, x, n).data(), n);
+  stampaVerifica(a, b, x, valoriEquazioni(a, x, n).data(), n);
 }
 
 // The worked solution of a solve as -p writes it, without the list of
