@@ -20,7 +20,6 @@
 #include "display.hpp"
 #include "esatto.hpp"
 #include "esito.hpp"
-#include "frasi.hpp"
 #include "input.hpp"
 #include "linalg.hpp"
 #include "mostra_avanzamento.hpp"
@@ -28,6 +27,7 @@
 #include "polinomio.hpp"
 #include "risposta.hpp"
 #include "risultato.hpp"
+#include "scrittori.hpp"
 #include "singolare.hpp"
 #include "svolgimento.hpp"
 #include "svolgimento_parametro.hpp"
@@ -277,50 +277,15 @@ Risultato<Numero> risolviSistema(Piattaforma& platform, Arrays<Numero>& arrays, 
   return result;
 }
 
-// The dialogue's text of a result: with -p its working first, then the
-// unknowns and their check, or the sentence of the case.
-template <typename Numero>
-void scriviDialogo(const Risultato<Numero>& result) {
-  const int n = result.n;
-  if (result.svolgimento) stampaSvolgimento(*result.svolgimento, result.a, result.b, result.x, n);
-  switch (result.esito) {
-    case Esito::unaSoluzione:
-      stampa(result.x, n);
-      if (result.svolgimento) {
-        stampaVerifica(result.a, result.b, result.x, result.equazioni.data(), n);
-      }
-      return;
-    case Esito::infiniteSoluzioni:
-      std::cout << '\n' << kInfiniteSoluzioniFrase << "\n\n";
-      return;
-    case Esito::nessunaSoluzione:
-      std::cout << '\n' << kNessunaSoluzioneFrase << "\n\n";
-      return;
-    case Esito::fuoriIntervallo:
-      std::cout << '\n' << kFuoriIntervalloFrase << "\n\n";
-      return;
-    case Esito::quasiSingolare:
-      std::cout << '\n' << kQuasiSingolareFrase << "\n\n";
-      return;
-    case Esito::valoreFuoriIntervallo:
-      std::cout << '\n' << kValoreFuoriIntervalloFrase << "\n\n";
-      return;
-    case Esito::senzaMemoria:
-      return;
-  }
-}
-
-// The pass itself; `stage` follows the stage that is running.
-// `typed` keeps the lines of the real mode's entries (of every entry for
-// --json), its room kept from pass to pass. With `json` the pass is written
-// there as its JSON object, and the dialogue's text is not written at all.
+// The pass itself, written by `writer`; `stage` follows the stage that is
+// running. `typed` keeps the lines of the real mode's entries (of every entry
+// where the working is shown), its room kept from pass to pass.
 template <typename Numero>
 Seguito passoProtetto(Piattaforma& platform, int n, const Opzioni& options, Testi& typed,
-                      std::ostream* json, const char** stage) {
+                      Scrittore& writer, const char** stage) {
   constexpr bool reali = kReale<Numero>;
-  // The JSON holds all that the working does.
-  bool steps = options.passi || json != nullptr;
-  bool keep = reali || json != nullptr;
+  bool steps = writer.svolto();
+  bool keep = reali || steps;
   Arrays<Numero> arrays = riservaArrays<Numero>(platform, n);
   // The lines typed, kept so that a D in doubt can be decided exactly.
   typed.svuota();
@@ -345,31 +310,27 @@ Seguito passoProtetto(Piattaforma& platform, int n, const Opzioni& options, Test
   Risultato<Numero> result =
       risolviSistema(platform, arrays, n, steps, typed, options.ritardoAvanzamento);
   if (result.esito == Esito::senzaMemoria) return uscitaErrore(platform, "risolvi");
-  if (json != nullptr) {
-    *json << rispostaJson(result);
-    return Seguito::prossimo;
-  }
   *stage = "stampa";
-  scriviDialogo(result);
+  writer.risultato(result);
   return Seguito::prossimo;
 }
 
 // One pass of dimension n: entry, drawing, solution. Returns Seguito::prossimo,
 // or errore after a stage failed. Memory that runs out anywhere in the pass,
-// big numbers' included, ends it as the solver's own shortage does. With
-// `json` a failed pass is written there too, as an object of its own.
+// big numbers' included, ends it as the solver's own shortage does. A failed
+// pass is handed to `writer` too.
 template <typename Numero>
 Seguito passo(Piattaforma& platform, int n, const Opzioni& options, Testi& typed,
-              std::ostream* json) {
+              Scrittore& writer) {
   const char* stage = "prendiMatrice";
   Seguito status;
   try {
-    status = passoProtetto<Numero>(platform, n, options, typed, json, &stage);
+    status = passoProtetto<Numero>(platform, n, options, typed, writer, &stage);
   } catch (const std::bad_alloc&) {
     std::cout << '\n' << kMemoriaInsufficiente;
     status = uscitaErrore(platform, stage);
   }
-  if (status != Seguito::prossimo && json != nullptr) *json << erroreJson(n, stage, inputFinito());
+  if (status != Seguito::prossimo) writer.errore(n, stage);
   return status;
 }
 
@@ -395,7 +356,7 @@ std::vector<Svolgimento<Razionale>> svoltiCasi(const DiscussioneParametrica& dis
 
 // A pass of a system with a parameter: its entries polynomials in the
 // letter of -k, drawn as typed, then discussed exactly.
-Seguito passoParametrico(Piattaforma& platform, int n, const Opzioni& options, std::ostream* json,
+Seguito passoParametrico(Piattaforma& platform, int n, const Opzioni& options, Scrittore& writer,
                          const char** stage) {
   const auto size = static_cast<std::size_t>(n);
   const char letter = options.parametro;
@@ -449,41 +410,29 @@ Seguito passoParametrico(Piattaforma& platform, int n, const Opzioni& options, s
   }
   *stage = "risolvi";
   if (int degree = gradoPossibile(pa.data(), pb.data(), n); degree > kGradoMassimo) {
-    if (json != nullptr) {
-      *json << gradoEccessivoJson(n, letter, degree);
-    } else {
-      std::cout << '\n'
-                << riempi(kGradoEccessivo, {std::to_string(degree), std::string(1, letter),
-                                            std::to_string(kGradoMassimo)})
-                << "\n\n";
-    }
+    writer.gradoEccessivo(n, letter, degree);
     return Seguito::prossimo;
   }
   DiscussioneParametrica discussion = discutiParametro(pa.data(), pb.data(), n);
   std::vector<Svolgimento<Razionale>> worked;
-  if (options.passi || json != nullptr) worked = svoltiCasi(discussion, n);
-  if (json != nullptr) {
-    *json << rispostaJson(discussion, typed, pa.data(), pb.data(), n, letter, worked);
-    return Seguito::prossimo;
-  }
+  if (writer.svolto()) worked = svoltiCasi(discussion, n);
   *stage = "stampa";
-  stampaParametro(discussion, pa.data(), n, letter, options.passi ? &worked : nullptr);
+  writer.parametrico(discussion, typed, pa.data(), pb.data(), n, letter, worked);
   return Seguito::prossimo;
 }
 
 // The pass with a parameter; memory that runs out ends it as a numeric
 // pass's does.
-Seguito passoConParametro(Piattaforma& platform, int n, const Opzioni& options,
-                          std::ostream* json) {
+Seguito passoConParametro(Piattaforma& platform, int n, const Opzioni& options, Scrittore& writer) {
   const char* stage = "prendiMatrice";
   Seguito status;
   try {
-    status = passoParametrico(platform, n, options, json, &stage);
+    status = passoParametrico(platform, n, options, writer, &stage);
   } catch (const std::bad_alloc&) {
     std::cout << '\n' << kMemoriaInsufficiente;
     status = uscitaErrore(platform, stage);
   }
-  if (status != Seguito::prossimo && json != nullptr) *json << erroreJson(n, stage, inputFinito());
+  if (status != Seguito::prossimo) writer.errore(n, stage);
   return status;
 }
 
@@ -519,8 +468,8 @@ class PiattaformaJson final : public Piattaforma {
   Piattaforma& platform_;
 };
 
-// The dialogue itself; with `json`, each pass written there as its object.
-int dialogoSu(Piattaforma& platform, const Opzioni& options, std::ostream* json) {
+// The dialogue itself, each pass's outcome written by `writer`.
+int dialogoSu(Piattaforma& platform, const Opzioni& options, Scrittore& writer) {
   Testi typed;
   for (;;) {
     Scrittura(std::cout) << "Inserisci la dimensione del sistema lineare da risolvere, "
@@ -546,9 +495,9 @@ int dialogoSu(Piattaforma& platform, const Opzioni& options, std::ostream* json)
                 << kParametroMassimo << ".\n";
       continue;
     }
-    Seguito status = options.parametro != 0 ? passoConParametro(platform, n, options, json)
-                     : options.esatto       ? passo<Razionale>(platform, n, options, typed, json)
-                                            : passo<double>(platform, n, options, typed, json);
+    Seguito status = options.parametro != 0 ? passoConParametro(platform, n, options, writer)
+                     : options.esatto       ? passo<Razionale>(platform, n, options, typed, writer)
+                                            : passo<double>(platform, n, options, typed, writer);
     if (status == Seguito::errore) return 1;
   }
 }
@@ -623,12 +572,12 @@ std::optional<SoluzioneEsercizio> risolviEsercizio(int n, const std::vector<Poli
 }
 
 int dialogo(Piattaforma& platform, const Opzioni& options) {
-  if (!options.json) return dialogoSu(platform, options, nullptr);
+  if (!options.json) return dialogoSu(platform, options, *scrittoreDialogo(options.passi));
   // The objects go where the dialogue's text would; that text, prompts
   // included, nowhere.
   std::ostream json(std::cout.rdbuf());
   Scarico nowhere;
   PiattaformaJson quiet(platform);
   ScambioBuffer silenced(std::cout, &nowhere);
-  return dialogoSu(quiet, options, &json);
+  return dialogoSu(quiet, options, *scrittoreJson(json));
 }

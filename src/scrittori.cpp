@@ -1,0 +1,101 @@
+#include "scrittori.hpp"
+
+#include <iostream>
+#include <string>
+
+#include "display.hpp"
+#include "esito.hpp"
+#include "frasi.hpp"
+#include "risposta.hpp"
+#include "svolgimento_parametro.hpp"
+
+namespace {
+
+class Dialogo final : public Scrittore {
+ public:
+  explicit Dialogo(bool passi) : passi_(passi) {}
+
+  bool svolto() const override { return passi_; }
+  void risultato(const Risultato<double>& pass) override { scrivi(pass); }
+  void risultato(const Risultato<Razionale>& pass) override { scrivi(pass); }
+
+  void gradoEccessivo(int, char lettera, int grado) override {
+    std::cout << '\n'
+              << riempi(kGradoEccessivo, {std::to_string(grado), std::string(1, lettera),
+                                          std::to_string(kGradoMassimo)})
+              << "\n\n";
+  }
+
+  void parametrico(const DiscussioneParametrica& discussione, const Testi&, const Polinomio* a,
+                   const Polinomio*, int n, char lettera,
+                   const std::vector<Svolgimento<Razionale>>& svolti) override {
+    stampaParametro(discussione, a, n, lettera, passi_ ? &svolti : nullptr);
+  }
+
+  // The dialogue's error message is the loop's, written where the pass failed.
+  void errore(int, const char*) override {}
+
+ private:
+  // With -p the working first, then the unknowns and their check, or the
+  // sentence of the case.
+  template <typename Numero>
+  static void scrivi(const Risultato<Numero>& pass) {
+    const int n = pass.n;
+    if (pass.svolgimento) stampaSvolgimento(*pass.svolgimento, pass.a, pass.b, pass.x, n);
+    switch (pass.esito) {
+      case Esito::unaSoluzione:
+        stampa(pass.x, n);
+        if (pass.svolgimento) stampaVerifica(pass.a, pass.b, pass.x, pass.equazioni.data(), n);
+        return;
+      case Esito::infiniteSoluzioni:
+        std::cout << '\n' << kInfiniteSoluzioniFrase << "\n\n";
+        return;
+      case Esito::nessunaSoluzione:
+        std::cout << '\n' << kNessunaSoluzioneFrase << "\n\n";
+        return;
+      case Esito::fuoriIntervallo:
+        std::cout << '\n' << kFuoriIntervalloFrase << "\n\n";
+        return;
+      case Esito::quasiSingolare:
+        std::cout << '\n' << kQuasiSingolareFrase << "\n\n";
+        return;
+      case Esito::valoreFuoriIntervallo:
+        std::cout << '\n' << kValoreFuoriIntervalloFrase << "\n\n";
+        return;
+      case Esito::senzaMemoria:
+        return;
+    }
+  }
+
+  bool passi_;
+};
+
+class Json final : public Scrittore {
+ public:
+  explicit Json(std::ostream& out) : out_(out) {}
+
+  bool svolto() const override { return true; }
+  void risultato(const Risultato<double>& pass) override { out_ << rispostaJson(pass); }
+  void risultato(const Risultato<Razionale>& pass) override { out_ << rispostaJson(pass); }
+
+  void gradoEccessivo(int n, char lettera, int grado) override {
+    out_ << gradoEccessivoJson(n, lettera, grado);
+  }
+
+  void parametrico(const DiscussioneParametrica& discussione, const Testi& scritti,
+                   const Polinomio* a, const Polinomio* b, int n, char lettera,
+                   const std::vector<Svolgimento<Razionale>>& svolti) override {
+    out_ << rispostaJson(discussione, scritti, a, b, n, lettera, svolti);
+  }
+
+  void errore(int n, const char* fase) override { out_ << erroreJson(n, fase, inputFinito()); }
+
+ private:
+  std::ostream& out_;
+};
+
+}  // namespace
+
+std::unique_ptr<Scrittore> scrittoreDialogo(bool passi) { return std::make_unique<Dialogo>(passi); }
+
+std::unique_ptr<Scrittore> scrittoreJson(std::ostream& out) { return std::make_unique<Json>(out); }
