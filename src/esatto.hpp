@@ -14,6 +14,9 @@
 
 // "7", "-4", "9/2": the reduced fraction, its sign on the numerator.
 std::string testoEsatto(const Razionale& value);
+// The same, by the name formato.hpp gives a real's text, for the writers of
+// both kinds.
+inline std::string testo(const Razionale& value) { return testoEsatto(value); }
 
 // Solves A x = b exactly (n >= 1; a and b present), with the outcomes of the
 // floating solver: unaSoluzione, infiniteSoluzioni, nessunaSoluzione, or

@@ -11,7 +11,6 @@
 #include <ios>
 #include <string>
 
-#include "esatto.hpp"
 #include "libreria.hpp"
 
 namespace {
@@ -146,8 +145,6 @@ std::string testo(double value) {
   char text[kTestoReale];
   return std::string(text, scriviReale(text, value));
 }
-
-std::string testo(const Razionale& value) { return testoEsatto(value); }
 
 std::string testoBreve(double value) {
   if (std::isnan(value)) return "nan";

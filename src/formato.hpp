@@ -1,12 +1,10 @@
-// Numbers as text: every real the program prints goes through scriviReale,
-// every exact value through testoEsatto, so that both are written alike
-// wherever they stand.
+// Reals as text: every real the program prints goes through scriviReale, so
+// that all are written alike wherever they stand (exact values go through
+// esatto.hpp's testoEsatto).
 #pragma once
 
 #include <cstddef>
 #include <string>
-
-#include "razionale.hpp"
 
 // The room that scriviReale needs: any real as text, and the eight-byte
 // stores that write it.
@@ -17,10 +15,8 @@ inline constexpr std::size_t kTestoReale = 32;
 // returns the end of the text.
 char* scriviReale(char* text, double value);
 
-// A value as every value is written: a real as scriviReale, an exact one as
-// testoEsatto.
+// A real as every real is written, as scriviReale writes it.
 std::string testo(double value);
-std::string testo(const Razionale& value);
 
 // The shortest text that reads back to the finite `value` (std::to_chars'
 // own: "0.1", "1e+200", "-0"); "nan", "inf" or "-inf" for the others.

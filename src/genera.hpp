@@ -3,24 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string_view>
 #include <vector>
 
 #include "polinomio.hpp"
-
-// What an exercise's system is.
-enum class Tipo { determinato, impossibile, indeterminato, misto, parametrico };
-
-// The Tipo named `name` (determinato, impossibile, indeterminato, misto,
-// parametrico);
-// none for any other text.
-std::optional<Tipo> tipoDi(std::string_view name);
-std::string_view nomeTipo(Tipo tipo);
-
-// The seeds a sheet takes: whole numbers up to 2^53 - 1, which a page's
-// number holds exactly.
-inline constexpr std::uint64_t kSemeMassimo = (std::uint64_t{1} << 53) - 1;
+#include "tipo.hpp"
 
 // The project's own generator (xoshiro256**, seeded through splitmix64):
 // the same numbers for a seed with every compiler and library.

@@ -7,7 +7,11 @@
 #include <optional>
 #include <string>
 
-#include "genera.hpp"
+#include "tipo.hpp"
+
+// The seeds a sheet takes: whole numbers up to 2^53 - 1, which a page's
+// number holds exactly.
+inline constexpr std::uint64_t kSemeMassimo = (std::uint64_t{1} << 53) - 1;
 
 struct Opzioni {
   bool passi = false;   // -p: the worked solution around the unknowns

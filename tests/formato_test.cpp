@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "esatto.hpp"
+
 namespace {
 
 TEST(Testo, ValuesTimesAPowerOfTwoWithTheirTrueExponent) {
