@@ -157,27 +157,41 @@ void disegna(Numero* a, Numero* b, int n, bool steps) {
   stampa(a, b, n);
 }
 
-// The entry an equation per line, and its drawing; on a terminal the rows
-// the user asks for are typed again and the system drawn again, until an
-// empty line. `testi`, when present, then receives the values as typed.
-// Returns Seguito::prossimo, or errore after a stage failed.
-template <typename Numero>
-Seguito inserisciRighe(Piattaforma& platform, Numero* a, Numero* b, int n, bool steps, Testi* testi,
-                       const char** stage) {
+// The entry of a pass and its drawing by `draw`: column by column, or with
+// `righe` an equation per line, where on a terminal the rows the user asks
+// for are typed again and the system drawn again, until an empty line.
+// `testi`, when present, receives the values as typed. Returns
+// Seguito::prossimo, or errore after a stage failed.
+template <typename Voce, typename Disegno>
+Seguito inserisci(Piattaforma& platform, bool righe, Voce* a, Voce* b, int n, Testi* testi,
+                  Disegno draw, const char** stage) {
+  if (!righe) {
+    *stage = "prendiMatrice";
+    if (prendiMatrice(a, n, testi) != Inserimento::letti) {
+      return uscitaErrore(platform, "prendiMatrice");
+    }
+    *stage = "prendiNoti";
+    if (prendiNoti(b, n, testi) != Inserimento::letti) return uscitaErrore(platform, "prendiNoti");
+    *stage = "stampa";
+    draw();
+    return Seguito::prossimo;
+  }
   std::vector<std::string> rows;
   *stage = "prendiRighe";
-  if (prendiRighe(a, b, n, &rows) != Inserimento::letti)
+  if (prendiRighe(a, b, n, &rows) != Inserimento::letti) {
     return uscitaErrore(platform, "prendiRighe");
+  }
   *stage = "stampa";
-  disegna(a, b, n, steps);
+  draw();
   // A file or a pipe has no second thoughts, and nobody would see the question.
   if (platform.interattiva()) {
     for (int i; (i = chiediCorrezione(n)) >= 0;) {
       *stage = "prendiRighe";
-      if (correggiRiga(a, b, n, i, &rows) != Inserimento::letti)
+      if (correggiRiga(a, b, n, i, &rows) != Inserimento::letti) {
         return uscitaErrore(platform, "prendiRighe");
+      }
       *stage = "stampa";
-      disegna(a, b, n, steps);
+      draw();
     }
   }
   if (testi != nullptr) aggiungiEquazioni(rows, n, testi);
@@ -277,34 +291,25 @@ Risultato<Numero> risolviSistema(Piattaforma& platform, Arrays<Numero>& arrays, 
   return result;
 }
 
-// The pass itself, written by `writer`; `stage` follows the stage that is
-// running. `typed` keeps the lines of the real mode's entries (of every entry
-// where the working is shown), its room kept from pass to pass.
+// A numeric pass of dimension n, written by `writer`; `stage` follows the
+// stage that is running. `typed` keeps the lines of the real mode's entries
+// (of every entry where the working is shown), its room kept from pass to
+// pass.
 template <typename Numero>
-Seguito passoProtetto(Piattaforma& platform, int n, const Opzioni& options, Testi& typed,
-                      Scrittore& writer, const char** stage) {
+Seguito passo(Piattaforma& platform, int n, const Opzioni& options, Testi& typed, Scrittore& writer,
+              const char** stage) {
   constexpr bool reali = kReale<Numero>;
   bool steps = writer.svolto();
-  bool keep = reali || steps;
   Arrays<Numero> arrays = riservaArrays<Numero>(platform, n);
+  Numero* a = arrays.a.get();
+  Numero* b = arrays.b.get();
   // The lines typed, kept so that a D in doubt can be decided exactly.
   typed.svuota();
-  if (options.righe) {
-    if (Seguito status = inserisciRighe(platform, arrays.a.get(), arrays.b.get(), n, steps,
-                                        keep ? &typed : nullptr, stage);
-        status != Seguito::prossimo) {
-      return status;
-    }
-  } else {
-    Testi* kept = keep ? &typed : nullptr;
-    if (prendiMatrice(arrays.a.get(), n, kept) != Inserimento::letti) {
-      return uscitaErrore(platform, "prendiMatrice");
-    }
-    *stage = "prendiNoti";
-    if (prendiNoti(arrays.b.get(), n, kept) != Inserimento::letti)
-      return uscitaErrore(platform, "prendiNoti");
-    *stage = "stampa";
-    disegna(arrays.a.get(), arrays.b.get(), n, steps);
+  if (Seguito status = inserisci(
+          platform, options.righe, a, b, n, reali || steps ? &typed : nullptr,
+          [&] { disegna(a, b, n, steps); }, stage);
+      status != Seguito::prossimo) {
+    return status;
   }
   *stage = "risolvi";
   Risultato<Numero> result =
@@ -313,25 +318,6 @@ Seguito passoProtetto(Piattaforma& platform, int n, const Opzioni& options, Test
   *stage = "stampa";
   writer.risultato(result);
   return Seguito::prossimo;
-}
-
-// One pass of dimension n: entry, drawing, solution. Returns Seguito::prossimo,
-// or errore after a stage failed. Memory that runs out anywhere in the pass,
-// big numbers' included, ends it as the solver's own shortage does. A failed
-// pass is handed to `writer` too.
-template <typename Numero>
-Seguito passo(Piattaforma& platform, int n, const Opzioni& options, Testi& typed,
-              Scrittore& writer) {
-  const char* stage = "prendiMatrice";
-  Seguito status;
-  try {
-    status = passoProtetto<Numero>(platform, n, options, typed, writer, &stage);
-  } catch (const std::bad_alloc&) {
-    std::cout << '\n' << kMemoriaInsufficiente;
-    status = uscitaErrore(platform, stage);
-  }
-  if (status != Seguito::prossimo) writer.errore(n, stage);
-  return status;
 }
 
 // The working of each critical value's system, as -p shows a numeric one
@@ -379,34 +365,10 @@ Seguito passoParametrico(Piattaforma& platform, int n, const Opzioni& options, S
     }
     stampa(ta.data(), tb.data(), n);
   };
-  if (options.righe) {
-    *stage = "prendiRighe";
-    std::vector<std::string> rows;
-    if (prendiRighe(a.data(), b.data(), n, &rows) != Inserimento::letti) {
-      return uscitaErrore(platform, "prendiRighe");
-    }
-    *stage = "stampa";
-    draw();
-    if (platform.interattiva()) {
-      for (int i; (i = chiediCorrezione(n)) >= 0;) {
-        *stage = "prendiRighe";
-        if (correggiRiga(a.data(), b.data(), n, i, &rows) != Inserimento::letti) {
-          return uscitaErrore(platform, "prendiRighe");
-        }
-        *stage = "stampa";
-        draw();
-      }
-    }
-    aggiungiEquazioni(rows, n, &typed);
-  } else {
-    if (prendiMatrice(a.data(), n, &typed) != Inserimento::letti) {
-      return uscitaErrore(platform, "prendiMatrice");
-    }
-    *stage = "prendiNoti";
-    if (prendiNoti(b.data(), n, &typed) != Inserimento::letti)
-      return uscitaErrore(platform, "prendiNoti");
-    *stage = "stampa";
-    draw();
+  if (Seguito status =
+          inserisci(platform, options.righe, a.data(), b.data(), n, &typed, draw, stage);
+      status != Seguito::prossimo) {
+    return status;
   }
   *stage = "risolvi";
   if (int degree = gradoPossibile(pa.data(), pb.data(), n); degree > kGradoMassimo) {
@@ -421,13 +383,15 @@ Seguito passoParametrico(Piattaforma& platform, int n, const Opzioni& options, S
   return Seguito::prossimo;
 }
 
-// The pass with a parameter; memory that runs out ends it as a numeric
-// pass's does.
-Seguito passoConParametro(Piattaforma& platform, int n, const Opzioni& options, Scrittore& writer) {
+// Runs `pass`, which follows in its argument the stage that is running.
+// Memory that runs out anywhere in it, big numbers' included, ends it as the
+// solver's own shortage does. A failed pass is handed to `writer` too.
+template <typename Passo>
+Seguito protetto(Piattaforma& platform, int n, Scrittore& writer, Passo pass) {
   const char* stage = "prendiMatrice";
   Seguito status;
   try {
-    status = passoParametrico(platform, n, options, writer, &stage);
+    status = pass(&stage);
   } catch (const std::bad_alloc&) {
     std::cout << '\n' << kMemoriaInsufficiente;
     status = uscitaErrore(platform, stage);
@@ -495,9 +459,11 @@ int dialogoSu(Piattaforma& platform, const Opzioni& options, Scrittore& writer) 
                 << kParametroMassimo << ".\n";
       continue;
     }
-    Seguito status = options.parametro != 0 ? passoConParametro(platform, n, options, writer)
-                     : options.esatto       ? passo<Razionale>(platform, n, options, typed, writer)
-                                            : passo<double>(platform, n, options, typed, writer);
+    Seguito status = protetto(platform, n, writer, [&](const char** stage) {
+      if (options.parametro != 0) return passoParametrico(platform, n, options, writer, stage);
+      if (options.esatto) return passo<Razionale>(platform, n, options, typed, writer, stage);
+      return passo<double>(platform, n, options, typed, writer, stage);
+    });
     if (status == Seguito::errore) return 1;
   }
 }
