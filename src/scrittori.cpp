@@ -11,6 +11,27 @@
 
 namespace {
 
+// The sentence that closes a pass without its unknowns; none where nothing
+// more is said.
+const char* frase(Esito esito) {
+  switch (esito) {
+    case Esito::infiniteSoluzioni:
+      return kInfiniteSoluzioniFrase;
+    case Esito::nessunaSoluzione:
+      return kNessunaSoluzioneFrase;
+    case Esito::fuoriIntervallo:
+      return kFuoriIntervalloFrase;
+    case Esito::quasiSingolare:
+      return kQuasiSingolareFrase;
+    case Esito::valoreFuoriIntervallo:
+      return kValoreFuoriIntervalloFrase;
+    case Esito::unaSoluzione:
+    case Esito::senzaMemoria:
+      return nullptr;
+  }
+  return nullptr;
+}
+
 class Dialogo final : public Scrittore {
  public:
   explicit Dialogo(bool passi) : passi_(passi) {}
@@ -42,28 +63,11 @@ class Dialogo final : public Scrittore {
   static void scrivi(const Risultato<Numero>& pass) {
     const int n = pass.n;
     if (pass.svolgimento) stampaSvolgimento(*pass.svolgimento, pass.a, pass.b, pass.x, n);
-    switch (pass.esito) {
-      case Esito::unaSoluzione:
-        stampa(pass.x, n);
-        if (pass.svolgimento) stampaVerifica(pass.a, pass.b, pass.x, pass.equazioni.data(), n);
-        return;
-      case Esito::infiniteSoluzioni:
-        std::cout << '\n' << kInfiniteSoluzioniFrase << "\n\n";
-        return;
-      case Esito::nessunaSoluzione:
-        std::cout << '\n' << kNessunaSoluzioneFrase << "\n\n";
-        return;
-      case Esito::fuoriIntervallo:
-        std::cout << '\n' << kFuoriIntervalloFrase << "\n\n";
-        return;
-      case Esito::quasiSingolare:
-        std::cout << '\n' << kQuasiSingolareFrase << "\n\n";
-        return;
-      case Esito::valoreFuoriIntervallo:
-        std::cout << '\n' << kValoreFuoriIntervalloFrase << "\n\n";
-        return;
-      case Esito::senzaMemoria:
-        return;
+    if (pass.esito == Esito::unaSoluzione) {
+      stampa(pass.x, n);
+      if (pass.svolgimento) stampaVerifica(pass.a, pass.b, pass.x, pass.equazioni.data(), n);
+    } else if (const char* sentence = frase(pass.esito); sentence != nullptr) {
+      std::cout << '\n' << sentence << "\n\n";
     }
   }
 
