@@ -483,24 +483,22 @@ std::optional<SoluzioneEsercizio> risolviEsercizio(Piattaforma& platform, int n,
   };
   std::transform(a.begin(), a.end(), arrays.a.get(), keep);
   std::transform(b.begin(), b.end(), arrays.b.get(), keep);
-  SoluzioneEsercizio solution;
-  std::stringbuf text;
-  {
-    ScambioBuffer written(std::cout, &text);
-    Risultato<Razionale> result =
-        risolviSistema(platform, arrays, n, true, typed, std::chrono::milliseconds::max());
-    if (result.esito == Esito::senzaMemoria) return std::nullopt;
-    // The working alone: the key writes the system and the answer itself.
-    stampaSvolgimento(*result.svolgimento, result.a, result.b, result.x, n, Notazione::libro);
-    if (result.esito == Esito::unaSoluzione) {
-      std::cout << '\n';
-      stampaVerifica(result.a, result.b, result.x, result.equazioni.data(), n, Notazione::libro);
-    }
-    solution.esito = result.esito;
-    if (result.esito == Esito::unaSoluzione) solution.x.assign(result.x, result.x + n);
-    if (result.svolgimento) solution.discussione = result.svolgimento->discussione;
-    solution.json = senzaACapo(rispostaJson(result));
+  Risultato<Razionale> result =
+      risolviSistema(platform, arrays, n, true, typed, std::chrono::milliseconds::max());
+  if (result.esito == Esito::senzaMemoria) return std::nullopt;
+  // The working alone: the key writes the system and the answer itself.
+  std::ostringstream text;
+  stampaSvolgimento(text, *result.svolgimento, result.a, result.b, result.x, n, Notazione::libro);
+  if (result.esito == Esito::unaSoluzione) {
+    text << '\n';
+    stampaVerifica(text, result.a, result.b, result.x, result.equazioni.data(), n,
+                   Notazione::libro);
   }
+  SoluzioneEsercizio solution;
+  solution.esito = result.esito;
+  if (result.esito == Esito::unaSoluzione) solution.x.assign(result.x, result.x + n);
+  if (result.svolgimento) solution.discussione = result.svolgimento->discussione;
+  solution.json = senzaACapo(rispostaJson(result));
   solution.svolgimento = text.str();
   return solution;
 }
@@ -526,11 +524,8 @@ std::optional<SoluzioneEsercizio> risolviEsercizio(int n, const std::vector<Poli
   SoluzioneEsercizio solution;
   DiscussioneParametrica discussion = discutiParametro(a.data(), b.data(), n);
   std::vector<Svolgimento<Razionale>> worked = svoltiCasi(discussion, n);
-  std::stringbuf text;
-  {
-    ScambioBuffer written(std::cout, &text);
-    stampaParametro(discussion, a.data(), n, 'k', &worked, Notazione::libro);
-  }
+  std::ostringstream text;
+  stampaParametro(text, discussion, a.data(), n, 'k', &worked, Notazione::libro);
   solution.json = senzaACapo(rispostaJson(discussion, typed, a.data(), b.data(), n, 'k', worked));
   solution.svolgimento = text.str();
   solution.parametrica = std::move(discussion);

@@ -190,7 +190,13 @@ Colonne colonne(const Numero* a, std::size_t n) {
 // bottom lines; "\xB3 " and row i's entries for row i, each written by
 // `voce(line, i, j, stop)` with the tabs to its column's end.
 void bordo(Penna& line, const Misure& sizes, char open) {
-  line.cella(1, [open](char* at) { *at = open; return at + 1; }, sizes.fine(sizes.n - 1));
+  line.cella(
+      1,
+      [open](char* at) {
+        *at = open;
+        return at + 1;
+      },
+      sizes.fine(sizes.n - 1));
 }
 
 template <typename Voce>
@@ -200,12 +206,12 @@ void riga(Penna& line, const Misure& sizes, std::size_t i, Voce voce) {
 }
 
 template <typename Numero>
-void matrice(const Numero* a, int n) {
+void matrice(std::ostream& stream, const Numero* a, int n) {
   Colonne columns = colonne(a, static_cast<std::size_t>(n));
   auto voce = [&columns](Penna& line, std::size_t i, std::size_t j, std::size_t stop) {
     line.cella(columns.voci[i * columns.misure.n + j], stop);
   };
-  Scrittura out(std::cout);
+  Scrittura out(stream);
   Penna top(out);
   bordo(top, columns.misure, '\xDA');
   top << " \xBF\n";
@@ -250,9 +256,9 @@ void bordoSistema(Scrittura& out, const Misure& sizes, const char (&glyphs)[6],
 // with the tabs to `stop`, each known term by `termine(line, i, stop)` with
 // the tabs and the line's end.
 template <typename Voce, typename Termine>
-void sistema(const Misure& sizes, Voce voce, Termine termine) {
+void sistema(std::ostream& stream, const Misure& sizes, Voce voce, Termine termine) {
   const std::size_t n = sizes.n;
-  Scrittura out(std::cout);
+  Scrittura out(stream);
   out << "Il programma proseguir\x85 alla risoluzione del seguente sistema:\n";
   bordoSistema(out, sizes, "\xDA\xBF\xDA\xBF\xDA", " \xBF\n");
   for (std::size_t i = 0; i < n; ++i) {
@@ -274,12 +280,10 @@ void sistema(const Misure& sizes, Voce voce, Termine termine) {
 // one tab stop wide, each index one digit, each known term one tab: every
 // cell takes one tab, whatever its width, which is what the measured
 // drawing comes to for these sizes, without measuring.
-void sistemaReale(const double* a, const double* b, std::size_t n) {
-  auto reale = [](double value) {
-    return [value](char* at) { return scriviReale(at, value); };
-  };
+void sistemaReale(std::ostream& stream, const double* a, const double* b, std::size_t n) {
+  auto reale = [](double value) { return [value](char* at) { return scriviReale(at, value); }; };
   sistema(
-      Misure{n, {}, 1, fineTermini(kTab * n, 1, 0)},
+      stream, Misure{n, {}, 1, fineTermini(kTab * n, 1, 0)},
       [a, n, reale](Penna& line, std::size_t i, std::size_t j, std::size_t) {
         line.cellaLibera(kTestoReale, reale(a[i * n + j]), "\t");
       },
@@ -291,7 +295,7 @@ void sistemaReale(const double* a, const double* b, std::size_t n) {
 // Every column padded to its widest entry, the indices to the widest one,
 // the known terms to the widest.
 template <typename Numero>
-void sistemaMisurato(const Numero* a, const Numero* b, std::size_t n) {
+void sistemaMisurato(std::ostream& stream, const Numero* a, const Numero* b, std::size_t n) {
   Colonne columns = colonne(a, n);
   std::vector<std::string> terms;
   std::size_t widest = 0;
@@ -303,7 +307,7 @@ void sistemaMisurato(const Numero* a, const Numero* b, std::size_t n) {
   columns.misure.fine_termini =
       fineTermini(columns.misure.fine(n - 1), columns.misure.cifre, widest);
   sistema(
-      columns.misure,
+      stream, columns.misure,
       [&columns, n](Penna& line, std::size_t i, std::size_t j, std::size_t stop) {
         line.cella(columns.voci[i * n + j], stop);
       },
@@ -329,18 +333,21 @@ void soluzione(const Numero* x, int n) {
 }  // namespace
 
 void stampa(const double* a, const double* b, int n) {
-  sistemaReale(a, b, static_cast<std::size_t>(n));
+  sistemaReale(std::cout, a, b, static_cast<std::size_t>(n));
 }
 void stampa(const std::string* a, const std::string* b, int n) {
-  sistemaMisurato(a, b, static_cast<std::size_t>(n));
+  sistemaMisurato(std::cout, a, b, static_cast<std::size_t>(n));
 }
 void stampa(const Razionale* a, const Razionale* b, int n) {
-  sistemaMisurato(a, b, static_cast<std::size_t>(n));
+  sistemaMisurato(std::cout, a, b, static_cast<std::size_t>(n));
 }
 void stampaAllineato(const double* a, const double* b, int n) {
-  sistemaMisurato(a, b, static_cast<std::size_t>(n));
+  sistemaMisurato(std::cout, a, b, static_cast<std::size_t>(n));
 }
 void stampa(const double* x, int n) { soluzione(x, n); }
 void stampa(const Razionale* x, int n) { soluzione(x, n); }
-void stampaMatrice(const double* a, int n) { matrice(a, n); }
-void stampaMatrice(const Razionale* a, int n) { matrice(a, n); }
+void stampa(std::ostream& out, const Razionale* a, const Razionale* b, int n) {
+  sistemaMisurato(out, a, b, static_cast<std::size_t>(n));
+}
+void stampaMatrice(std::ostream& out, const double* a, int n) { matrice(out, a, n); }
+void stampaMatrice(std::ostream& out, const Razionale* a, int n) { matrice(out, a, n); }

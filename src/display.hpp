@@ -2,6 +2,7 @@
 // the list of unknowns. Text is written in code page 850.
 #pragma once
 
+#include <iosfwd>
 #include <string>
 
 #include "razionale.hpp"
@@ -12,6 +13,8 @@
 // where the entries fit their tab stops it is the same bytes as the other.
 void stampa(const double* a, const double* b, int n);
 void stampa(const Razionale* a, const Razionale* b, int n);
+// The exact one on `out`, as the working draws a system.
+void stampa(std::ostream& out, const Razionale* a, const Razionale* b, int n);
 
 // A system whose entries are texts already (polynomials in a parameter),
 // drawn as the exact one is.
@@ -25,7 +28,7 @@ void stampaAllineato(const double* a, const double* b, int n);
 void stampa(const double* x, int n);
 void stampa(const Razionale* x, int n);
 
-// Draws the n x n matrix a (n >= 1) between box brackets, padded as the exact
-// system; each line ends with a line feed, unflushed.
-void stampaMatrice(const double* a, int n);
-void stampaMatrice(const Razionale* a, int n);
+// Draws the n x n matrix a (n >= 1) on `out` between box brackets, padded as
+// the exact system; each line ends with a line feed, unflushed.
+void stampaMatrice(std::ostream& out, const double* a, int n);
+void stampaMatrice(std::ostream& out, const Razionale* a, int n);

@@ -50,7 +50,7 @@ class Dialogo final : public Scrittore {
   void parametrico(const DiscussioneParametrica& discussione, const Testi&, const Polinomio* a,
                    const Polinomio*, int n, char lettera,
                    const std::vector<Svolgimento<Razionale>>& svolti) override {
-    stampaParametro(discussione, a, n, lettera, passi_ ? &svolti : nullptr);
+    stampaParametro(std::cout, discussione, a, n, lettera, passi_ ? &svolti : nullptr);
   }
 
   // The dialogue's error message is the loop's, written where the pass failed.
@@ -62,10 +62,12 @@ class Dialogo final : public Scrittore {
   template <typename Numero>
   static void scrivi(const Risultato<Numero>& pass) {
     const int n = pass.n;
-    if (pass.svolgimento) stampaSvolgimento(*pass.svolgimento, pass.a, pass.b, pass.x, n);
+    if (pass.svolgimento)
+      stampaSvolgimento(std::cout, *pass.svolgimento, pass.a, pass.b, pass.x, n);
     if (pass.esito == Esito::unaSoluzione) {
       stampa(pass.x, n);
-      if (pass.svolgimento) stampaVerifica(pass.a, pass.b, pass.x, pass.equazioni.data(), n);
+      if (pass.svolgimento)
+        stampaVerifica(std::cout, pass.a, pass.b, pass.x, pass.equazioni.data(), n);
     } else if (const char* sentence = frase(pass.esito); sentence != nullptr) {
       std::cout << '\n' << sentence << "\n\n";
     }

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <iostream>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -615,10 +615,9 @@ struct Scritto<double> {
 };
 
 template <typename Numero>
-void mostra(const Svolgimento<Numero>& working, const Numero* a, const Numero* b, const Numero* x,
-            int n, Notazione notazione) {
+void mostra(std::ostream& out, const Svolgimento<Numero>& working, const Numero* a, const Numero* b,
+            const Numero* x, int n, Notazione notazione) {
   auto size = static_cast<std::size_t>(n);
-  std::ostream& out = std::cout;
   out << '\n';
   if (size >= 2) out << "Determinanti sviluppati lungo la prima riga:\n";
   if (size == 4 && working.d.esponente == 0) {
@@ -655,7 +654,7 @@ void mostra(const Svolgimento<Numero>& working, const Numero* a, const Numero* b
       for (std::size_t i = 0; i < size; ++i) {
         for (std::size_t j = 0; j < size; ++j) drawn[i * size + j] = m(i, j);
       }
-      stampaMatrice(drawn.data(), n);
+      stampaMatrice(out, drawn.data(), n);
     }
     sviluppo(out, nomeDeterminante(notazione, k, size), working.dk[k], m, notazione);
   }
@@ -689,17 +688,17 @@ void scriviRiga(std::ostream& out, const std::string& head,
   riga(out, head, pieces);
 }
 
-void stampaSvolgimento(const Svolgimento<double>& working, const double* a, const double* b,
-                       const double* x, int n, Notazione notazione) {
-  mostra(working, a, b, x, n, notazione);
+void stampaSvolgimento(std::ostream& out, const Svolgimento<double>& working, const double* a,
+                       const double* b, const double* x, int n, Notazione notazione) {
+  mostra(out, working, a, b, x, n, notazione);
 }
 
-void stampaSvolgimento(const Svolgimento<Razionale>& working, const Razionale* a,
+void stampaSvolgimento(std::ostream& out, const Svolgimento<Razionale>& working, const Razionale* a,
                        const Razionale* b, const Razionale* x, int n, Notazione notazione) {
-  mostra(working, a, b, x, n, notazione);
+  mostra(out, working, a, b, x, n, notazione);
 }
 
-void stampaEquazioni(const Razionale* a, const Razionale* b, int n) {
+void stampaEquazioni(std::ostream& out, const Razionale* a, const Razionale* b, int n) {
   const auto size = static_cast<std::size_t>(n);
   for (std::size_t i = 0; i < size; ++i) {
     std::string line = "  ";
@@ -717,14 +716,13 @@ void stampaEquazioni(const Razionale* a, const Razionale* b, int n) {
               nomeIncognita(Notazione::libro, j, size);
       first = false;
     }
-    std::cout << line << (first ? "0 = " : " = ") << testo(b[i]) << '\n';
+    out << line << (first ? "0 = " : " = ") << testo(b[i]) << '\n';
   }
 }
 
-void stampaVerifica(const double* a, const double* b, const double* x, const double* valori, int n,
-                    Notazione notazione) {
+void stampaVerifica(std::ostream& out, const double* a, const double* b, const double* x,
+                    const double* valori, int n, Notazione notazione) {
   auto size = static_cast<std::size_t>(n);
-  std::ostream& out = std::cout;
   out << kVerifica << '\n';
   for (std::size_t i = 0; i < size; ++i) {
     double value = valori[i];
@@ -737,10 +735,9 @@ void stampaVerifica(const double* a, const double* b, const double* x, const dou
   out << std::endl;
 }
 
-void stampaVerifica(const Razionale* a, const Razionale* b, const Razionale* x,
+void stampaVerifica(std::ostream& out, const Razionale* a, const Razionale* b, const Razionale* x,
                     const Razionale* valori, int n, Notazione notazione) {
   auto size = static_cast<std::size_t>(n);
-  std::ostream& out = std::cout;
   out << kVerifica << '\n';
   bool all = true;
   for (std::size_t i = 0; i < size; ++i) {

@@ -47,27 +47,28 @@ Svolgimento<double> svolgi(const double* a, const double* b, int n, Esito esito,
 Svolgimento<Razionale> svolgi(const Razionale* a, const Razionale* b, const Razionale* x, int n,
                               Esito esito, const Razionale* determinanti);
 
-// Writes the working after the drawing: D's expansion; on a solved system each
+// Writes the working on `out`, after the drawing: D's expansion; on a solved system each
 // Cramer matrix (drawn up to kDisegnoMassimo), its determinant's expansion,
 // and the unknowns x as quotients; on a zero D the ranks. Values of a scaled
 // solve are written times their power of two. Unflushed.
-void stampaSvolgimento(const Svolgimento<double>& working, const double* a, const double* b,
-                       const double* x, int n, Notazione notazione = Notazione::programma);
-void stampaSvolgimento(const Svolgimento<Razionale>& working, const Razionale* a,
+void stampaSvolgimento(std::ostream& out, const Svolgimento<double>& working, const double* a,
+                       const double* b, const double* x, int n,
+                       Notazione notazione = Notazione::programma);
+void stampaSvolgimento(std::ostream& out, const Svolgimento<Razionale>& working, const Razionale* a,
                        const Razionale* b, const Razionale* x, int n,
                        Notazione notazione = Notazione::programma);
 
-// The system as a textbook writes it, an equation a line: "  2x - y = 5",
+// The system on `out` as a textbook writes it, an equation a line: "  2x - y = 5",
 // a coefficient 1 not written, a zero one's unknown left out.
-void stampaEquazioni(const Razionale* a, const Razionale* b, int n);
+void stampaEquazioni(std::ostream& out, const Razionale* a, const Razionale* b, int n);
 
-// The check: each equation with x put in, its value (valori[i], row i of A
+// The check on `out`: each equation with x put in, its value (valori[i], row i of A
 // times x, as the result holds it) and the known term; for reals the
 // residual, for exact values whether they are equal. Ends with an empty
 // line and a flush.
-void stampaVerifica(const double* a, const double* b, const double* x, const double* valori, int n,
-                    Notazione notazione = Notazione::programma);
-void stampaVerifica(const Razionale* a, const Razionale* b, const Razionale* x,
+void stampaVerifica(std::ostream& out, const double* a, const double* b, const double* x,
+                    const double* valori, int n, Notazione notazione = Notazione::programma);
+void stampaVerifica(std::ostream& out, const Razionale* a, const Razionale* b, const Razionale* x,
                     const Razionale* valori, int n, Notazione notazione = Notazione::programma);
 
 // "1 - 3t", "1/2 - 3/2\xFAt + s": an unknown of an exact general solution in

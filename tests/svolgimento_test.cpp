@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <iostream>
 #include <limits>
 #include <map>
 #include <random>
@@ -160,7 +161,7 @@ TEST(Svolgimento, ExactTermsAddUpToTheDeterminantsAndTheMinorsAreTrue) {
 
 template <typename Numero>
 void verifica(const Numero* a, const Numero* b, const Numero* x, int n) {
-  stampaVerifica(a, b, x, valoriEquazioni(a, x, n).data(), n);
+  stampaVerifica(std::cout, a, b, x, valoriEquazioni(a, x, n).data(), n);
 }
 
 // The worked solution of a solve as -p writes it, without the list of
@@ -173,8 +174,8 @@ std::string svoltoReale(std::vector<double> a, std::vector<double> b) {
   ConsoleFinta console("");
   Esito outcome = risolvi(a.data(), b.data(), x.data(), n, d.data(), memoriaDisponibile, nullptr,
                           nullptr, &first_row);
-  stampaSvolgimento(svolgi(a.data(), b.data(), n, outcome, d.data(), first_row), a.data(), b.data(),
-                    x.data(), n);
+  stampaSvolgimento(std::cout, svolgi(a.data(), b.data(), n, outcome, d.data(), first_row),
+                    a.data(), b.data(), x.data(), n);
   if (outcome == Esito::unaSoluzione) verifica(a.data(), b.data(), x.data(), n);
   return console.output();
 }
@@ -184,8 +185,8 @@ std::string svoltoEsatto(std::vector<Razionale> a, std::vector<Razionale> b) {
   std::vector<Razionale> x(b.size()), d(b.size() + 1);
   ConsoleFinta console("");
   Esito outcome = risolvi(a.data(), b.data(), x.data(), n, d.data());
-  stampaSvolgimento(svolgi(a.data(), b.data(), x.data(), n, outcome, d.data()), a.data(), b.data(),
-                    x.data(), n);
+  stampaSvolgimento(std::cout, svolgi(a.data(), b.data(), x.data(), n, outcome, d.data()), a.data(),
+                    b.data(), x.data(), n);
   if (outcome == Esito::unaSoluzione) verifica(a.data(), b.data(), x.data(), n);
   return console.output();
 }
