@@ -184,6 +184,29 @@ TEST(Dialogo, RowsAreMendedOnlyWhereSomebodyIsThere) {
   }
 }
 
+TEST(Dialogo, AMendedRowWithAParameterIsTheOneDiscussed) {
+  // k x0 + x1 = 2, x0 + k x1 = 2, its second row typed again as
+  // x0 + x1 = 2: D(k) = k - 1, and for k != 1 subtracting the rows gives
+  // (k - 1) x0 = 0, so x0 = 0 and x1 = 2.
+  Opzioni options;
+  options.righe = true;
+  options.parametro = 'k';
+  ConsoleFinta console("2\nk 1 2\n1 k 2\n1\n1 1 2\n\n0\n");
+  PiattaformaFinta platform(console, -1);
+  platform.interactive = true;
+  EXPECT_EQ(0, dialogo(platform, options));
+  const std::string out = console.output();
+  const std::size_t mended = out.find(kQuestion + "riga 1 (a(1,0) a(1,1) b(1)) = ");
+  ASSERT_NE(std::string::npos, mended) << out;
+  const std::string after = out.substr(mended);
+  EXPECT_NE(std::string::npos, after.find("\xB3 1\t1\t \xB3 \xB3 x1 \xB3 = \xB3 2\t \xB3\n"))
+      << after;
+  EXPECT_NE(std::string::npos, after.find("\nD(k) = k - 1 = (k - 1)\nD(k) = 0 per k = 1.\n"))
+      << after;
+  EXPECT_NE(std::string::npos, after.find("\nx0 = 0\nx1 = 2\n")) << after;
+  EXPECT_EQ(std::string::npos, out.find("k^2")) << out;
+}
+
 TEST(Dialogo, RowsRefuseADimensionNoLineCanHold) {
   Opzioni options;
   options.righe = true;
