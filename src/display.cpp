@@ -190,13 +190,7 @@ Colonne colonne(const Numero* a, std::size_t n) {
 // bottom lines; "\xB3 " and row i's entries for row i, each written by
 // `voce(line, i, j, stop)` with the tabs to its column's end.
 void bordo(Penna& line, const Misure& sizes, char open) {
-  line.cella(
-      1,
-      [open](char* at) {
-        *at = open;
-        return at + 1;
-      },
-      sizes.fine(sizes.n - 1));
+  line.cella(1, [open](char* at) { *at = open; return at + 1; }, sizes.fine(sizes.n - 1));
 }
 
 template <typename Voce>
@@ -281,7 +275,9 @@ void sistema(std::ostream& stream, const Misure& sizes, Voce voce, Termine termi
 // cell takes one tab, whatever its width, which is what the measured
 // drawing comes to for these sizes, without measuring.
 void sistemaReale(std::ostream& stream, const double* a, const double* b, std::size_t n) {
-  auto reale = [](double value) { return [value](char* at) { return scriviReale(at, value); }; };
+  auto reale = [](double value) {
+    return [value](char* at) { return scriviReale(at, value); };
+  };
   sistema(
       stream, Misure{n, {}, 1, fineTermini(kTab * n, 1, 0)},
       [a, n, reale](Penna& line, std::size_t i, std::size_t j, std::size_t) {

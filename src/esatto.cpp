@@ -199,7 +199,7 @@ class Primi {
  private:
   // 2^62 less these are the 32 largest primes below it.
   static constexpr std::uint16_t kPrimi[] = {
-      57,  87,  117, 143, 153, 167, 171, 195, 203, 273, 287, 317, 443, 483,  495,  575,
+      57,  87,  117, 143, 153, 167, 171, 195, 203, 273, 287, 317, 443, 483, 495, 575,
       581, 603, 633, 663, 765, 773, 777, 791, 813, 831, 923, 981, 993, 1001, 1007, 1017};
   std::size_t count_ = 0;
   Primo next_ = 0;
@@ -231,8 +231,7 @@ class Cinese {
 // Gaussian elimination of [M | b'] modulo p: det(M), and, when that is not
 // zero, y * det(M) modulo p (each one det(M_k), M with column k replaced),
 // in cramer. When `cramer` is null only the determinant is wanted.
-Primo eliminaModulo(const Interi& s, Primo p, std::vector<Primo>& work,
-                    std::vector<Primo>* cramer) {
+Primo eliminaModulo(const Interi& s, Primo p, std::vector<Primo>& work, std::vector<Primo>* cramer) {
   const std::size_t n = s.n, width = n + 1;
   work.resize(n * width);
   for (std::size_t i = 0; i < work.size(); ++i) work[i] = residuo(s.m[i], p);
@@ -354,8 +353,8 @@ Esito risolvi(Razionale* a, Razionale* b, Razionale* x, int n, Razionale* determ
     // x_k = sigma_k det(M_k) / det(M), and det(A_k) = x_k det(A).
     x[k] = frazione(s.sigma_num[k] * numerators[k], s.sigma_den[k] * det_m);
     if (determinanti != nullptr) {
-      determinanti[k + 1] =
-          frazione(numerators[k] * s.sigma_num[k] * s.scale_den, s.sigma_den[k] * s.scale_num);
+      determinanti[k + 1] = frazione(numerators[k] * s.sigma_num[k] * s.scale_den,
+                                     s.sigma_den[k] * s.scale_num);
     }
   }
   return Esito::unaSoluzione;

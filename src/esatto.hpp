@@ -20,8 +20,9 @@ inline std::string testo(const Razionale& value) { return testoEsatto(value); }
 
 // Solves A x = b exactly (n >= 1; a and b present), with the outcomes of the
 // floating solver: unaSoluzione, infiniteSoluzioni, nessunaSoluzione, or
-// senzaMemoria when x is absent (said on standard output). When `determinanti` is present (n + 1
-// entries) it receives det(A), then on unaSoluzione the n determinants of Cramer's rule.
+// senzaMemoria when x is absent (said on standard output). When
+// `determinanti` is present (n + 1 entries) it receives det(A), then on
+// unaSoluzione the n determinants of Cramer's rule.
 // `avanzamento`, when present, follows the work.
 Esito risolvi(Razionale* a, Razionale* b, Razionale* x, int n, Razionale* determinanti,
               Avanzamento* avanzamento = nullptr);

@@ -62,8 +62,12 @@ constexpr int kIncognitaMassima = 9;
 
 using Matrice = std::vector<int>;  // n x n, row by row
 
-int& voce(Matrice& m, int n, int i, int j) { return m[static_cast<std::size_t>(i * n + j)]; }
-int voce(const Matrice& m, int n, int i, int j) { return m[static_cast<std::size_t>(i * n + j)]; }
+int& voce(Matrice& m, int n, int i, int j) {
+  return m[static_cast<std::size_t>(i * n + j)];
+}
+int voce(const Matrice& m, int n, int i, int j) {
+  return m[static_cast<std::size_t>(i * n + j)];
+}
 
 // A draw from a list of equally likely values.
 template <std::size_t N>
@@ -305,13 +309,10 @@ std::optional<Esercizio> parametrico(Casuale& random, int n) {
   for (int c = 0; c < count; ++c) {
     int i = random.tra(0, n - 1);
     int j = random.tra(0, 2) < 2 ? i : random.tra(0, n - 1);
-    Polinomio& entry =
-        exercise.ak[static_cast<std::size_t>(i) * size + static_cast<std::size_t>(j)];
+    Polinomio& entry = exercise.ak[static_cast<std::size_t>(i) * size + static_cast<std::size_t>(j)];
     if (entry.grado() >= 1) return std::nullopt;
     // k itself, or k beside a small number.
-    Razionale constant = random.tra(0, 1) == 0 ? Razionale(0)
-                         : entry.zero()        ? Razionale(0)
-                                               : entry.c[0];
+    Razionale constant = random.tra(0, 1) == 0 ? Razionale(0) : entry.zero() ? Razionale(0) : entry.c[0];
     if (abs(constant) > 5) constant = 0;
     entry = Polinomio::monomio(una(random, kMultiplo), 1) + Polinomio(constant);
   }
@@ -363,7 +364,7 @@ std::vector<Esercizio> generaEsercizi(int count, int n, Tipo tipo, std::uint64_t
                         Tipo::indeterminato}[static_cast<std::size_t>(random.tra(0, 2))];
     }
     for (;;) {
-      std::optional<Esercizio> exercise = kind == Tipo::determinato   ? determinato(random, n)
+      std::optional<Esercizio> exercise = kind == Tipo::determinato ? determinato(random, n)
                                           : kind == Tipo::parametrico ? parametrico(random, n)
                                                                       : singolare(random, n, kind);
       if (exercise && seen.insert(forma(*exercise)).second) {

@@ -533,8 +533,9 @@ Inserimento righe(Numero* a, Numero* b, int n, std::vector<std::string>* kept) {
   kept->clear();
   for (int i = 0; i < n; ++i) {
     kept->emplace_back();
-    if (rigaCompleta(lines, out, a, b, n, i, &kept->back()) != Inserimento::letti)
+    if (rigaCompleta(lines, out, a, b, n, i, &kept->back()) != Inserimento::letti) {
       return Inserimento::inputFinito;
+    }
   }
   return Inserimento::letti;
 }
@@ -757,8 +758,7 @@ void aggiungiEquazioni(const std::vector<std::string>& righe, int n, Testi* test
     for (const std::string& row : righe) {
       std::vector<std::string> fields = campiEquazione(row.c_str());
       for (std::size_t j = 0; j < fields.size(); ++j) {
-        if ((j == static_cast<std::size_t>(n)) != terms || fields[j].size() > kRigaMassima)
-          continue;
+        if ((j == static_cast<std::size_t>(n)) != terms || fields[j].size() > kRigaMassima) continue;
         std::memcpy(text, fields[j].data(), fields[j].size());
         testi->aggiungi(text, fields[j].size());
       }

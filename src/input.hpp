@@ -129,14 +129,14 @@ enum class Inserimento : int {
 };
 
 // Prompts for and reads the n*n coefficients row by row, asking again after a
-// refused line: Inserimento::letti, Inserimento::assente (`a` absent) or Inserimento::inputFinito.
+// refused line: letti, assente (`a` absent) or inputFinito.
 // `testi`, when present, receives each accepted line.
 Inserimento prendiMatrice(double* a, int n, Testi* testi = nullptr);
 Inserimento prendiMatrice(Razionale* a, int n, Testi* testi = nullptr);
 
 // Prompts for and reads the n known terms, asking again after a refused line:
-// Inserimento::letti, Inserimento::assente (`b` absent) or Inserimento::inputFinito. `testi`, when
-// present, receives each accepted line.
+// letti, assente (`b` absent) or inputFinito. `testi`, when present,
+// receives each accepted line.
 Inserimento prendiNoti(double* b, int n, Testi* testi = nullptr);
 Inserimento prendiNoti(Razionale* b, int n, Testi* testi = nullptr);
 // With a parameter: each entry a polynomial in the letter set in it.
@@ -154,8 +154,8 @@ bool interpretaPolinomio(const char* line, char lettera, Polinomio* value);
 
 // Prompts for and reads A x = b an equation per line (n <= kIncogniteRigaMassime):
 // row i's coefficients into a's row i and its known term into b[i], each row
-// asked again after a refused line. Returns Inserimento::letti, Inserimento::assente (`a` or `b`
-// absent) or Inserimento::inputFinito; `righe` receives the accepted lines, one per row.
+// asked again after a refused line. Returns letti, assente (`a` or `b`
+// absent) or inputFinito; `righe` receives the accepted lines, one per row.
 Inserimento prendiRighe(double* a, double* b, int n, std::vector<std::string>* righe);
 Inserimento prendiRighe(Razionale* a, Razionale* b, int n, std::vector<std::string>* righe);
 // With a parameter: the values of a row separated by blanks (each polynomial
@@ -164,7 +164,7 @@ Inserimento prendiRighe(VoceParametrica* a, VoceParametrica* b, int n,
                         std::vector<std::string>* righe);
 
 // Prompts for row i again and reads it in place, as prendiRighe does, its
-// line replacing (*righe)[i]: Inserimento::letti or Inserimento::inputFinito.
+// line replacing (*righe)[i]: letti or inputFinito.
 Inserimento correggiRiga(double* a, double* b, int n, int i, std::vector<std::string>* righe);
 Inserimento correggiRiga(Razionale* a, Razionale* b, int n, int i, std::vector<std::string>* righe);
 Inserimento correggiRiga(VoceParametrica* a, VoceParametrica* b, int n, int i,

@@ -412,14 +412,8 @@ Esito risolviCon(Nucleo nucleo, double* a, double* b, double* x, int n, double* 
     if (!tuttiFiniti(a, size * size) || !tuttiFiniti(b, size)) return Esito::infiniteSoluzioni;
     return verdetto(a, b, size, prima_riga);
   }
-  const Cramer job{.nucleo = nucleo,
-                   .a = a,
-                   .b = b,
-                   .d = d,
-                   .x = x,
-                   .n = size,
-                   .minori_a = minors_a.get(),
-                   .voci = entries.data(),
+  const Cramer job{.nucleo = nucleo, .a = a, .b = b, .d = d, .x = x, .n = size,
+                   .minori_a = minors_a.get(), .voci = entries.data(),
                    .numeratori = determinanti == nullptr ? nullptr : determinanti + 1,
                    .avanzamento = progress,
                    .minori_cramer = prima_riga == nullptr ? nullptr : prima_riga->cramer};

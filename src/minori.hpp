@@ -39,9 +39,9 @@ struct Intesa {
 // hold column k, indexed with bit k squeezed out (n - 1 bits), the others
 // being A's own, read from `minori_a`.
 struct Lavoro {
-  const double* a;  // n x n, row-major
-  const double* b;  // the known terms, for k != kNessuna
-  std::size_t n;    // at least kBitCorsie + 2; + 3 when shared
+  const double* a;         // n x n, row-major
+  const double* b;         // the known terms, for k != kNessuna
+  std::size_t n;           // at least kBitCorsie + 2; + 3 when shared
   std::size_t k;
   const double* minori_a;  // A's table, for k != kNessuna
   const double* voci;      // voci(): the entries by lane

@@ -128,7 +128,7 @@ bool dubbio(const double* a, int n, double d, int scala) {
       largest = std::fmax(largest, std::fabs(a[i * size + j]));
     }
     if (!std::isfinite(row) || !std::isfinite(column)) return true;  // sums past the range
-    if (row == 0 || column == 0) return true;                        // a zero line: D is zero
+    if (row == 0 || column == 0) return true;  // a zero line: D is zero
     by_rows.per(row);
     by_columns.per(column);
     underflow.per(largest);

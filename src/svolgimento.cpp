@@ -517,8 +517,7 @@ void soluzioneGenerale(std::ostream& out, const Discussione& w, const Razionale*
   } else {
     const std::vector<int>& rows = w.fondamentale.righe;
     Pezzi head{r == 1 ? "Sistema ridotto all'equazione " : "Sistema ridotto alle equazioni "};
-    head = head + indici(rows, n, notazione) +
-           Pezzi{r == 1 ? ", la riga di M," : ", le righe di M,"} + with;
+    head = head + indici(rows, n, notazione) + Pezzi{r == 1 ? ", la riga di M," : ", le righe di M,"} + with;
     head.back() += ":";
     out << '\n';
     riga(out, "", head);
@@ -647,8 +646,7 @@ void mostra(std::ostream& out, const Svolgimento<Numero>& working, const Numero*
   std::vector<Numero> drawn(n <= kDisegnoMassimo ? size * size : 0);
   for (std::size_t k = 0; k < size; ++k) {
     Matrice<Numero> m{a, b, size, k};
-    out << '\n'
-        << nomeMatrice(notazione, k, size) << ": A con " << nomeColonna(notazione, k, size)
+    out << '\n' << nomeMatrice(notazione, k, size) << ": A con " << nomeColonna(notazione, k, size)
         << " sostituita dai termini noti\n";
     if (n <= kDisegnoMassimo) {
       for (std::size_t i = 0; i < size; ++i) {
@@ -661,9 +659,8 @@ void mostra(std::ostream& out, const Svolgimento<Numero>& working, const Numero*
   out << '\n';
   for (std::size_t k = 0; k < size; ++k) {
     const Sviluppo<Numero>& dk = working.dk[k];
-    riga(out,
-         nomeIncognita(notazione, k, size) + " = " + nomeDeterminante(notazione, k, size) +
-             " / D = ",
+    riga(out, nomeIncognita(notazione, k, size) + " = " + nomeDeterminante(notazione, k, size) +
+                  " / D = ",
          {operando(valore(dk.valore, dk.esponente)),
           " / " + operando(valore(working.d.valore, working.d.esponente)), " = " + testo(x[k])});
   }
@@ -683,8 +680,7 @@ Pezzi sinistra(const Numero* a, const Numero* x, std::size_t n, std::size_t i) {
 
 std::string testoLineare(const Lineare& form) { return testo(form); }
 
-void scriviRiga(std::ostream& out, const std::string& head,
-                const std::vector<std::string>& pieces) {
+void scriviRiga(std::ostream& out, const std::string& head, const std::vector<std::string>& pieces) {
   riga(out, head, pieces);
 }
 

@@ -19,8 +19,7 @@ using Pezzi = std::vector<std::string>;
 std::string operando(const Polinomio& p, char lettera) {
   std::string text = testoPolinomio(p, lettera);
   bool number = p.grado() <= 0 && text.find_first_of("-/") == std::string::npos;
-  bool power = p.grado() >= 1 && p.guida() == 1 &&
-               p.c.size() == static_cast<std::size_t>(p.grado()) + 1 &&
+  bool power = p.grado() >= 1 && p.guida() == 1 && p.c.size() == static_cast<std::size_t>(p.grado()) + 1 &&
                std::all_of(p.c.begin(), p.c.end() - 1, [](const Razionale& c) { return c == 0; });
   return number || power ? text : "(" + text + ")";
 }
@@ -53,8 +52,7 @@ std::string critico(const Razionale& k) { return testoEsatto(k); }
 std::string elenco(const std::vector<Razionale>& values, char lettera, const char* joint) {
   std::string text;
   for (std::size_t i = 0; i < values.size(); ++i) {
-    if (i > 0)
-      text += i + 1 == values.size() ? std::string(" e ") + joint : std::string(", ") + joint;
+    if (i > 0) text += i + 1 == values.size() ? std::string(" e ") + joint : std::string(", ") + joint;
     if (lettera != 0) text += std::string(1, lettera) + " = ";
     text += critico(values[i]);
   }
@@ -98,9 +96,8 @@ void caso(std::ostream& out, const CasoCritico& c, char lettera, std::size_t n,
   std::string head = std::string("Per ") + lettera + " = " + critico(c.k) + ": ";
   if (w.rango_a != w.rango_ab) {
     scriviRiga(out, "",
-               {head,
-                "rango(A) = " + std::to_string(w.rango_a) +
-                    " e rango(A|b) = " + std::to_string(w.rango_ab) + ":",
+               {head, "rango(A) = " + std::to_string(w.rango_a) + " e rango(A|b) = " +
+                          std::to_string(w.rango_ab) + ":",
                 " il sistema \x8a impossibile."});
     return;
   }
@@ -163,22 +160,19 @@ void nullo(std::ostream& out, const DiscussioneParametrica& d, char lettera, std
   if (!f.altre_radici.empty()) {
     Pezzi others{"E anche per"};
     for (std::size_t i = 0; i < f.altre_radici.size(); ++i) {
-      others.push_back(std::string(i == 0 ? " " : " e ") + lettera + " = " +
-                       reale(f.altre_radici[i]));
+      others.push_back(std::string(i == 0 ? " " : " e ") + lettera + " = " + reale(f.altre_radici[i]));
     }
     others.back() += ",";
-    others.push_back(
-        " valori non razionali: la discussione in quei valori non si svolge in modo esatto.");
+    others.push_back(" valori non razionali: la discussione in quei valori non si svolge in modo esatto.");
     scriviRiga(out, "", others);
   }
   out << '\n';
-  Pezzi head{std::string("Per ") + lettera +
-             (f.radici.empty() && f.altre_radici.empty() ? " qualsiasi" : " diverso")};
+  Pezzi head{std::string("Per ") + lettera + (f.radici.empty() && f.altre_radici.empty()
+                                                  ? " qualsiasi" : " diverso")};
   if (!f.radici.empty()) head.back() += " da " + elenco(f.radici, 0, "da ");
   if (!f.altre_radici.empty()) head.push_back(" e dagli altri valori detti");
   bool indeterminate = d.rango_a == d.rango_ab;
-  head.push_back(indeterminate ? " il sistema \x8a indeterminato."
-                               : " il sistema \x8a impossibile.");
+  head.push_back(indeterminate ? " il sistema \x8a indeterminato." : " il sistema \x8a impossibile.");
   scriviRiga(out, "", head);
   if (indeterminate && d.generale) {
     const GeneraleParametrica& g = *d.generale;
@@ -195,12 +189,11 @@ void nullo(std::ostream& out, const DiscussioneParametrica& d, char lettera, std
         bool constant = c.numeratore.grado() == 0 && c.denominatore.grado() == 0;
         if (constant) {
           Razionale v = c.numeratore.guida() / c.denominatore.guida();
-          std::string size =
-              v == 1 || v == -1 ? name : testoEsatto(v < 0 ? Razionale(-v) : v) + "\xFA" + name;
+          std::string size = v == 1 || v == -1 ? name
+                             : testoEsatto(v < 0 ? Razionale(-v) : v) + "\xFA" + name;
           terms.push_back((terms.empty() ? (v < 0 ? "-" : "") : (v < 0 ? " - " : " + ")) + size);
         } else {
-          terms.push_back((terms.empty() ? "(" : " + (") + frazioneTesto(c, lettera) + ")\xFA" +
-                          name);
+          terms.push_back((terms.empty() ? "(" : " + (") + frazioneTesto(c, lettera) + ")\xFA" + name);
         }
       }
       if (terms.empty()) terms.push_back("0");
@@ -226,9 +219,9 @@ std::string testoFattori(const Fattorizzazione& f, char lettera) {
   }
   for (std::size_t i = 0; i < f.radici.size(); ++i) {
     const Razionale& r = f.radici[i];
-    std::string factor =
-        r == 0 ? std::string(1, lettera)
-               : "(" + testoPolinomio(Polinomio::monomio(1, 1) - Polinomio(r), lettera) + ")";
+    std::string factor = r == 0 ? std::string(1, lettera)
+                                : "(" + testoPolinomio(Polinomio::monomio(1, 1) - Polinomio(r),
+                                                       lettera) + ")";
     if (f.molteplicita[i] > 1) factor += "^" + std::to_string(f.molteplicita[i]);
     text += factor;
   }
@@ -265,8 +258,7 @@ void stampaParametro(std::ostream& out, const DiscussioneParametrica& d, const P
     }
     scriviRiga(out, dk + " = ", terms);
     for (std::size_t c = 0; named && c < size; ++c) {
-      scriviRiga(out, nomeMinore(notazione, "M", c) + " = ",
-                 terminiPolinomio(d.minori[c], lettera));
+      scriviRiga(out, nomeMinore(notazione, "M", c) + " = ", terminiPolinomio(d.minori[c], lettera));
     }
   }
   std::string value = testoPolinomio(d.d, lettera);
@@ -298,10 +290,8 @@ void stampaParametro(std::ostream& out, const DiscussioneParametrica& d, const P
       const std::size_t count = f.altre_radici.size();
       for (std::size_t i = 0; i < count; ++i) {
         // The comma stays with its value, never at the start of a line.
-        others.push_back(std::string(i == 0           ? " "
-                                     : i + 1 == count ? " e "
-                                                      : " ") +
-                         lettera + " = " + reale(f.altre_radici[i]) + (i + 2 < count ? "," : ""));
+        others.push_back(std::string(i == 0 ? " " : i + 1 == count ? " e " : " ") + lettera +
+                         " = " + reale(f.altre_radici[i]) + (i + 2 < count ? "," : ""));
       }
       others.back() += ",";
       others.push_back(" valori non razionali:");
@@ -324,9 +314,9 @@ void stampaParametro(std::ostream& out, const DiscussioneParametrica& d, const P
                  terminiPolinomio(d.dk[i], lettera));
     }
     for (std::size_t i = 0; i < size; ++i) {
-      scriviRiga(out,
-                 nomeIncognita(notazione, i, size) + " = " + nomeDeterminante(notazione, i, size) +
-                     "(" + lettera + ") / " + dk + " = ",
+      scriviRiga(out, nomeIncognita(notazione, i, size) + " = " +
+                          nomeDeterminante(notazione, i, size) + "(" + lettera + ") / " + dk +
+                          " = ",
                  pezzi(d.dk[i], lettera) + pezzi(d.d, lettera, " / "));
     }
     out << "Ridotte:\n";

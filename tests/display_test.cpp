@@ -22,8 +22,7 @@ TEST(Stampa, WorkedExampleByteForByte) {
   stampa(a, b, 2);
   stampa(x, 2);
   EXPECT_EQ(
-      "Il programma prosegui"
-      "r\x85 alla risoluzione del seguente sistema:\n"
+      "Il programma prosegui" "r\x85 alla risoluzione del seguente sistema:\n"
       "\xDA\t\t \xBF \xDA    \xBF   \xDA \t \xBF\n"
       "\xB3 2\t1\t \xB3 \xB3 x0 \xB3   \xB3 3\t \xB3\n"
       "\xB3 1\t3\t \xB3 \xB3 x1 \xB3 = \xB3 5\t \xB3\n"
@@ -62,8 +61,7 @@ TEST(Stampa, OneByOneAndLongRows) {
   ConsoleFinta console("");
   stampa(a, b, 1);
   EXPECT_EQ(
-      "Il programma prosegui"
-      "r\x85 alla risoluzione del seguente sistema:\n"
+      "Il programma prosegui" "r\x85 alla risoluzione del seguente sistema:\n"
       "\xDA\t \xBF \xDA    \xBF   \xDA \t \xBF\n"
       "\xB3 -0\t \xB3 \xB3 x0 \xB3 = \xB3 1.23457e+06\t \xB3\n"
       "\xC0\t \xD9 \xC0    \xD9   \xC0 \t \xD9\n",
@@ -76,8 +74,7 @@ TEST(Stampa, AWideEntryPushesItsLineAlong) {
   ConsoleFinta console("");
   stampa(a, b, 2);
   EXPECT_EQ(
-      "Il programma prosegui"
-      "r\x85 alla risoluzione del seguente sistema:\n"
+      "Il programma prosegui" "r\x85 alla risoluzione del seguente sistema:\n"
       "\xDA\t\t \xBF \xDA    \xBF   \xDA \t \xBF\n"
       "\xB3 1.23457e+06\t1\t \xB3 \xB3 x0 \xB3   \xB3 1\t \xB3\n"
       "\xB3 -1e-300\t2\t \xB3 \xB3 x1 \xB3 = \xB3 2\t \xB3\n"
@@ -90,13 +87,12 @@ TEST(Stampa, TwoDigitIndices) {
   std::vector<double> b(11, 2.0);
   ConsoleFinta console("");
   stampa(a.data(), b.data(), 11);
-  EXPECT_NE(std::string::npos,
-            console.output().find("\t \xB3 \xB3 x10 \xB3   \xB3 2\t \xB3\n\xC0"));
+  EXPECT_NE(std::string::npos, console.output().find("\t \xB3 \xB3 x10 \xB3   \xB3 2\t \xB3\n\xC0"));
 }
 
 TEST(Stampa, SolutionValuesInSixDigits) {
-  double x[] = {
-      1.0 / 3.0, -1.5, 123456, 0.0001, -0.0, 2.0 / 3.0, std::numeric_limits<double>::infinity()};
+  double x[] = {1.0 / 3.0, -1.5, 123456, 0.0001, -0.0, 2.0 / 3.0,
+                std::numeric_limits<double>::infinity()};
   ConsoleFinta console("");
   stampa(x, 7);
   EXPECT_EQ(

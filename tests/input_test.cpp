@@ -233,19 +233,19 @@ TEST(PrendiRiga, TooLongLastLineThenEnd) {
 
 // What a run of reads gives: each outcome, its line, and whether the input
 // was found ended.
-struct Immissione {
+struct Lettura {
   EsitoRiga outcome;
   std::string line;
   bool ended;
-  bool operator==(const Immissione&) const = default;
+  bool operator==(const Lettura&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const Immissione& read) {
+std::ostream& operator<<(std::ostream& out, const Lettura& read) {
   return out << static_cast<int>(read.outcome) << " \"" << read.line << "\" " << read.ended;
 }
 
-std::vector<Immissione> letture(std::size_t count) {
-  std::vector<Immissione> reads;
+std::vector<Lettura> letture(std::size_t count) {
+  std::vector<Lettura> reads;
   for (std::size_t i = 0; i < count; ++i) {
     char line[kRigaMassima + 1];
     EsitoRiga outcome = prendiRiga(line);
@@ -280,7 +280,7 @@ TEST(PrendiRiga, FromTheBlockAsThroughTheStream) {
       for (int c; (c = stream.get()) != EOF;) text += static_cast<char>(c);
     }
     std::size_t count = static_cast<std::size_t>(std::count(in.begin(), in.end(), '\n')) + 3;
-    std::vector<Immissione> expected;
+    std::vector<Lettura> expected;
     {
       std::stringbuf plain(text);
       ScambioBuffer guard(std::cin, &plain);
@@ -480,15 +480,10 @@ TEST(InterpretaEsatto, Grammar) {
 
 TEST(InterpretaEsatto, Refusals) {
   const char* refused[] = {
-      "1/0",     "5/",          "1/0.0",
-      "0/0",     "1/2/3",       "1e1001",
-      "1e-1001", "1e999999999", "1e99999999999999999999",
-      "1.5.2",   "1 2",         "1. 5",
-      "--1",     "1-",          "5x",
-      "0x10",    "2e3 4",       "2e3.5",
-      "2e--3",   "2ee3",        "1\r",
-      "1/2\r",   "1//2",        "1/2e.5",
-      "\xB3",    "1/ 2 3",      "1 /2/",
+      "1/0",   "5/",     "1/0.0",  "0/0",    "1/2/3",  "1e1001", "1e-1001",
+      "1e999999999", "1e99999999999999999999", "1.5.2", "1 2",   "1. 5",  "--1",
+      "1-",    "5x",     "0x10",   "2e3 4",  "2e3.5",  "2e--3",  "2ee3",  "1\r",
+      "1/2\r", "1//2",   "1/2e.5", "\xB3",   "1/ 2 3", "1 /2/",
   };
   for (const char* line : refused) {
     Razionale value = 7;
@@ -664,10 +659,9 @@ TEST(CorreggiRiga, TypesOneRowAgain) {
   double b[2] = {5, 6};
   std::vector<std::string> lines{"1 2 5", "3 4 6"};
   EXPECT_EQ(Inserimento::letti, correggiRiga(a, b, 2, 1, &lines));
-  EXPECT_EQ(
-      "riga 1 (a(1,0) a(1,1) b(1)) = \nValore inserito non valido\n\n"
-      "riga 1 (a(1,0) a(1,1) b(1)) = ",
-      console.output());
+  EXPECT_EQ("riga 1 (a(1,0) a(1,1) b(1)) = \nValore inserito non valido\n\n"
+            "riga 1 (a(1,0) a(1,1) b(1)) = ",
+            console.output());
   const double expected_a[] = {1, 2, 7, 8};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(expected_a[i], a[i]);
   EXPECT_EQ(5.0, b[0]);
@@ -701,13 +695,7 @@ TEST(ChiediCorrezione, ARowNumberOrAnEmptyLine) {
 TEST(AggiungiEquazioni, CoefficientsFirstThenTheTerms) {
   Testi testi;
   aggiungiEquazioni({"1 2,5 5", " 3\t-4e1  1/3 "}, 2, &testi);
-  std::string expected =
-      "1\x01"
-      "2,5\x03"
-      "3\x01"
-      "-4e1\x04"
-      "5\x01"
-      "1/3\x03";
+  std::string expected = "1\x01" "2,5\x03" "3\x01" "-4e1\x04" "5\x01" "1/3\x03";
   EXPECT_EQ(expected, std::string(testi.inizio(), testi.fine()));
 }
 

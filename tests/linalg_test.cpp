@@ -250,8 +250,9 @@ TEST(Risolvi, SameBitsAsCramerByTheDirectExpansion) {
       std::vector<double> b = generate.matrix(n, kind);
       b.resize(n);
       std::vector<double> x(n);
-      if (risolvi(a.data(), b.data(), x.data(), static_cast<int>(n)) != Esito::unaSoluzione)
+      if (risolvi(a.data(), b.data(), x.data(), static_cast<int>(n)) != Esito::unaSoluzione) {
         continue;
+      }
       std::vector<double> d{espansioneDiretta(a.data(), n)};
       for (std::size_t k = 0; k < n; ++k) {
         std::vector<double> ak = cramerMatrix(a, b, k);
@@ -284,8 +285,7 @@ TEST(Risolvi, LargeSystemsShareTheirMinorsFaithfully) {
       double d = det(a.data(), static_cast<int>(n));
       for (std::size_t k = 0; k < n; ++k) {
         std::vector<double> ak = cramerMatrix(a, b, k);
-        EXPECT_TRUE(sameReal(det(ak.data(), static_cast<int>(n)) / d, x[k]))
-            << "n=" << n << " k=" << k;
+        EXPECT_TRUE(sameReal(det(ak.data(), static_cast<int>(n)) / d, x[k])) << "n=" << n << " k=" << k;
       }
     }
   }
@@ -395,8 +395,8 @@ TEST(Minori, EveryKernelGivesTheScalarTablesBits) {
 TEST(Minori, ATableFilledByTwoThreadsHasTheBitsOfOneAlone) {
   Generatore generate(17);
   for (const minori::Variante& variant : minori::varianti()) {
-    for (std::size_t n :
-         {std::size_t{7}, std::size_t{8}, std::size_t{13}, std::size_t{14}, std::size_t{17}}) {
+    for (std::size_t n : {std::size_t{7}, std::size_t{8}, std::size_t{13}, std::size_t{14},
+                          std::size_t{17}}) {
       std::vector<double> a = generate.matrix(n, static_cast<int>(n % 5));
       std::vector<double> b = generate.matrix(n, 0);
       b.resize(n);
@@ -413,7 +413,7 @@ TEST(Minori, ATableFilledByTwoThreadsHasTheBitsOfOneAlone) {
         auto side = [&](int lato) {
           std::uint64_t giro = 0;
           for (std::size_t i = 0; i < (of_a ? 1 : which.size()); ++i) {
-            minori::Lavoro work{a.data(), b.data(),       n,           of_a ? kNessuna : which[i],
+            minori::Lavoro work{a.data(), b.data(), n, of_a ? kNessuna : which[i],
                                 minors_a, entries.data(), table.data()};
             work.intesa = &intesa;
             work.lato = lato;
@@ -429,15 +429,16 @@ TEST(Minori, ATableFilledByTwoThreadsHasTheBitsOfOneAlone) {
       };
 
       std::vector<double> minors_a(std::size_t{1} << n);
-      variant.riempi({a.data(), b.data(), n, kNessuna, nullptr, entries.data(), minors_a.data()});
+      variant.riempi({a.data(), b.data(), n, kNessuna, nullptr, entries.data(),
+                      minors_a.data()});
       EXPECT_EQ(bitsOf(minors_a), bitsOf(together({}, nullptr).at(0)))
           << variant.name << " n=" << n << ": A's table";
       std::vector<std::vector<double>> shared = together(ks, minors_a.data());
       ASSERT_EQ(ks.size(), shared.size());
       for (std::size_t i = 0; i < ks.size(); ++i) {
         std::vector<double> alone(std::size_t{1} << (n - 1));
-        variant.riempi(
-            {a.data(), b.data(), n, ks[i], minors_a.data(), entries.data(), alone.data()});
+        variant.riempi({a.data(), b.data(), n, ks[i], minors_a.data(), entries.data(),
+                        alone.data()});
         EXPECT_EQ(bitsOf(alone), bitsOf(shared[i]))
             << variant.name << " n=" << n << ": Cramer matrix " << ks[i];
       }
