@@ -91,6 +91,27 @@ std::vector<Polinomio> sequenzaSturm(const Polinomio& p) {
 
 Razionale assoluto(const Razionale& x) { return x < 0 ? Razionale(-x) : x; }
 
+// The real nearest to x, decided exactly among the one realeDi gives and its
+// two neighbours (realeDi may round twice); beyond the reals' range, its
+// value as it is.
+double vicino(const Razionale& x) {
+  int exponent = 0;
+  const double guess = realeDi(x, &exponent);
+  if (exponent != 0) return guess;
+  double best = guess;
+  Razionale error = assoluto(Razionale(x - Razionale(guess)));
+  for (double side : {-HUGE_VAL, HUGE_VAL}) {
+    const double neighbour = std::nextafter(guess, side);
+    if (!std::isfinite(neighbour)) continue;
+    Razionale distance = assoluto(Razionale(x - Razionale(neighbour)));
+    if (distance < error) {
+      best = neighbour;
+      error = std::move(distance);
+    }
+  }
+  return best;
+}
+
 // Past these the zeros are not sought: coefficients of more bits (after
 // the common factor is taken out), or more evaluations of the Sturm
 // sequence and of p, would make the wait unbounded for what no exercise
@@ -99,7 +120,7 @@ constexpr unsigned kBitMassimi = 320;
 constexpr int kValutazioniMassime = 20000;
 
 // The real zeros of the square-free, primitive p: the rational ones exactly,
-// the others to within a millionth of their size; false, with nothing
+// the others as the reals nearest them; false, with nothing
 // stored, when they are out of reach (see kBitMassimi).
 bool zeri(const Polinomio& p, std::vector<Razionale>* rational, std::vector<double>* other) {
   if (p.grado() < 1) return true;
@@ -181,9 +202,19 @@ bool zeri(const Polinomio& p, std::vector<Razionale>* rational, std::vector<doub
     }
     Razionale size = std::max(assoluto(lo), assoluto(hi));
     narrow(std::max(Razionale(1, 10000000), Razionale(size / 10000000)));
+    // Then on, until both ends round to the same real: the zero, between
+    // them, rounds to it too, so the real given is the one nearest the zero.
+    while (evaluations <= kValutazioniMassime && vicino(lo) != vicino(hi)) {
+      ++evaluations;
+      Razionale middle = (lo + hi) / 2;
+      if (segno(p, middle) == sign_lo) {
+        lo = middle;
+      } else {
+        hi = middle;
+      }
+    }
     if (evaluations > kValutazioniMassime) return false;
-    int exponent = 0;
-    approximate.push_back(realeDi((lo + hi) / 2, &exponent));
+    approximate.push_back(vicino(hi));
   }
   std::sort(found.begin(), found.end());
   std::sort(approximate.begin(), approximate.end());

@@ -25,7 +25,7 @@ int gradoPossibile(const Polinomio* a, const Polinomio* b, int n);
 // D(k) = costante * (k - radici[0])^molteplicita[0] * ... * resto, where
 // resto has integer coefficients with no common factor, a positive leading
 // one and no rational zero; altre_radici are its real zeros, ascending,
-// to within a millionth of their size.
+// each the real nearest to it.
 struct Fattorizzazione {
   bool completa = true;  // false when the zeros were out of reach: nothing else holds
   Razionale costante;

@@ -12,6 +12,7 @@ random values of its parameters), the ranks of a D zero for every k; then a
 few entries the grammar refuses. Random systems from a fixed seed, and
 textbook exercises."""
 import json
+import math
 import random
 import subprocess
 import sys
@@ -198,10 +199,12 @@ def verify(A, b, o, where):
     for r, m in zip(roots, d['molteplicita']):
         check(at(rest_poly, r) != 0, where + ': multiplicity of %s' % r)
     for x in d['altri_zeri']:
+        # The nearest real to a zero: the zero lies between the midpoints
+        # to its neighbours, where the rest changes sign.
         x = float(x['numero'])
-        width = (abs(Fraction(x)) + 1) / 10**5
-        lo, hi = Fraction(x) - width, Fraction(x) + width
-        check(at(rest_poly, lo) * at(rest_poly, hi) <= 0, where + ': no zero near %s' % x)
+        lo = (Fraction(x) + Fraction(math.nextafter(x, -math.inf))) / 2
+        hi = (Fraction(x) + Fraction(math.nextafter(x, math.inf))) / 2
+        check(at(rest_poly, lo) * at(rest_poly, hi) < 0, where + ': %r is not the real nearest a zero' % x)
     for k, f in enumerate(d['frazioni']):
         N = [frac(c) for c in f['numeratore']]
         Q = [frac(c) for c in f['denominatore']]

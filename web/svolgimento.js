@@ -315,10 +315,9 @@ var Svolgimento = (function () {
   // multiplicity, what remains.
   function fattori(d, l) {
     var altri = d.valori_critici.length > 0 || d.resto.length > 1;
-    var t = '';
-    if (V.uno(d.costante) && altri) t = '';
-    else if (V.negativo(d.costante) && V.uno(assoluto(d.costante)) && altri) t = '-';
-    else t = tex(d.costante);
+    // V.uno() holds for -1 too: the sign is decided first.
+    var t = tex(d.costante);
+    if (V.uno(d.costante) && altri) t = V.negativo(d.costante) ? '-' : '';
     d.valori_critici.forEach(function (r, i) {
       var f = V.zero(r) ? l : '\\left(' + l + (V.negativo(r) ? ' + ' : ' - ') + tex(assoluto(r)) + '\\right)';
       t += d.molteplicita[i] > 1 ? f + '^{' + d.molteplicita[i] + '}' : f;
@@ -334,7 +333,7 @@ var Svolgimento = (function () {
   // the program writes it, dividing.
   function frazionePolinomi(f, l) {
     if (f.denominatore.length === 1) {
-      if (V.uno(f.denominatore[0])) return polinomio(f.numeratore, l);
+      if (V.testo(f.denominatore[0]) === '1') return polinomio(f.numeratore, l);
       return '\\frac{' + polinomio(f.numeratore, l) + '}{' + tex(f.denominatore[0]) + '}';
     }
     return '\\frac{' + polinomio(f.numeratore, l) + '}{' + polinomio(f.denominatore, l) + '}';
@@ -404,8 +403,8 @@ var Svolgimento = (function () {
           var numero = c.numeratore.length === 1 && c.denominatore.length === 1;
           var meno = numero && V.negativo(c.numeratore[0]);
           var coefficiente = !numero ? '\\left(' + frazionePolinomi(c, l) + '\\right)' :
-            V.uno(c.numeratore[0]) && V.uno(c.denominatore[0]) ? '' :
-            V.uno(c.denominatore[0]) ? tex(assoluto(c.numeratore[0])) :
+            V.uno(c.numeratore[0]) && V.testo(c.denominatore[0]) === '1' ? '' :
+            V.testo(c.denominatore[0]) === '1' ? tex(assoluto(c.numeratore[0])) :
             '\\frac{' + assoluto(c.numeratore[0]) + '}{' + V.testo(c.denominatore[0]) + '}';
           parti.push((parti.length ? (meno ? ' - ' : ' + ') : (meno ? '-' : '')) + coefficiente +
             parametro(t, p));
