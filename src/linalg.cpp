@@ -505,7 +505,9 @@ Esito risolvi(double* a, double* b, double* x, int n, double* determinanti,
   Esito scaled = minori::risolviCon(migliore(), scaled_a.data(), scaled_b.data(), scaled_x.data(),
                                     n, scaled_d.data(), disponibile, nullptr,
                                     prima_riga == nullptr ? nullptr : &scaled_row);
-  if (scaled == Esito::senzaMemoria) return outcome;
+  // The first attempt's values are out of range: without the retry there is
+  // no result, and the message is already written.
+  if (scaled == Esito::senzaMemoria) return Esito::senzaMemoria;
   std::copy(scaled_d.begin(), scaled_d.end(), determinanti);
   if (scala != nullptr) *scala = total;
   if (prima_riga != nullptr) {

@@ -348,6 +348,19 @@ TEST(Risolvi, TakesOnlyTheMemoryThatIsLeft) {
               risolvi(a.data(), b.data(), x.data(), static_cast<int>(n), nullptr, limit));
     EXPECT_EQ("Impossibile continuare l'esecuzione: memoria insufficiente.\n", console.output());
   }
+
+  // D overflows, and the memory runs out in the rescaled solve: the pass
+  // ends there, and the first attempt's infinite determinants are no result.
+  std::vector<double> huge(n * n, 0.0);
+  for (std::size_t i = 0; i < n; ++i) huge[i * n + i] = 1e200;
+  std::vector<double> ones(n, 1.0), d(n + 1);
+  asked = 0;
+  ConsoleFinta console("");
+  EXPECT_EQ(Esito::senzaMemoria,
+            risolvi(huge.data(), ones.data(), x.data(), static_cast<int>(n), d.data(),
+                    +[]() { return asked++ < 2 ? SIZE_MAX : std::size_t{0}; }));
+  EXPECT_EQ("Impossibile continuare l'esecuzione: memoria insufficiente.\n", console.output());
+  EXPECT_EQ(3, asked);
 }
 
 }  // namespace
