@@ -48,6 +48,15 @@ add_test(NAME pagina
                  ${PROJECT_SOURCE_DIR}/README.md)
 set_tests_properties(pagina PROPERTIES TIMEOUT 900)
 
+# Every equality the page typesets, read back from KaTeX and evaluated by
+# the test's own reader, over random systems typed into the grid: two seeds.
+foreach(seed 1 2)
+  add_test(NAME uguaglianze_pagina.${seed}
+           COMMAND node ${CMAKE_CURRENT_SOURCE_DIR}/uguaglianze_pagina.js ${CMAKE_BINARY_DIR}/cramer.html
+                   ${CRAMER_CHROMIUM} ${CRAMER_NODE_MODULES} ${seed})
+  set_tests_properties(uguaglianze_pagina.${seed} PROPERTIES TIMEOUT 900)
+endforeach()
+
 # The page as a web site, served on 127.0.0.1: its service worker, its
 # installability, and a reload that solves with the server gone.
 add_test(NAME sito

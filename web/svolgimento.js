@@ -139,11 +139,13 @@ var Svolgimento = (function () {
           return matrice(due, 'vmatrix', dove);
         }),
         somma(prima, differenza(sotto))];
-      // The 2x2 minors' values, where the program gives them.
-      if (termine.sottominori) {
-        passi.push(somma(prima, function (x, t) { return fattore(termine.sottominori[t]); }));
-      }
-      return formula(chiave + '_M' + c, passi.join(' = ') + uguale(termine.minore, N) + tex(termine.minore));
+      // The 2x2 minors' values, where the program gives them: rounded ones
+      // are ≈ to what they came from and to the value they make.
+      var sottominori = termine.sottominori || [];
+      var valori = termine.sottominori ? uguale(sottominori, N) +
+        somma(prima, function (x, t) { return fattore(sottominori[t]); }) : '';
+      return formula(chiave + '_M' + c, passi.join(' = ') + valori +
+        uguale([termine.minore].concat(sottominori), N) + tex(termine.minore));
     });
     return { tipo: 'dettagli', testo: 'I minori di ' + nome + ', ciascuno sviluppato lungo la prima riga',
       blocchi: formule };
@@ -170,19 +172,27 @@ var Svolgimento = (function () {
       }));
     }
     if (n === 3) passi.push(somma(sviluppo.termini, differenza(m)));
-    passi.push(somma(sviluppo.termini, function (termine) { return fattore(termine.minore); }));
-    return passi.join(' = ') + uguale(sviluppo.valore, N) + tex(sviluppo.valore);
+    // The minors' values may be rounded: then what they came from, and the
+    // value they make, are ≈ to them.
+    var valori = sviluppo.termini.map(function (termine) { return termine.minore; });
+    return passi.join(' = ') + uguale(valori, N) +
+      somma(sviluppo.termini, function (termine) { return fattore(termine.minore); }) +
+      uguale([sviluppo.valore].concat(valori), N) + tex(sviluppo.valore);
   }
 
-  // A real whose printed digits are not its value, as the program says.
+  // A real whose printed digits are not its value, as the program says; a
+  // form in the parameters with such a real in it.
   function approssimato(valore) {
+    if (eLineare(valore)) return approssimato(valore.costante) || valore.coefficienti.some(approssimato);
     return valore !== null && typeof valore === 'object' && valore.approssimato === true;
   }
 
-  // " = ", or in a textbook's notation " ≈ " before a value approssimato()
-  // says is one (the terminal writes = throughout).
-  function uguale(valore, N) {
-    return !N.programma && approssimato(valore) ? ' \\approx ' : ' = ';
+  // " = ", or in a textbook's notation " ≈ " where any of `valori` (one
+  // value or a list) is printed rounded: what is computed from it, or
+  // compared with it, is then near it, not equal (the terminal writes =
+  // throughout).
+  function uguale(valori, N) {
+    return !N.programma && [].concat(valori).some(approssimato) ? ' \\approx ' : ' = ';
   }
 
   function apice(k) {
@@ -282,7 +292,8 @@ var Svolgimento = (function () {
       ridotto.Dk.forEach(function (dk) {
         var k = dk.incognita;
         lista.push(formula('xridotto' + k, N.incognitaTex(k) + ' = \\frac{' + N.determinanteTex(k) + '}{D} = \\frac{' +
-          lineare(dk.valore) + '}{' + tex(ridotto.D, true) + '} = ' + lineare(g.espressioni[k])));
+          lineare(dk.valore) + '}{' + tex(ridotto.D, true) + '}' +
+          uguale([dk.valore, ridotto.D, g.espressioni[k]], N) + lineare(g.espressioni[k])));
       });
     } else {
       lista.push(testo(frase('kOgniIncognitaParametro')));
@@ -555,7 +566,7 @@ var Svolgimento = (function () {
     for (k = 0; k < n; ++k) {
       lista.push(formula('x' + k, N.incognitaTex(k) + ' = \\frac{' + N.determinanteTex(k) +
         '}{D} = \\frac{' + tex(o.Dk[k].valore, true) + '}{' + tex(o.D.valore, true) + '}' +
-        uguale(o.incognite[k], N) + tex(o.incognite[k])));
+        uguale([o.incognite[k], o.Dk[k].valore, o.D.valore], N) + tex(o.incognite[k])));
     }
 
     lista.push(titolo(frase('kVerifica')));
@@ -568,7 +579,8 @@ var Svolgimento = (function () {
       var resto = esatto && V.zero(v.residuo) ? ' = ' + N.notoTex(i) :
         ';\\quad ' + N.notoTex(i) + ' = ' + tex(b[i]) + ',\\ \\text{residuo } ' +
         (!N.programma && v.trascurabile ? '\\approx 0' : tex(v.residuo));
-      lista.push(formula('verifica' + i, membro + uguale(v.valore, N) + tex(v.valore) + resto));
+      // The unknowns put back as printed: rounded ones make the sum ≈ its value.
+      lista.push(formula('verifica' + i, membro + uguale([v.valore].concat(o.incognite), N) + tex(v.valore) + resto));
     });
     if (esatto) lista.push(testo(frase('kVerificaEsatta')));
     return lista;
