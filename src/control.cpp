@@ -413,13 +413,6 @@ std::string senzaACapo(std::string line) {
   return line;
 }
 
-// Swallows what is written to it: the dialogue's text under --json.
-class Scarico final : public std::streambuf {
- protected:
-  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
-  std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
-};
-
 // The platform under --json: a script answers no question and presses no key.
 class PiattaformaJson final : public Piattaforma {
  public:

@@ -350,28 +350,103 @@ std::vector<std::string> forma(const Esercizio& exercise) {
   return rows;
 }
 
+// One try at an exercise of the place: none when it came out unfit.
+std::optional<Esercizio> prova(Casuale& random, const Posto& place) {
+  return place.tipo == Tipo::determinato   ? determinato(random, place.n)
+         : place.tipo == Tipo::parametrico ? parametrico(random, place.n)
+                                           : singolare(random, place.n, place.tipo);
+}
+
+// Tries in a row that may find nothing new before the kind is taken as
+// spent: the 864 indeterminate 2x2 systems are all found long before.
+constexpr int kTentativiMassimi = 20000;
+
+// The band of a magnitude: 0 for 0, 1 for 1-9, 2 for 10-99, ...
+int fascia(const Intero& value) {
+  Intero size = abs(value);
+  int band = 0;
+  while (size > 0) {
+    ++band;
+    size /= 10;
+  }
+  return band;
+}
+
+int fascia(const Razionale& value) { return fascia(Intero(numerator(value))); }
+
 }  // namespace
 
-std::vector<Esercizio> generaEsercizi(int count, int n, Tipo tipo, std::uint64_t seme) {
-  Casuale random(seme);
-  std::vector<Esercizio> sheet;
-  std::set<std::vector<std::string>> seen;
-  while (static_cast<int>(sheet.size()) < count) {
-    // The kind is drawn once for each exercise, however many tries it takes.
-    Tipo kind = tipo;
-    if (tipo == Tipo::misto) {
-      kind = std::array{Tipo::determinato, Tipo::impossibile,
-                        Tipo::indeterminato}[static_cast<std::size_t>(random.tra(0, 2))];
+Difficolta difficolta(const Esercizio& exercise) {
+  const int n = exercise.n;
+  Difficolta d;
+  if (exercise.tipo == Tipo::parametrico) {
+    for (const Polinomio& p : exercise.ak) d.zeri += p.zero() ? 1 : 0;
+    d.determinante = static_cast<int>(fattorizza(determinantePolinomi(exercise.ak, n)).radici.size());
+    return d;
+  }
+  for (int value : exercise.a) d.zeri += value == 0 ? 1 : 0;
+  const std::vector<Razionale> a = esatti(exercise.a);
+  const std::vector<Razionale> b = esatti(exercise.b);
+  const Razionale det = determinante(a.data(), n);
+  d.determinante = fascia(det);
+  if (exercise.tipo == Tipo::determinato) {
+    // x_j = D_j / D: whole numbers here, as the generator makes them.
+    for (int j = 0; j < n; ++j) {
+      std::vector<Razionale> replaced = a;
+      for (int i = 0; i < n; ++i) replaced[static_cast<std::size_t>(i * n + j)] = b[static_cast<std::size_t>(i)];
+      d.risposta = std::max(d.risposta, fascia(Razionale(determinante(replaced.data(), n) / det)));
     }
-    for (;;) {
-      std::optional<Esercizio> exercise = kind == Tipo::determinato ? determinato(random, n)
-                                          : kind == Tipo::parametrico ? parametrico(random, n)
-                                                                      : singolare(random, n, kind);
-      if (exercise && seen.insert(forma(*exercise)).second) {
-        sheet.push_back(std::move(*exercise));
+  } else if (exercise.tipo == Tipo::indeterminato) {
+    Discussione w = discuti(a.data(), b.data(), n);
+    d.rango = w.rango_a;
+    for (const Lineare& form : w.generale->incognite) {
+      d.risposta = std::max(d.risposta, fascia(form.costante));
+      for (const Razionale& c : form.coefficienti) d.risposta = std::max(d.risposta, fascia(c));
+    }
+  } else {
+    int rank_ab = 0;
+    ranghi(a.data(), b.data(), n, &d.rango, &rank_ab);
+  }
+  return d;
+}
+
+std::vector<Posto> posti(int count, int n, Tipo tipo, Casuale& random) {
+  std::vector<Posto> places;
+  if (tipo != Tipo::misto) return std::vector<Posto>(static_cast<std::size_t>(count), Posto{n, tipo});
+  const int determined = (count + 1) / 2;
+  const int impossible = (count + 2) / 4;
+  for (int k = 0; k < count; ++k) {
+    places.push_back({n, k < determined                ? Tipo::determinato
+                         : k < determined + impossible ? Tipo::impossibile
+                                                       : Tipo::indeterminato});
+  }
+  for (int i = count - 1; i > 0; --i) {
+    std::swap(places[static_cast<std::size_t>(i)], places[static_cast<std::size_t>(random.tra(0, i))]);
+  }
+  return places;
+}
+
+std::optional<std::vector<std::vector<Esercizio>>> generaVersioni(const std::vector<Posto>& places,
+                                                                  int versioni, std::uint64_t seme) {
+  Casuale random(seme);
+  std::set<std::vector<std::string>> seen;
+  std::vector<std::vector<Esercizio>> sheets(static_cast<std::size_t>(versioni));
+  std::vector<Difficolta> hardness;
+  for (int v = 0; v < versioni; ++v) {
+    for (std::size_t p = 0; p < places.size(); ++p) {
+      int tries = 0;
+      for (;;) {
+        if (++tries > kTentativiMassimi) return std::nullopt;
+        std::optional<Esercizio> exercise = prova(random, places[p]);
+        if (!exercise) continue;
+        // A later version's exercise as hard as the first's, in the same place.
+        if (v > 0 && !(difficolta(*exercise) == hardness[p])) continue;
+        if (!seen.insert(forma(*exercise)).second) continue;
+        if (v == 0 && versioni > 1) hardness.push_back(difficolta(*exercise));
+        sheets[static_cast<std::size_t>(v)].push_back(std::move(*exercise));
         break;
       }
     }
   }
-  return sheet;
+  return sheets;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "polinomio.hpp"
@@ -33,12 +34,44 @@ struct Esercizio {
   std::vector<Polinomio> bk;
 };
 
-// `count` exercises of dimension n (2 to 6) and kind `tipo` (misto mixes the
-// other three), all different even with their equations reordered.
-// Coefficients in -9..9, no zero row or column and few zeros, known terms in
+// Every exercise made here has coefficients in -9..9, no zero row or column and few zeros, known terms in
 // -99..99; |D| from 1 to 99 up to n = 4, to 999 beyond, seldom 1; unknowns
 // of a determined system whole in -9..9; the others of rank n - 1 (from
 // n = 3 sometimes n - 2). A parametric one has k in one or two coefficients
 // (k, k + c, 2k + c), sometimes in a known term, and a D(k) whose zeros
 // are one or two whole numbers in -9..9, all of them.
-std::vector<Esercizio> generaEsercizi(int count, int n, Tipo tipo, std::uint64_t seme);
+//
+// One place of a sheet: the dimension (2 to 6) and kind (never misto) that
+// every version has there.
+struct Posto {
+  int n = 3;
+  Tipo tipo = Tipo::determinato;
+};
+
+// What makes two exercises of a place equally hard: the band of |D| (1-9,
+// 10-99, 100-999; 0 when D = 0, and for a parametric one its count of
+// critical values), the band of the answer's largest numerator (1-9,
+// 10-99, ...; 0 without one), the number of zero coefficients, and for
+// D = 0 the rank of A.
+struct Difficolta {
+  int determinante = 0;
+  int risposta = 0;
+  int zeri = 0;
+  int rango = 0;
+  bool operator==(const Difficolta&) const = default;
+};
+Difficolta difficolta(const Esercizio& exercise);
+
+// `count` places of dimension n and kind `tipo`: misto is half determined,
+// a quarter impossible, a quarter indeterminate (rounded), in an order drawn
+// from `random`.
+std::vector<Posto> posti(int count, int n, Tipo tipo, Casuale& random);
+
+// The exercises of `versioni` versions of the places (versions[v][p]), all
+// different even with their equations reordered; the versions' exercises of
+// a place equally hard. None when, after many tries, no further different
+// exercise is found: fewer exist than asked for.
+std::optional<std::vector<std::vector<Esercizio>>> generaVersioni(const std::vector<Posto>& places,
+                                                                  int versioni, std::uint64_t seme);
+
+

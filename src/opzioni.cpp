@@ -39,17 +39,22 @@ const char* const kAiuto =
     "                  scrive in FILE (UTF-8) una copia della sessione come appare,\n"
     "                  con i valori inseriti, da stampare o consegnare\n"
     "      --genera N  al posto del dialogo scrive in UTF-8 una scheda di N esercizi\n"
-    "                  (da 1 a 1000) da risolvere a mano, con il comando che la\n"
-    "                  rif\x85; con --json un oggetto JSON per esercizio\n"
+    "                  (da 1 a 1000) da risolvere a mano, o una RICETTA come\n"
+    "                  \"3 2x2, 1 3x3 impossibile\" (quanti, la dimensione, il\n"
+    "                  tipo); con --json un oggetto JSON per esercizio\n"
     "      --dimensione N\n"
     "                  la dimensione dei sistemi della scheda, da 2 a 6 (3)\n"
     "      --tipo T    determinato (il predefinito), impossibile, indeterminato,\n"
     "                  misto o parametrico (con k, per -k)\n"
     "      --seme S    rif\x85 la stessa scheda (senza, il seme \x8a estratto e\n"
-    "                  scritto nell'intestazione)\n"
+    "                  scritto in testa alla chiave, o sullo standard error)\n"
     "      --chiave FILE\n"
     "                  scrive in FILE la chiave: per ogni esercizio lo svolgimento\n"
     "                  esatto e la risposta\n"
+    "      --versioni N\n"
+    "                  da 2 a 4 versioni (fila A, B, ...) della stessa scheda, di\n"
+    "                  pari difficolt\x85 esercizio per esercizio\n"
+    "      --punti     i punti di ogni esercizio e il totale\n"
     "  -h, --help      mostra questo aiuto ed esce\n"
     "      --version   mostra la versione ed esce\n"
     "\n"
@@ -59,6 +64,8 @@ const char* const kAiuto =
     "\n"
     "Per una scheda di esercizi e la sua chiave:\n"
     "  cramer --genera 5 --tipo misto --chiave chiave.txt > scheda.txt\n"
+    "  cramer --genera \"3 2x2, 2 3x3, 1 3x3 impossibile\" --versioni 2 --punti \\\n"
+    "         --chiave chiave.txt > verifica.txt\n"
     "\n"
     "Stato di uscita: 0 se il programma termina normalmente, 1 in caso di errore,\n"
     "2 se la riga di comando non \x8A valida.\n";
@@ -67,7 +74,7 @@ namespace {
 
 // The arguments of the options that take one, as typed.
 struct Argomenti {
-  std::string salva, genera, dimensione, tipo, seme, chiave, parametro;
+  std::string salva, genera, dimensione, tipo, seme, chiave, parametro, versioni;
 };
 
 template <std::string Argomenti::*member>
@@ -80,9 +87,9 @@ struct Lunga {
   bool Opzioni::*flag;  // null for the informative options
   Comando command;
   std::string* (*argument)(Argomenti&) = nullptr;  // for an option that takes one
-  // The worksheet's options came later: a prefix that named an older one
-  // still does, so that no abbreviation in use changes its meaning.
-  bool recente = false;
+  // Options came in rounds: a prefix that named an option of an earlier
+  // round still does, so that no abbreviation in use changes its meaning.
+  int giro = 0;
   // Its argument only after an equals sign, with a default without it.
   const char* predefinito = nullptr;
 };
@@ -96,13 +103,16 @@ constexpr Lunga kLunghe[] = {
     {"salva", nullptr, Comando::dialogo, di<&Argomenti::salva>},
     {"help", nullptr, Comando::aiuto},
     {"version", nullptr, Comando::versione},
-    {"genera", nullptr, Comando::scheda, di<&Argomenti::genera>, true},
-    {"dimensione", nullptr, Comando::scheda, di<&Argomenti::dimensione>, true},
-    {"tipo", nullptr, Comando::scheda, di<&Argomenti::tipo>, true},
-    {"seme", nullptr, Comando::scheda, di<&Argomenti::seme>, true},
-    {"chiave", nullptr, Comando::scheda, di<&Argomenti::chiave>, true},
-    {"parametro", nullptr, Comando::dialogo, di<&Argomenti::parametro>, true, "k"},
+    {"genera", nullptr, Comando::scheda, di<&Argomenti::genera>, 1},
+    {"dimensione", nullptr, Comando::scheda, di<&Argomenti::dimensione>, 1},
+    {"tipo", nullptr, Comando::scheda, di<&Argomenti::tipo>, 1},
+    {"seme", nullptr, Comando::scheda, di<&Argomenti::seme>, 1},
+    {"chiave", nullptr, Comando::scheda, di<&Argomenti::chiave>, 1},
+    {"parametro", nullptr, Comando::dialogo, di<&Argomenti::parametro>, 1, "k"},
+    {"versioni", nullptr, Comando::scheda, di<&Argomenti::versioni>, 2},
+    {"punti", &Opzioni::punti, Comando::scheda, nullptr, 2},
 };
+constexpr int kGiri = 3;
 
 // The whole number `text` (decimal digits only) when it is at most `most`.
 std::optional<std::uint64_t> intero(std::string_view text, std::uint64_t most) {
@@ -116,6 +126,55 @@ std::optional<std::uint64_t> intero(std::string_view text, std::uint64_t most) {
   return value;
 }
 
+// A recipe's dimension, "3x3" (or 3×3), 2 to 6.
+std::optional<int> dimensioneRicetta(std::string_view text) {
+  std::size_t cross = text.find('x');
+  std::size_t width = 1;
+  if (cross == std::string_view::npos) {
+    cross = text.find("\u00d7");
+    width = 2;
+  }
+  if (cross == std::string_view::npos) return std::nullopt;
+  auto rows = intero(text.substr(0, cross), 6);
+  auto columns = intero(text.substr(cross + width), 6);
+  if (!rows || rows != columns || *rows < 2) return std::nullopt;
+  return static_cast<int>(*rows);
+}
+
+// A recipe, "3 2x2, 2 3x3, 1 3x3 impossibile": items split by commas, each a
+// count, a dimension and a kind (determinato when left out).
+std::optional<std::vector<VoceRicetta>> ricetta(std::string_view text, std::string* problem) {
+  std::vector<VoceRicetta> items;
+  int total = 0;
+  while (true) {
+    std::size_t comma = text.find(',');
+    std::string_view item = text.substr(0, comma);
+    std::vector<std::string_view> words;
+    for (std::size_t at = 0; at < item.size();) {
+      std::size_t end = item.find(' ', at);
+      if (end == std::string_view::npos) end = item.size();
+      if (end > at) words.push_back(item.substr(at, end - at));
+      at = end + 1;
+    }
+    auto count = words.empty() ? std::nullopt : intero(words[0], kEserciziMassimi);
+    auto n = words.size() < 2 ? std::nullopt : dimensioneRicetta(words[1]);
+    auto kind = words.size() < 3 ? std::optional(Tipo::determinato) : tipoDi(words[2]);
+    if (!count || *count == 0 || !n || !kind || words.size() > 3) {
+      *problem = "ricetta non valida: '" + std::string(item) +
+                 "' (quanti, la dimensione come 3x3 e il tipo, come in \"2 2x2, 1 3x3 impossibile\")";
+      return std::nullopt;
+    }
+    total += static_cast<int>(*count);
+    if (total > kEserciziMassimi) {
+      *problem = "ricetta non valida: oltre " + std::to_string(kEserciziMassimi) + " esercizi";
+      return std::nullopt;
+    }
+    items.push_back({static_cast<int>(*count), *n, *kind});
+    if (comma == std::string_view::npos) return items;
+    text.remove_prefix(comma + 1);
+  }
+}
+
 // The worksheet's arguments into `options`; false with `problem` said
 // when one is not valid, or one is given without --genera.
 bool leggiScheda(const Argomenti& typed, bool righe, Opzioni* options, std::string* problem) {
@@ -123,11 +182,16 @@ bool leggiScheda(const Argomenti& typed, bool righe, Opzioni* options, std::stri
     for (auto [name, value] : {std::pair{"dimensione", &typed.dimensione},
                                {"tipo", &typed.tipo},
                                {"seme", &typed.seme},
-                               {"chiave", &typed.chiave}}) {
+                               {"chiave", &typed.chiave},
+                               {"versioni", &typed.versioni}}) {
       if (!value->empty()) {
         *problem = std::string("l'opzione '--") + name + "' vale solo con --genera";
         return false;
       }
+    }
+    if (options->punti) {
+      *problem = "l'opzione '--punti' vale solo con --genera";
+      return false;
     }
     return true;
   }
@@ -135,12 +199,30 @@ bool leggiScheda(const Argomenti& typed, bool righe, Opzioni* options, std::stri
     *problem = std::string("l'opzione '--genera' non vale con ") + (righe ? "-r" : "--salva");
     return false;
   }
-  auto count = intero(typed.genera, 1000);
-  if (!count || *count == 0) {
-    *problem = "numero di esercizi non valido '" + typed.genera + "' (da 1 a 1000)";
-    return false;
+  options->genera = typed.genera;
+  // A recipe names a dimension; a plain count is digits alone.
+  if (typed.genera.find_first_of("x\xc3") != std::string::npos) {
+    auto items = ricetta(typed.genera, problem);
+    if (!items) return false;
+    options->ricetta = std::move(*items);
+    options->esercizi = 0;
+    for (const VoceRicetta& item : options->ricetta) options->esercizi += item.quanti;
+  } else {
+    auto count = intero(typed.genera, kEserciziMassimi);
+    if (!count || *count == 0) {
+      *problem = "numero di esercizi non valido '" + typed.genera + "' (da 1 a 1000)";
+      return false;
+    }
+    options->esercizi = static_cast<int>(*count);
   }
-  options->esercizi = static_cast<int>(*count);
+  if (!typed.versioni.empty()) {
+    auto versions = intero(typed.versioni, 4);
+    if (!versions || *versions < 2) {
+      *problem = "numero di versioni non valido '" + typed.versioni + "' (da 2 a 4)";
+      return false;
+    }
+    options->versioni = static_cast<int>(*versions);
+  }
   if (!typed.dimensione.empty()) {
     auto n = intero(typed.dimensione, 6);
     if (!n || *n < 2) {
@@ -195,13 +277,13 @@ Comando leggiOpzioni(int argc, const char* const* argv, Opzioni* options, std::s
       bool attached = equals != std::string_view::npos;
       std::string_view value = attached ? name.substr(equals + 1) : std::string_view();
       if (attached) name = name.substr(0, equals);
-      // An exact name, or a prefix of exactly one: of the older options
-      // first, then of the worksheet's.
+      // An exact name, or a prefix of exactly one: of the oldest options
+      // first, then of each later round's.
       const Lunga* found = nullptr;
       int matches = 0;
-      for (bool recente : {false, true}) {
+      for (int giro = 0; giro < kGiri; ++giro) {
         for (const Lunga& option : kLunghe) {
-          if (option.recente != recente) continue;
+          if (option.giro != giro) continue;
           if (option.name == name) {
             found = &option;
             matches = 1;

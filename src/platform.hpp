@@ -49,6 +49,11 @@ bool erroreSuTerminale();
 // own; false in a page, whose terminal takes UTF-8 anyway.
 bool ambienteUtf8();
 
+// Whether `path` names the very file (or pipe) standard output writes to, so
+// that what is written to one would be lost or mixed in the other; never
+// for a terminal or a device such as /dev/null.
+bool eUscitaStandard(const char* path);
+
 // Writes UTF-8 `text` to standard output at once, without a Console: on a
 // terminal as its characters, elsewhere as its bytes (on Windows with CR LF
 // line ends). A write that fails ends the program with status 1.

@@ -240,6 +240,14 @@ bool ambienteUtf8() {
 
 void scriviUtf8(std::string_view text) { scriviTutto(text.data(), text.size()); }
 
+bool eUscitaStandard(const char* path) {
+  struct stat out {};
+  struct stat file {};
+  if (fstat(STDOUT_FILENO, &out) != 0 || stat(path, &file) != 0) return false;
+  // A terminal shows both, /dev/null takes both: only a file or a pipe loses one.
+  return out.st_dev == file.st_dev && out.st_ino == file.st_ino && !S_ISCHR(out.st_mode);
+}
+
 Console::Console(Destinazione copia, bool utf8) {
   bool terminal = isatty(STDOUT_FILENO) != 0;
   bool convert = terminal || utf8;

@@ -125,6 +125,9 @@ bool ambienteUtf8() {
 
 void scriviUtf8(std::string_view text) { scrivi(false, text.data(), text.size()); }
 
+// A page's output is its terminal, never a file.
+bool eUscitaStandard(const char*) { return false; }
+
 Console::Console(Destinazione copia, bool utf8) {
   bool terminal = cramer_terminale(1) != 0;
   bool convert = terminal || utf8;

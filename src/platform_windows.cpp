@@ -202,6 +202,22 @@ void scriviUtf8(std::string_view text) {
   scriviCaratteri(out, wide);
 }
 
+bool eUscitaStandard(const char* path) {
+  // Windows has no inode: a file is its volume and its index there.
+  BY_HANDLE_FILE_INFORMATION out, file;
+  HANDLE standard = GetStdHandle(STD_OUTPUT_HANDLE);
+  // A console shows both, NUL takes both: only a file loses one.
+  if (GetFileType(standard) != FILE_TYPE_DISK) return false;
+  if (!GetFileInformationByHandle(standard, &out)) return false;
+  HANDLE handle = CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  bool read = GetFileInformationByHandle(handle, &file) != 0;
+  CloseHandle(handle);
+  return read && out.dwVolumeSerialNumber == file.dwVolumeSerialNumber &&
+         out.nFileIndexHigh == file.nFileIndexHigh && out.nFileIndexLow == file.nFileIndexLow;
+}
+
 Console::Console(Destinazione copia, bool utf8) {
   HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
   HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);

@@ -1,7 +1,11 @@
 #include "scheda.hpp"
 
-#include <fstream>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
+#include <new>
 #include <random>
 #include <string_view>
 
@@ -183,41 +187,204 @@ std::string equazione(const Esercizio& exercise, int i) {
   return text + " = " + (parametric ? polinomio(exercise.bk[row]) : numero(exercise.b[row]));
 }
 
-std::string testoScheda(const std::vector<Esercizio>& sheet, const std::string& comando) {
-  const bool parametric = !sheet.empty() && sheet[0].tipo == Tipo::parametrico;
-  std::string text = "Esercizi sui sistemi lineari (" + comando + ")\n\n" +
-                     (parametric ? "Discuti al variare del parametro reale k e risolvi con la "
-                                   "regola di Cramer.\n"
-                                 : "Risolvi, se possibile, con la regola di Cramer.\n");
+int punti(const Esercizio& exercise) {
+  return exercise.n + (exercise.tipo == Tipo::determinato ? 0 : 1);
+}
+
+namespace {
+
+constexpr std::size_t kColonne = 80;
+
+// The columns a line of UTF-8 takes: one per character.
+std::size_t colonne(std::string_view line) {
+  std::size_t count = 0;
+  for (char c : line) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return count;
+}
+
+// Tabs as the blanks a terminal shows for them (to the next multiple of 8):
+// the sheet and the key are plain text that prints the same anywhere.
+std::string senzaTab(std::string_view text) {
+  std::string out;
+  std::size_t column = 0;
+  for (char c : text) {
+    if (c == '\t') {
+      do {
+        out += ' ';
+        ++column;
+      } while (column % 8 != 0);
+      continue;
+    }
+    out += c;
+    if (c == '\n') {
+      column = 0;
+    } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+      ++column;
+    }
+  }
+  return out;
+}
+
+// The words of `text`, an equals sign kept with both its neighbours so
+// that "k = 0" never breaks.
+std::vector<std::string> parole(std::string_view text) {
+  std::vector<std::string> words;
+  bool glue = false;
+  while (!text.empty()) {
+    std::size_t blank = text.find(' ');
+    std::string word(text.substr(0, blank));
+    if (!word.empty()) {
+      if (!words.empty() && (glue || word == "=")) {
+        words.back() += " " + word;
+      } else {
+        words.push_back(word);
+      }
+      glue = word == "=";
+    }
+    if (blank == std::string_view::npos) break;
+    text.remove_prefix(blank + 1);
+  }
+  return words;
+}
+
+// `prefix` and `text` in lines of at most 80 columns, broken at blanks,
+// each line after the first indented by `indent` blanks; `fine` ends each
+// line that goes on.
+std::string aCapo(const std::string& prefix, std::string_view text, std::size_t indent,
+                  std::string_view fine = "") {
+  std::string out;
+  std::string line = prefix;
+  bool first = true;
+  for (const std::string& word : parole(text)) {
+    std::string joined = first ? line + word : line + " " + word;
+    if (!first && colonne(joined) + fine.size() > kColonne) {
+      out += line + std::string(fine) + "\n";
+      line = std::string(indent, ' ') + word;
+    } else {
+      line = std::move(joined);
+    }
+    first = false;
+  }
+  return out + line + "\n";
+}
+
+// Each line of `text` within 80 columns: a longer one broken at blanks, its
+// continuations four blanks further in than it (an answer's own lines go
+// two in).
+std::string entro80(std::string_view text) {
+  std::string out;
+  while (!text.empty()) {
+    std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    std::size_t indent = line.find_first_not_of(' ');
+    if (colonne(line) <= kColonne || indent == std::string_view::npos) {
+      out += std::string(line) + "\n";
+    } else {
+      out += aCapo(std::string(indent, ' '), line.substr(indent), indent + 4);
+    }
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return out;
+}
+
+std::string titoloEsercizio(const Esercizio& exercise, std::size_t number, const Intestazione& head) {
+  std::string title = "Esercizio " + std::to_string(number);
+  if (head.punti) {
+    int points = punti(exercise);
+    title += " (" + std::to_string(points) + (points == 1 ? " punto)" : " punti)");
+  }
+  return title + ".\n";
+}
+
+std::string lettera(int fila) { return std::string(1, static_cast<char>('A' + fila)); }
+
+// The answer on one line, as «Soluzioni in breve» lists it.
+std::string breve(const Esercizio& exercise, const SoluzioneEsercizio& solution) {
+  std::string text = risposta(exercise, solution);
+  text = text.substr(std::string_view("Risposta: ").size());
+  std::string joined;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      while (i + 1 < text.size() && text[i + 1] == ' ') ++i;
+      if (i + 1 < text.size()) joined += ' ';
+      continue;
+    }
+    joined += text[i];
+  }
+  return joined;
+}
+
+}  // namespace
+
+std::string testoScheda(const std::vector<Esercizio>& sheet, const Intestazione& head) {
+  std::size_t parametric = 0;
+  int total = 0;
+  for (const Esercizio& exercise : sheet) {
+    parametric += exercise.tipo == Tipo::parametrico ? 1 : 0;
+    total += punti(exercise);
+  }
+  std::string text = std::string(head.verifica ? "Verifica" : "Esercizi") + " sui sistemi lineari" +
+                     (head.fila >= 0 ? ", fila " + lettera(head.fila) : "") + "\n\n" +
+                     "Nome ______________________________  Classe __________  Data ______________\n\n";
+  if (parametric == sheet.size()) {
+    text += "Discuti al variare del parametro reale k e risolvi con la regola di Cramer.\n";
+  } else {
+    text += "Risolvi, se possibile, con la regola di Cramer.\n";
+    if (parametric > 0) text += "Dove compare il parametro reale k, discuti al variare di k.\n";
+  }
+  if (head.punti) text += "Totale: " + std::to_string(total) + " punti.\n";
   for (std::size_t k = 0; k < sheet.size(); ++k) {
-    text += "\nEsercizio " + std::to_string(k + 1) + ".\n" + sistema(sheet[k]);
+    text += "\n" + titoloEsercizio(sheet[k], k + 1, head) + sistema(sheet[k]);
   }
   return text;
 }
 
-std::string testoChiave(const std::vector<Esercizio>& sheet,
-                        const std::vector<SoluzioneEsercizio>& solutions,
-                        const std::string& comando) {
-  std::string text = "Chiave degli esercizi (" + comando + ")\n";
-  for (std::size_t k = 0; k < sheet.size(); ++k) {
-    text += "\nEsercizio " + std::to_string(k + 1) + ".\n" + sistema(sheet[k]) +
-            "\nSvolgimento:";
-    utf8Libro(solutions[k].svolgimento, text);
-    if (!text.ends_with("\n\n")) text += '\n';
-    text += risposta(sheet[k], solutions[k]);
+std::string testoChiave(const std::vector<std::vector<Esercizio>>& sheets,
+                        const std::vector<std::vector<SoluzioneEsercizio>>& solutions,
+                        const Intestazione& head, const std::string& comando) {
+  const bool versions = sheets.size() > 1;
+  // The command as a shell takes it, each line that goes on ending in \\.
+  std::string text = std::string(head.verifica ? "Chiave della verifica\n" : "Chiave degli esercizi\n") +
+                     aCapo("Comando: ", comando, 4, " \\");
+  text += "\nSoluzioni in breve\n";
+  for (std::size_t v = 0; v < sheets.size(); ++v) {
+    if (versions) text += "Fila " + lettera(static_cast<int>(v)) + "\n";
+    for (std::size_t k = 0; k < sheets[v].size(); ++k) {
+      std::string number = "  " + std::to_string(k + 1) + ". ";
+      text += aCapo(number, breve(sheets[v][k], solutions[v][k]), number.size());
+    }
+  }
+  for (std::size_t v = 0; v < sheets.size(); ++v) {
+    Intestazione own = head;
+    own.fila = versions ? static_cast<int>(v) : -1;
+    for (std::size_t k = 0; k < sheets[v].size(); ++k) {
+      std::string title = titoloEsercizio(sheets[v][k], k + 1, own);
+      if (versions) title = "Fila " + lettera(own.fila) + ", e" + title.substr(1);
+      text += "\n" + title + sistema(sheets[v][k]) + "\nSvolgimento:";
+      std::string working;
+      utf8Libro(solutions[v][k].svolgimento, working);
+      text += senzaTab(working);
+      if (!text.ends_with("\n\n")) text += '\n';
+      text += entro80(risposta(sheets[v][k], solutions[v][k]));
+    }
   }
   return text;
 }
 
 std::string jsonScheda(const std::vector<Esercizio>& sheet,
-                       const std::vector<SoluzioneEsercizio>& solutions, std::uint64_t seme) {
+                       const std::vector<SoluzioneEsercizio>& solutions, std::uint64_t seme,
+                       const Intestazione& head) {
   std::string text;
   for (std::size_t k = 0; k < sheet.size(); ++k) {
     const Esercizio& exercise = sheet[k];
     const auto n = static_cast<std::size_t>(exercise.n);
-    text += "{\"numero\":" + std::to_string(k + 1) + ",\"n\":" + std::to_string(n) +
+    text += "{\"numero\":" + std::to_string(k + 1) + ",\"fila\":\"" + lettera(std::max(head.fila, 0)) +
+            "\",\"posto\":" + std::to_string(k + 1) + ",\"n\":" + std::to_string(n) +
             ",\"tipo\":\"" + std::string(nomeTipo(exercise.tipo)) +
-            "\",\"seme\":" + std::to_string(seme) + ",\"A\":[";
+            "\",\"seme\":" + std::to_string(seme);
+    if (head.punti) text += ",\"punti\":" + std::to_string(punti(exercise));
+    text += ",\"A\":[";
     // Whole numbers, or for a system with k the texts to type.
     const bool parametric = exercise.tipo == Tipo::parametrico;
     auto entry = [&](std::size_t at, bool term) {
@@ -248,42 +415,121 @@ std::string jsonScheda(const std::vector<Esercizio>& sheet,
   return text;
 }
 
-int scheda(Piattaforma& platform, const Opzioni& options) {
-  // A seed drawn short enough to be typed again from the header.
-  std::uint64_t seme = options.seme ? *options.seme : std::random_device{}() % 999999 + 1;
-  std::ofstream key;
-  if (!options.chiave.empty()) {
-    key.open(options.chiave, std::ios::binary | std::ios::trunc);
-    if (!key) {
-      std::cerr << "cramer: impossibile scrivere '" << options.chiave << "'\n";
-      return 2;
-    }
+namespace {
+
+// The command that makes the same sheet and key again.
+std::string comandoDi(const Opzioni& options, std::uint64_t seme) {
+  std::string command = "cramer --genera ";
+  if (options.ricetta.empty()) {
+    command += std::to_string(options.esercizi) + " --dimensione " + std::to_string(options.dimensione) +
+               " --tipo " + std::string(nomeTipo(options.tipo));
+  } else {
+    command += "\"" + options.genera + "\"";
   }
-  std::string comando = "cramer --genera " + std::to_string(options.esercizi) + " --dimensione " +
-                        std::to_string(options.dimensione) + " --tipo " +
-                        std::string(nomeTipo(options.tipo)) + " --seme " + std::to_string(seme);
-  std::vector<Esercizio> sheet =
-      generaEsercizi(options.esercizi, options.dimensione, options.tipo, seme);
-  std::vector<SoluzioneEsercizio> solutions;
-  if (options.json || key.is_open()) {
-    for (const Esercizio& exercise : sheet) {
-      auto solution = exercise.tipo == Tipo::parametrico
-                          ? risolviEsercizio(exercise.n, exercise.ak, exercise.bk)
-                          : risolviEsercizio(platform, exercise.n, exercise.a, exercise.b);
-      if (!solution) {
-        std::cerr << "cramer: memoria insufficiente\n";
-        return 1;
+  if (options.versioni > 1) command += " --versioni " + std::to_string(options.versioni);
+  if (options.punti) command += " --punti";
+  return command + " --seme " + std::to_string(seme);
+}
+
+// The places of the sheet, item by item; a mixed item's kinds in an order
+// drawn from the seed, apart from the exercises' own draws, so that a plain
+// kind's seed gives the exercises it always gave.
+std::vector<Posto> postiDi(const Opzioni& options, std::uint64_t seme) {
+  Casuale order(seme ^ 0x6d6973746fu);
+  if (options.ricetta.empty()) return posti(options.esercizi, options.dimensione, options.tipo, order);
+  std::vector<Posto> places;
+  for (const VoceRicetta& item : options.ricetta) {
+    std::vector<Posto> some = posti(item.quanti, item.n, item.tipo, order);
+    places.insert(places.end(), some.begin(), some.end());
+  }
+  return places;
+}
+
+// The key's file, written whole and closed; false with errno set when it
+// could not be.
+bool scriviFile(const std::string& path, const std::string& text) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return false;
+  bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  int saved = errno;
+  bool closed = std::fclose(file) == 0;
+  if (!written) errno = saved;
+  return written && closed;
+}
+
+int schedaSenzaMemoria() {
+  std::cerr << "cramer: memoria insufficiente per la scheda\n";
+  return 1;
+}
+
+int schedaProtetta(Piattaforma& platform, const Opzioni& options) {
+  const bool drawn = !options.seme;
+  // A seed drawn short enough to be typed again.
+  std::uint64_t seme = drawn ? std::random_device{}() % 999999 + 1 : *options.seme;
+  // The sheet and the key in one file would leave only the one written last.
+  if (!options.chiave.empty() && eUscitaStandard(options.chiave.c_str())) {
+    std::cerr << "cramer: la chiave '" << options.chiave
+              << "' e la scheda sarebbero lo stesso file: scegli un altro file per la chiave\n";
+    return 2;
+  }
+  auto sheets = generaVersioni(postiDi(options, seme), options.versioni, seme);
+  if (!sheets) {
+    std::cerr << "cramer: non ci sono abbastanza esercizi diversi per questa scheda ("
+              << options.esercizi << (options.versioni > 1 ? " esercizi in ogni fila" : " esercizi")
+              << "): chiedine meno\n";
+    return 2;
+  }
+  const bool key = !options.chiave.empty();
+  std::vector<std::vector<SoluzioneEsercizio>> solutions(sheets->size());
+  if (options.json || key) {
+    // A solver that runs out of memory says so to the dialogue: here to nobody.
+    Scarico nowhere;
+    ScambioBuffer silenced(std::cout, &nowhere);
+    for (std::size_t v = 0; v < sheets->size(); ++v) {
+      for (const Esercizio& exercise : (*sheets)[v]) {
+        auto solution = exercise.tipo == Tipo::parametrico
+                            ? risolviEsercizio(exercise.n, exercise.ak, exercise.bk)
+                            : risolviEsercizio(platform, exercise.n, exercise.a, exercise.b);
+        if (!solution) return schedaSenzaMemoria();
+        solutions[v].push_back(std::move(*solution));
       }
-      solutions.push_back(std::move(*solution));
     }
   }
-  scriviUtf8(options.json ? jsonScheda(sheet, solutions, seme) : testoScheda(sheet, comando));
-  if (key.is_open()) {
-    key << testoChiave(sheet, solutions, comando);
-    if (!key.flush()) {
-      std::cerr << "cramer: impossibile scrivere '" << options.chiave << "'\n";
-      return 1;
+  Intestazione head;
+  head.verifica = options.versioni > 1 || options.punti;
+  head.punti = options.punti;
+  const std::string command = comandoDi(options, seme);
+  // The key first: a key that cannot be written leaves no sheet without it.
+  if (key && !scriviFile(options.chiave, testoChiave(*sheets, solutions, head, command))) {
+    std::cerr << "cramer: impossibile scrivere '" << options.chiave << "': " << std::strerror(errno)
+              << "\n";
+    return 2;
+  }
+  std::string text;
+  for (std::size_t v = 0; v < sheets->size(); ++v) {
+    head.fila = sheets->size() > 1 ? static_cast<int>(v) : -1;
+    if (options.json) {
+      text += jsonScheda((*sheets)[v], solutions[v], seme, head);
+    } else {
+      // Each version on a page of its own when printed.
+      text += (v > 0 ? "\f" : "") + testoScheda((*sheets)[v], head);
     }
   }
+  scriviUtf8(text);
+  // Without a key to carry it, the seed goes where the sheet's reader does not look.
+  if (drawn && !key) std::cerr << "cramer: scheda del seme " << seme << " (con --seme " << seme
+                               << " si rifa' la stessa)\n";
   return 0;
+}
+
+}  // namespace
+
+int scheda(Piattaforma& platform, const Opzioni& options) {
+  // Big numbers and lists grow as the exercises are made and solved: a
+  // shortage anywhere is said on one line, never an abort.
+  try {
+    return schedaProtetta(platform, options);
+  } catch (const std::bad_alloc&) {
+    return schedaSenzaMemoria();
+  }
 }

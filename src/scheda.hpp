@@ -14,17 +14,36 @@
 // a coefficient 1 not written, a zero one's unknown left out.
 std::string equazione(const Esercizio& exercise, int i);
 
-// The sheet (`comando` is the command line that makes it again), the key
-// with each exercise's solution, the JSON with one object per line.
-std::string testoScheda(const std::vector<Esercizio>& sheet, const std::string& comando);
-std::string testoChiave(const std::vector<Esercizio>& sheet,
-                        const std::vector<SoluzioneEsercizio>& solutions,
-                        const std::string& comando);
-std::string jsonScheda(const std::vector<Esercizio>& sheet,
-                       const std::vector<SoluzioneEsercizio>& solutions, std::uint64_t seme);
+// How a sheet is headed: «Verifica» (versions or points) or «Esercizi»,
+// the version's letter (fila 0 is A; -1 for a sheet alone), the points.
+struct Intestazione {
+  bool verifica = false;
+  int fila = -1;
+  bool punti = false;
+};
 
-// Makes the sheet that `options` ask for, writes it (or its JSON) on
-// standard output and its key to options.chiave; returns the exit status:
-// 2 when the key's file cannot be opened (nothing written), 1 when memory
-// ran out or the key could not be written.
+// An exercise's points: its dimension (2 for a 2x2), one more for D = 0 or
+// a parameter.
+int punti(const Esercizio& exercise);
+
+// The student's sheet: header, lines for name, class and date, the
+// exercises; no command and no seed. Within 80 columns.
+std::string testoScheda(const std::vector<Esercizio>& sheet, const Intestazione& head);
+// The key of every version (sheets[v]): `comando` (which makes it again),
+// «Soluzioni in breve», then each exercise's working and answer. Within 80
+// columns, no tabs.
+std::string testoChiave(const std::vector<std::vector<Esercizio>>& sheets,
+                        const std::vector<std::vector<SoluzioneEsercizio>>& solutions,
+                        const Intestazione& head, const std::string& comando);
+// One object per line, with its version (fila) and place (posto).
+std::string jsonScheda(const std::vector<Esercizio>& sheet,
+                       const std::vector<SoluzioneEsercizio>& solutions, std::uint64_t seme,
+                       const Intestazione& head);
+
+// Makes the sheet that `options` ask for, writes its key to options.chiave
+// (first, and closed) and then the sheet (or its JSON) on standard output;
+// returns the exit status: 2 when the key is standard output's own file or
+// cannot be written (no sheet then) or fewer different exercises exist than
+// asked for, 1 when memory ran out (said on standard error, nothing on
+// standard output).
 int scheda(Piattaforma& platform, const Opzioni& options);

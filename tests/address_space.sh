@@ -48,4 +48,17 @@ run
 check "floating solve" risolvi
 run -e -p
 grep -q '^x24 = ' "$work/out" || { echo "exact 25x25: not solved in 64 MB"; failed=1; }
+# A worksheet whose making runs out of memory (its key, or its JSON, being
+# solved): one line on standard error, status 1, and no sheet.
+for output in --chiave=k --json; do
+  (cd "$work" && prlimit --as=9000000 "$cramer" --genera 200 --dimensione 6 "$output" \
+    >"$work/out" 2>"$work/err")
+  status=$?
+  if [ "$status" -ne 1 ] || [ -s "$work/out" ] ||
+    [ "$(cat "$work/err")" != "cramer: memoria insufficiente per la scheda" ]; then
+    echo "worksheet $output out of memory: status $status, $(wc -c <"$work/out") bytes of sheet," \
+      "standard error: $(head -c 300 "$work/err")"
+    failed=1
+  fi
+done
 exit $failed

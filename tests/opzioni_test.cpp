@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -140,6 +141,38 @@ TEST(LeggiOpzioni, WorksheetOptionsAndTheOlderPrefixes) {
     EXPECT_EQ(c.seme, options.seme) << c.arguments[0];
     EXPECT_EQ(c.chiave, options.chiave) << c.arguments[0];
     EXPECT_EQ(c.salva, options.salva) << c.arguments[0];
+  }
+}
+
+// A recipe item by item, the versions and the points; --vers is still
+// --version, --p still --passi, --pu the points.
+TEST(LeggiOpzioni, RecipesVersionsAndPoints) {
+  const struct {
+    std::vector<const char*> arguments;
+    Comando command;
+    std::vector<std::tuple<int, int, Tipo>> ricetta;
+    int esercizi, versioni;
+    bool punti, passi;
+  } cases[] = {
+      {{"--genera", "3 2x2, 2 3\u00d73 misto,1 2x2 parametrico ", "--versioni", "4", "--pu"},
+       Comando::scheda,
+       {{3, 2, Tipo::determinato}, {2, 3, Tipo::misto}, {1, 2, Tipo::parametrico}}, 6, 4, true, false},
+      {{"--genera", "1000 6x6 impossibile", "--p", "--versioni=2", "--punti"}, Comando::scheda,
+       {{1000, 6, Tipo::impossibile}}, 1000, 2, true, true},
+      {{"--genera", "7"}, Comando::scheda, {}, 7, 1, false, false},
+      {{"--vers"}, Comando::versione, {}, 0, 1, false, false},
+  };
+  for (const auto& c : cases) {
+    Opzioni options;
+    std::string problem;
+    EXPECT_EQ(c.command, leggi(c.arguments, &options, &problem)) << c.arguments[0] << problem;
+    std::vector<std::tuple<int, int, Tipo>> read;
+    for (const VoceRicetta& item : options.ricetta) read.emplace_back(item.quanti, item.n, item.tipo);
+    EXPECT_EQ(c.ricetta, read) << c.arguments[0];
+    EXPECT_EQ(c.esercizi, options.esercizi) << c.arguments[0];
+    EXPECT_EQ(c.versioni, options.versioni) << c.arguments[0];
+    EXPECT_EQ(c.punti, options.punti) << c.arguments[0];
+    EXPECT_EQ(c.passi, options.passi) << c.arguments[0];
   }
 }
 

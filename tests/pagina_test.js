@@ -625,7 +625,8 @@ async function esercizi(page) {
     await aperta.pdf({ path: path.join(cartella, 'pagina-scheda.pdf'), format: 'A4' });
     fs.copyFileSync(html, path.join(cartella, 'pagina-scheda.html'));
   });
-  verifica(/--genera 3 --dimensione 3 --tipo misto --seme \d+\)$/.test(scheda.titolo) &&
+  // The student's sheet: no command, no seed.
+  verifica(scheda.titolo === 'Esercizi sui sistemi lineari' &&
     scheda.esercizi === 3 && scheda.equazioni === 9 && scheda.chiavi === 3 &&
     scheda.risposte === 3 && scheda.formule > 10 && scheda.pagina === 'page' &&
     richieste.length === 0, 'the sheet and its key: ' + JSON.stringify(scheda) + ' ' +

@@ -8,7 +8,9 @@ reordered; the sheet's equations read back against the JSON's A and b; the
 key's answers against an exact solve (a general solution must satisfy every
 equation for random values of its parameters); the argument errors. SHEET is
 the transcript of a sheet every build must reproduce: its exercises are
-checked like the others."""
+checked like the others. Recipes with two versions (kinds, sizes and
+difficulty alike, numbers different, every answer right in the key and in
+its short list), and the faults a sheet must survive."""
 import json
 import os
 import random
@@ -77,6 +79,12 @@ def check_exercise(A, b, kind, where):
         check(D == 0 and ra in (n - 1, n - 2) and (ra == n - 1 or n >= 3) and rab == ra,
               where + ': ranks %d %d' % (ra, rab))
     return D
+
+def unwrap(text):
+    """The key's lines as written before they were kept within 80 columns: a
+    line four or more blanks in (a command's after its backslash) goes on
+    the one before."""
+    return re.sub(r'( \\)?\n    +', ' ', text)
 
 def run(*args, expect=0):
     result = subprocess.run(command + list(args), capture_output=True, timeout=600)
@@ -154,11 +162,15 @@ for n in range(2, 7):
                 key_path = os.path.join(directory, 'chiave.txt')
                 sheet = run(*args, '--chiave', key_path).stdout.decode()
                 key = open(key_path, encoding='utf-8').read()
-            check(sheet.startswith('Esercizi sui sistemi lineari (cramer ' + where + ')\n'),
-                  where + ': header ' + sheet[:80])
+            check(sheet.startswith('Esercizi sui sistemi lineari\n\nNome ') and
+                  'cramer' not in sheet and '--seme' not in sheet, where + ': header ' + sheet[:80])
+            check(unwrap(key).startswith('Chiave degli esercizi\nComando: cramer ' + where + '\n'),
+                  where + ': the key\'s header ' + key[:120])
+            check(all(len(l) <= 80 and '\t' not in l for l in (sheet + key).split('\n')) and
+                  sheet.endswith('\n') and key.endswith('\n'), where + ': lines over 80 columns, or tabs')
             exercises = read_sheet(sheet)
             check(len(exercises) == 8, where + ': %d exercises' % len(exercises))
-            answers = re.findall('\nRisposta: .*(?:\n  .*)?', key)
+            answers = re.findall('\nRisposta: .*(?:\n  .*)?', unwrap(key))
             check(len(answers) == 8, where + ': %d answers' % len(answers))
             workings = [w.partition('\nSvolgimento:\n')[2] for w in key.split('\nEsercizio ')[1:]]
             seen = set()
@@ -194,6 +206,18 @@ def value_of(text, k):
     t = re.sub(r'\)\s*\(', ')*(', t)
     return eval(t, {'Fraction': Fraction, 'k': Fraction(k)})
 
+def check_parametric(o, w):
+    """The answer for every k but the critical ones, at random k, against
+    Cramer's rule done here."""
+    A = lambda t: [[value_of(v, t) for v in row] for row in o['A']]
+    b = lambda t: [value_of(v, t) for v in o['b']]
+    first = o['soluzione'].split(';')[0].split(':\n  ')[1]
+    for t in (Fraction(1, 3), Fraction(-7, 2), Fraction(11)):
+        if det(A(t)) == 0: continue
+        x = cramer(A(t), b(t))
+        got = [value_of(part.split(' = ')[1], t) for part in first.split(', ')]
+        check(got == x, w + ': the answer at k = %s: %s' % (t, first))
+
 for n in (2, 3):
     for seed in (3, 8):
         args = ['--genera', '6', '--dimensione', str(n), '--tipo', 'parametrico', '--seme', str(seed)]
@@ -218,14 +242,8 @@ for n in (2, 3):
             check(1 <= len(zeros) <= 2 and [int(Fraction(r)) for r in d['valori_critici']] == zeros and
                   len(d['resto']) == 1 and sum(d['molteplicita']) == len(D) - 1,
                   w + ': zeros %s, %s' % (zeros, d['valori_critici']))
-            answer = o['soluzione']
-            first = answer.split(';')[0].split(':\n  ')[1]
-            for t in (Fraction(1, 3), Fraction(-7, 2), Fraction(11)):
-                if det(A(t)) == 0: continue
-                x = cramer(A(t), b(t))
-                got = [value_of(part.split(' = ')[1], t) for part in first.split(', ')]
-                check(got == x, w + ': the answer at k = %s: %s' % (t, first))
-            check(answer in key, w + ': the key holds the answer')
+            check_parametric(o, w)
+            check(o['soluzione'] in unwrap(key), w + ': the key holds the answer')
         check(PROGRAM_NAMES.search(key) is None, ' '.join(args) + ': the program\'s notation in the key')
 
 # Not always a determinant of 1 or -1; the same seed, the same sheet.
@@ -234,19 +252,143 @@ determinants = [check_exercise(A, b, 'determinato', 'D')
 check(sum(abs(d) > 1 for d in determinants) >= 15, 'D is mostly 1: %s' % determinants)
 check(run('--genera', '5', '--seme', '3').stdout == run('--genera', '5', '--seme', '3').stdout,
       'one seed, two sheets')
-# Without a seed one is drawn and named in the header, and makes the sheet again.
-drawn = run('--genera', '3').stdout.decode()
-seed = re.match(r'.*--seme (\d+)\)', drawn).group(1)
-check(run('--genera', '3', '--seme', seed).stdout.decode() == drawn, 'the drawn seed')
+# Without a seed one is drawn and named on standard error (not on the
+# student's sheet), and makes the sheet again.
+drawn = run('--genera', '3')
+seed = re.match(r'cramer: scheda del seme (\d+) ', drawn.stderr.decode()).group(1)
+check(run('--genera', '3', '--seme', seed).stdout == drawn.stdout, 'the drawn seed')
 
 # The sheet every build reproduces holds exercises like the others.
 sheet = open(golden, encoding='utf-8').read()
-options = re.match(r'.*--tipo (\w+)', sheet).group(1)
 for k, (A, b) in enumerate(read_sheet(sheet)):
-    check_exercise(A, b, options if options != 'misto' else
-                   ['determinato', 'impossibile', 'indeterminato'][
+    check_exercise(A, b, ['determinato', 'impossibile', 'indeterminato'][
                        (det(A) == 0) * (1 + (rank(A) == rank([r + [b[i]] for i, r in enumerate(A)])))],
                    'golden #%d' % (k + 1))
+
+# Recipes with two versions: each place the same kind and size in both, as
+# hard (the band of |D|, of the answer's largest numerator, the zeros, the
+# rank) and with other numbers; every answer right, in the key and in
+# «Soluzioni in breve»; the points; no seed on the sheet.
+def band(value):
+    value = abs(Fraction(value).numerator)
+    return len(str(value)) if value else 0
+
+def hardness(o):
+    A, b = o['A'], o['b']
+    n = len(A)
+    if o['tipo'] == 'parametrico':
+        return (len(o['risposta']['discussione']['valori_critici']), 0,
+                sum(v == '0' for row in A for v in row), 0)
+    zeros = sum(v == 0 for row in A for v in row)
+    D = det(A)
+    if o['tipo'] == 'determinato':
+        return (band(D), max(band(x) for x in cramer(A, b)), zeros, 0)
+    answer = 0
+    if o['tipo'] == 'indeterminato':
+        g = o['risposta']['soluzione_generale']['espressioni']
+        answer = max(band(c) for e in g for c in [e['costante']] + e['coefficienti'])
+    return (band(D), answer, zeros, rank(A))
+
+def points(o):
+    return o['n'] + (o['tipo'] != 'determinato')
+
+KINDS = ['determinato', 'impossibile', 'indeterminato', 'misto', 'parametrico', '']
+for r in range(200):
+    items = []
+    for _ in range(random.randint(1, 3)):
+        kind = random.choice(KINDS)
+        n = random.choice([2, 2, 3, 3, 4] if kind != 'parametrico' else [2, 3])
+        items.append((random.randint(1, 3), n, kind))
+    recipe = ', '.join(('%d %dx%d %s' % (c, n, n, kind)).strip() for c, n, kind in items)
+    args = ['--genera', recipe, '--versioni', '2', '--punti', '--seme', str(r)]
+    where = ' '.join(args)
+    objects = [json.loads(l) for l in run(*args, '--json').stdout.decode().splitlines()]
+    with tempfile.TemporaryDirectory() as directory:
+        key_path = os.path.join(directory, 'chiave.txt')
+        sheet = run(*args, '--chiave', key_path).stdout.decode()
+        key = open(key_path, encoding='utf-8').read()
+    places = sum(item[0] for item in items)
+    check(len(objects) == 2 * places, where + ': %d objects' % len(objects))
+    if len(objects) != 2 * places: continue
+    versions = [objects[:places], objects[places:]]
+    # The kinds in the recipe's order; a mixed item half determined, a
+    # quarter of each other kind.
+    at = 0
+    for count, n, kind in items:
+        got = [o['tipo'] for o in versions[0][at:at + count]]
+        if kind == 'misto':
+            check(sorted(got) == sorted(['determinato'] * ((count + 1) // 2) + ['impossibile'] * ((count + 2) // 4) +
+                                       ['indeterminato'] * (count - (count + 1) // 2 - (count + 2) // 4)),
+                  where + ': misto gave ' + str(got))
+        else:
+            check(got == [kind or 'determinato'] * count, where + ': kinds ' + str(got))
+        check(all(o['n'] == n for o in versions[0][at:at + count]), where + ': sizes')
+        at += count
+    for p, (a, b) in enumerate(zip(*versions)):
+        w = '%s, place %d' % (where, p + 1)
+        check((a['fila'], b['fila'], a['posto'], b['posto']) == ('A', 'B', p + 1, p + 1), w + ': fila, posto')
+        check((a['n'], a['tipo']) == (b['n'], b['tipo']), w + ': kinds %s, %s' % (a['tipo'], b['tipo']))
+        check((a['A'], a['b']) != (b['A'], b['b']), w + ': the same numbers in both versions')
+        check(hardness(a) == hardness(b), w + ': as hard? %s, %s' % (hardness(a), hardness(b)))
+        check(a['punti'] == points(a) and b['punti'] == points(b), w + ': points')
+        for o in (a, b):
+            if o['tipo'] == 'parametrico':
+                check_parametric(o, w)
+            else:
+                check_exercise(o['A'], o['b'], o['tipo'], w)
+                check_answer(o['soluzione'], o['A'], o['b'], o['tipo'], w)
+    # The key: its command, the short answers (the JSON's, on one line), then
+    # each version's workings with the same answers.
+    plain = unwrap(key)
+    check(plain.startswith('Chiave della verifica\nComando: cramer ' + where.replace(recipe, '"%s"' % recipe)),
+          where + ': the key\'s header ' + key[:200])
+    short = plain.partition('\nSoluzioni in breve\n')[2]
+    for v, letter in enumerate('AB'):
+        lines = short.partition('Fila %s\n' % letter)[2].split('\n')
+        for p, o in enumerate(versions[v]):
+            expected = '  %d. %s' % (p + 1, o['soluzione'][len('Risposta: '):].replace('\n  ', ' '))
+            check(p < len(lines) and lines[p] == expected, where + ': short answer %s%d: %r, not %r' % (
+                letter, p + 1, lines[p] if p < len(lines) else None, expected))
+            check(o['soluzione'] in plain, where + ': the key lacks ' + o['soluzione'])
+    check(all(len(l) <= 80 and '\t' not in l for l in (sheet + key).split('\n')), where + ': over 80 columns')
+    # The student's sheets: «Verifica», the version, name, class and date,
+    # the points; neither the command nor the seed.
+    sheets = sheet.split('\f')
+    check(len(sheets) == 2, where + ': %d sheets' % len(sheets))
+    for v, (text, letter) in enumerate(zip(sheets, 'AB')):
+        total = sum(points(o) for o in versions[v])
+        check(text.startswith('Verifica sui sistemi lineari, fila %s\n\nNome ' % letter) and
+              'Classe' in text and 'Data' in text and 'Totale: %d punti.' % total in text and
+              'cramer' not in text and 'seme' not in text, where + ': sheet ' + letter + ' ' + text[:200])
+        for p, o in enumerate(versions[v]):
+            head = 'Esercizio %d (%d punti).\n' % (p + 1, points(o))
+            check(head + ''.join('  %s\n' % e for e in o['equazioni']) in text,
+                  where + ': sheet %s lacks %s' % (letter, head.strip()))
+
+# What cannot be made is refused before anything is written, never a loop:
+# a key that is the sheet's own file, more different exercises than exist,
+# a key that cannot be opened or written (the system's reason said, and no
+# sheet then).
+with tempfile.TemporaryDirectory() as directory:
+    same = os.path.join(directory, 'same.txt')
+    for key in (same, '/dev/stdout'):
+        with open(same, 'wb') as out:
+            result = subprocess.run(command + ['--genera', '3', '--chiave', key], stdout=out,
+                                    stderr=subprocess.PIPE, timeout=600)
+        check(result.returncode == 2 and os.path.getsize(same) == 0 and
+              result.stderr.decode().startswith("cramer: la chiave '%s' e la scheda sarebbero lo stesso file" % key),
+              key + ' as the key of the sheet\'s own file: %d %r' % (result.returncode, result.stderr))
+    # Only 864 indeterminate 2x2 systems of the generator's kind exist.
+    result = run('--genera', '1000', '--dimensione', '2', '--tipo', 'indeterminato', expect=2)
+    check(result.stdout == b'' and b'non ci sono abbastanza esercizi diversi' in result.stderr,
+          'more exercises than exist: %r' % result.stderr)
+    result = run('--genera', '3 2x2 indeterminato', '--versioni', '4', '--seme', '5')
+    check(len(result.stdout.split(b'\f')) == 4, 'four versions')
+    for key, reason in (('/dev/full', 'No space left on device'),
+                        (os.path.join(directory, 'none', 'k.txt'), 'No such file or directory')):
+        result = run('--genera', '3', '--chiave', key, expect=2)
+        check(result.stdout == b'' and result.stderr.decode() ==
+              "cramer: impossibile scrivere '%s': %s\n" % (key, reason), key + ': %r' % result.stderr)
 
 # Bad arguments: a message, status 2, nothing on standard output.
 for args, message in [
@@ -263,7 +405,14 @@ for args, message in [
          "seme non valido '9007199254740992' (un numero intero da 0 a 9007199254740991)"),
         (['--tipo', 'misto'], "l'opzione '--tipo' vale solo con --genera"),
         (['--genera', '2', '-r'], "l'opzione '--genera' non vale con -r"),
-        (['--genera'], "l'opzione '--genera' vuole un argomento")]:
+        (['--genera'], "l'opzione '--genera' vuole un argomento"),
+        (['--genera', '2 2x3'], "ricetta non valida: '2 2x3' (quanti, la dimensione come 3x3 e il tipo, "
+                                "come in \"2 2x2, 1 3x3 impossibile\")"),
+        (['--genera', '2 3x3 facile, 1 2x2'], "ricetta non valida: '2 3x3 facile' (quanti, la dimensione "
+                                             "come 3x3 e il tipo, come in \"2 2x2, 1 3x3 impossibile\")"),
+        (['--genera', '600 2x2, 401 3x3'], "ricetta non valida: oltre 1000 esercizi"),
+        (['--genera', '2', '--versioni', '5'], "numero di versioni non valido '5' (da 2 a 4)"),
+        (['--punti'], "l'opzione '--punti' vale solo con --genera")]:
     result = run(*args, expect=2)
     check(result.stdout == b'', ' '.join(args) + ': wrote ' + repr(result.stdout[:60]))
     check(result.stderr.decode().replace('\r', '').split('\n')[0] == 'cramer: ' + message,
