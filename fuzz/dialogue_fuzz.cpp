@@ -1,5 +1,8 @@
-// The whole dialogue on any bytes of standard input, in every mode, with
+// The whole dialogue on any bytes of standard input, in the mode its first
+// byte names (-e, -p, -r, --json, -k: one bit each, 32 modes), with
 // dimensions above 6 refused by the platform so that every run ends quickly.
+// One mode a run, not all of them: the fuzzer picks the modes as it picks
+// the input, and each run costs a thirty-second of what all would.
 // It must end, with status 0 at a dimension prompt or status 1 right after the
 // error exit. Under --json it writes only lines of ASCII, each an object, the
 // last one the error's after status 1, and never pauses.
@@ -45,13 +48,16 @@ bool oggettiJson(const std::string& out) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  for (int mode = 0; mode < 16; ++mode) {
+  if (size == 0) return 0;
+  {
+    const int mode = data[0] & 31;
     Opzioni options;
     options.esatto = (mode & 1) != 0;
     options.passi = (mode & 2) != 0;
     options.righe = (mode & 4) != 0;
     options.json = (mode & 8) != 0;
-    ConsoleFinta console(std::string(reinterpret_cast<const char*>(data), size));
+    options.parametro = (mode & 16) != 0 ? 'k' : 0;
+    ConsoleFinta console(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
     PiattaformaPiccola platform;
     int status = dialogo(platform, options);
     std::string out = console.output();
@@ -60,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       bool error_last = endsWith(out, "\"motivo\":\"input_terminato\"}\n") ||
                         endsWith(out, "\"motivo\":\"memoria_insufficiente\"}\n");
       if (!oggettiJson(out) || (status == 1) != error_last) std::abort();
-      continue;
+      return 0;
     }
     if (status == 0) {
       if (platform.pauses != 0 || !endsWith(out, "per uscire dal programma: ")) std::abort();

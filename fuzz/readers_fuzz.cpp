@@ -2,7 +2,10 @@
 // in turn (integer, real, exact). Each read must see exactly its own line
 // (CRLF read as LF; a refused line, an over-long one included, never spills
 // into the next read) and give what the grammar gives for it; after the last
-// line every read gives 0.
+// line every read gives 0. Each line is also read as a polynomial in k (a
+// number of the exact grammar is that constant; what is read prints as text
+// that reads back the same; a refused line changes nothing) and as a row of
+// -k -r (its fields each read alone give the row).
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -10,11 +13,13 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console_fixture.hpp"
 #include "esatto.hpp"
 #include "input.hpp"
+#include "polinomio.hpp"
 
 namespace {
 
@@ -168,6 +173,43 @@ void check(bool ok) {
   if (!ok) std::abort();
 }
 
+// The polynomial grammar of -k on one line.
+void polinomio(const char* line) {
+  const Polinomio sentinel = Polinomio::monomio(7, 3);
+  Polinomio value = sentinel;
+  bool accepted = interpretaPolinomio(line, 'k', &value);
+  if (!accepted) {
+    check(value == sentinel);
+  } else {
+    // What the program prints of it reads back as the same polynomial.
+    Polinomio again;
+    check(interpretaPolinomio(testoPolinomio(value, 'k').c_str(), 'k', &again) && again == value);
+  }
+  // A number is that constant; one without a digit ("", "+", "-e5"), which
+  // the numbers' readers take for 0, a polynomial does not take at all.
+  std::string_view text = line;
+  bool digits = text.substr(0, text.find_first_of("eE")).find_first_of("0123456789") != std::string_view::npos;
+  std::optional<Razionale> number = expectedExact(line);
+  if (number && digits) check(accepted && value == Polinomio(*number));
+  // A row of -k -r of 1 to 3 unknowns: accepted exactly when it has n + 1
+  // fields and each reads alone, and then as they do.
+  for (int n = 1; n <= 3; ++n) {
+    std::vector<VoceParametrica> row(static_cast<std::size_t>(n));
+    VoceParametrica term;
+    bool read = interpretaEquazione(line, n, row.data(), &term);
+    std::vector<std::string> fields = campiEquazione(line);
+    bool every = fields.size() == static_cast<std::size_t>(n) + 1;
+    std::vector<Polinomio> alone(fields.size());
+    for (std::size_t j = 0; every && j < fields.size(); ++j) {
+      every = interpretaPolinomio(fields[j].c_str(), 'k', &alone[j]);
+    }
+    check(read == every);
+    for (std::size_t j = 0; read && j < fields.size(); ++j) {
+      check(alone[j] == (j < row.size() ? row[j].valore : term.valore));
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -200,6 +242,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
     }
     check(inputFinito() == ended);
+    if (!ended && !too_long) polinomio(visible);
   }
   return 0;
 }

@@ -7,7 +7,7 @@ set -eu
 build=$1
 seconds=$2
 here=$(cd "$(dirname "$0")" && pwd)
-for target in readers dialogue; do
+for target in readers dialogue opzioni scheda; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"
   echo "== $target: $seconds s" >&2

@@ -431,10 +431,11 @@ std::string comandoDi(const Opzioni& options, std::uint64_t seme) {
   return command + " --seme " + std::to_string(seme);
 }
 
-// The places of the sheet, item by item; a mixed item's kinds in an order
-// drawn from the seed, apart from the exercises' own draws, so that a plain
-// kind's seed gives the exercises it always gave.
-std::vector<Posto> postiDi(const Opzioni& options, std::uint64_t seme) {
+}  // namespace
+
+std::vector<Posto> postiScheda(const Opzioni& options, std::uint64_t seme) {
+  // A mixed item's kinds in an order drawn apart from the exercises' own
+  // draws, so that a plain kind's seed gives the exercises it always gave.
   Casuale order(seme ^ 0x6d6973746fu);
   if (options.ricetta.empty()) return posti(options.esercizi, options.dimensione, options.tipo, order);
   std::vector<Posto> places;
@@ -444,6 +445,8 @@ std::vector<Posto> postiDi(const Opzioni& options, std::uint64_t seme) {
   }
   return places;
 }
+
+namespace {
 
 // The key's file, written whole and closed; false with errno set when it
 // could not be.
@@ -472,7 +475,7 @@ int schedaProtetta(Piattaforma& platform, const Opzioni& options) {
               << "' e la scheda sarebbero lo stesso file: scegli un altro file per la chiave\n";
     return 2;
   }
-  auto sheets = generaVersioni(postiDi(options, seme), options.versioni, seme);
+  auto sheets = generaVersioni(postiScheda(options, seme), options.versioni, seme);
   if (!sheets) {
     std::cerr << "cramer: non ci sono abbastanza esercizi diversi per questa scheda ("
               << options.esercizi << (options.versioni > 1 ? " esercizi in ogni fila" : " esercizi")

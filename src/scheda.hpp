@@ -40,6 +40,11 @@ std::string jsonScheda(const std::vector<Esercizio>& sheet,
                        const std::vector<SoluzioneEsercizio>& solutions, std::uint64_t seme,
                        const Intestazione& head);
 
+// The places of the sheet `options` ask for, item by item of its recipe (or
+// its count, dimension and kind); a mixed item's kinds in an order drawn
+// from the seed.
+std::vector<Posto> postiScheda(const Opzioni& options, std::uint64_t seme);
+
 // Makes the sheet that `options` ask for, writes its key to options.chiave
 // (first, and closed) and then the sheet (or its JSON) on standard output;
 // returns the exit status: 2 when the key is standard output's own file or
