@@ -185,10 +185,16 @@ void polinomio(const char* line) {
     Polinomio again;
     check(interpretaPolinomio(testoPolinomio(value, 'k').c_str(), 'k', &again) && again == value);
   }
-  // A number is that constant; one without a digit ("", "+", "-e5"), which
-  // the numbers' readers take for 0, a polynomial does not take at all.
+  // A number is that constant; one without a digit ("", "+", "-e5", "+/2"),
+  // which the numbers' readers take for 0, a polynomial does not take at all.
   std::string_view text = line;
-  bool digits = text.substr(0, text.find_first_of("eE")).find_first_of("0123456789") != std::string_view::npos;
+  bool digits = true;
+  for (std::size_t slash = 0; digits && slash != std::string_view::npos;) {
+    std::size_t next = text.find('/', slash);
+    std::string_view part = text.substr(slash, next == std::string_view::npos ? next : next - slash);
+    digits = part.substr(0, part.find_first_of("eE")).find_first_of("0123456789") != std::string_view::npos;
+    slash = next == std::string_view::npos ? next : next + 1;
+  }
   std::optional<Razionale> number = expectedExact(line);
   if (number && digits) check(accepted && value == Polinomio(*number));
   // A row of -k -r of 1 to 3 unknowns: accepted exactly when it has n + 1

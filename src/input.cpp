@@ -313,7 +313,8 @@ bool termine(const char*& p, char lettera, int depth, Polinomio* value) {
     ++p;
     p = skipSpace(p);
     Razionale divisor;
-    if (!numeroTermine(p, &divisor)) return false;
+    // k/0 divides by nothing: refused like any line that is not a value.
+    if (!numeroTermine(p, &divisor) || divisor == 0) return false;
     coefficient /= divisor;
   }
   *value = factor * Polinomio(coefficient);

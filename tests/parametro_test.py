@@ -305,7 +305,7 @@ check(len(o) == 2 and o[1]['discussione']['fuori_portata'] and 'casi' not in o[1
       'huge coefficients: %s' % (o[1]['discussione'].keys() if len(o) == 2 else None))
 
 # Entries the grammar refuses are asked again, with the dialogue's message.
-refused = ['2kk', 'k^', 'x', 'k^-1', '(k', '2(k', 'k)', '1/0k', '*k', 'k^99']
+refused = ['2kk', 'k^', 'x', 'k^-1', '(k', '2(k', 'k)', '1/0k', '*k', 'k^99', 'k/0', '(k + 1)/0']
 result = subprocess.run(command + ['-k'], input=('1\n' + '\n'.join(refused) + '\nk\n1\n0\n').encode(),
                         capture_output=True, timeout=60)
 out = result.stdout.decode('cp850')
