@@ -1,5 +1,6 @@
 // Any bytes as a command line, its arguments split at NUL bytes: the reading
-// gives an error with a one-line reason, or options within their ranges; a
+// gives an error with a one-line reason (a line feed of an argument that it
+// quotes aside), or options within their ranges; a
 // dialogue then runs on an empty input to its quiet end, and a worksheet's
 // places are laid out (a small one made too). Never a crash, never a hang.
 #include <cstddef>
@@ -48,7 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string problem;
   Comando command = leggiOpzioni(static_cast<int>(argv.size()), argv.data(), &options, &problem);
   if (command == Comando::errore) {
-    check(!problem.empty() && problem.find('\n') == std::string::npos);
+    // One line, but for a line feed of an argument it quotes.
+    bool quoted = false;
+    for (const std::string& argument : arguments) quoted = quoted || argument.find('\n') != std::string::npos;
+    check(!problem.empty() && (quoted || problem.find('\n') == std::string::npos));
     return 0;
   }
   check(problem.empty());

@@ -11,7 +11,11 @@ for target in readers dialogue opzioni scheda; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"
   echo "== $target: $seconds s" >&2
-  "$build/fuzz/${target}_fuzz" -max_total_time="$seconds" -timeout=5 -artifact_prefix="$build/" \
+  # A dialogue of a few systems reaches every path a longer one does, at a
+  # fraction of the cost of each run.
+  limit=""
+  if [ "$target" = dialogue ]; then limit=-max_len=256; fi
+  "$build/fuzz/${target}_fuzz" -max_total_time="$seconds" -timeout=5 -artifact_prefix="$build/" $limit \
     "$corpus" "$here/corpus/$target" 2>"$build/$target.log" || {
     tail -40 "$build/$target.log" >&2
     exit 1

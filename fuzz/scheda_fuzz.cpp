@@ -167,9 +167,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Opzioni options;
   std::string problem;
   if (leggiOpzioni(static_cast<int>(argv.size()), argv.data(), &options, &problem) != Comando::scheda) return 0;
-  // Small sheets: each run quick, every kind and size reached.
+  // Small sheets: each run quick (a 6x6 costs as nine 2x2), every kind and
+  // size reached.
   if (options.esercizi * options.versioni > 8) return 0;
   std::vector<Posto> places = postiScheda(options, seme);
+  int work = 0;
+  for (const Posto& place : places) work += place.n * place.n * options.versioni;
+  if (work > 80) return 0;
   auto sheets = generaVersioni(places, options.versioni, seme);
   if (!sheets) return 0;
   std::set<std::vector<std::vector<std::string>>> seen;

@@ -376,19 +376,24 @@ int fascia(const Razionale& value) { return fascia(Intero(numerator(value))); }
 
 }  // namespace
 
-Difficolta difficolta(const Esercizio& exercise) {
+Difficolta difficolta(const Esercizio& exercise, const Difficolta* target) {
   const int n = exercise.n;
   Difficolta d;
+  // The cheap measures first: against a target, the first that differs ends
+  // the count (what is returned then differs from it too).
   if (exercise.tipo == Tipo::parametrico) {
     for (const Polinomio& p : exercise.ak) d.zeri += p.zero() ? 1 : 0;
+    if (target != nullptr && d.zeri != target->zeri) return d;
     d.determinante = static_cast<int>(fattorizza(determinantePolinomi(exercise.ak, n)).radici.size());
     return d;
   }
   for (int value : exercise.a) d.zeri += value == 0 ? 1 : 0;
+  if (target != nullptr && d.zeri != target->zeri) return d;
   const std::vector<Razionale> a = esatti(exercise.a);
   const std::vector<Razionale> b = esatti(exercise.b);
   const Razionale det = determinante(a.data(), n);
   d.determinante = fascia(det);
+  if (target != nullptr && d.determinante != target->determinante) return d;
   if (exercise.tipo == Tipo::determinato) {
     // x_j = D_j / D: whole numbers here, as the generator makes them.
     for (int j = 0; j < n; ++j) {
@@ -396,16 +401,16 @@ Difficolta difficolta(const Esercizio& exercise) {
       for (int i = 0; i < n; ++i) replaced[static_cast<std::size_t>(i * n + j)] = b[static_cast<std::size_t>(i)];
       d.risposta = std::max(d.risposta, fascia(Razionale(determinante(replaced.data(), n) / det)));
     }
-  } else if (exercise.tipo == Tipo::indeterminato) {
+    return d;
+  }
+  int rank_ab = 0;
+  ranghi(a.data(), b.data(), n, &d.rango, &rank_ab);
+  if (exercise.tipo == Tipo::indeterminato && (target == nullptr || d.rango == target->rango)) {
     Discussione w = discuti(a.data(), b.data(), n);
-    d.rango = w.rango_a;
     for (const Lineare& form : w.generale->incognite) {
       d.risposta = std::max(d.risposta, fascia(form.costante));
       for (const Razionale& c : form.coefficienti) d.risposta = std::max(d.risposta, fascia(c));
     }
-  } else {
-    int rank_ab = 0;
-    ranghi(a.data(), b.data(), n, &d.rango, &rank_ab);
   }
   return d;
 }
@@ -440,7 +445,7 @@ std::optional<std::vector<std::vector<Esercizio>>> generaVersioni(const std::vec
         std::optional<Esercizio> exercise = prova(random, places[p]);
         if (!exercise) continue;
         // A later version's exercise as hard as the first's, in the same place.
-        if (v > 0 && !(difficolta(*exercise) == hardness[p])) continue;
+        if (v > 0 && !(difficolta(*exercise, &hardness[p]) == hardness[p])) continue;
         if (!seen.insert(forma(*exercise)).second) continue;
         if (v == 0 && versioni > 1) hardness.push_back(difficolta(*exercise));
         sheets[static_cast<std::size_t>(v)].push_back(std::move(*exercise));

@@ -60,7 +60,9 @@ struct Difficolta {
   int rango = 0;
   bool operator==(const Difficolta&) const = default;
 };
-Difficolta difficolta(const Esercizio& exercise);
+// With `target`, the count may stop at the first measure that differs from
+// it: the result then differs from it too, sooner.
+Difficolta difficolta(const Esercizio& exercise, const Difficolta* target = nullptr);
 
 // `count` places of dimension n and kind `tipo`: misto is half determined,
 // a quarter impossible, a quarter indeterminate (rounded), in an order drawn

@@ -202,8 +202,10 @@ bool zeri(const Polinomio& p, std::vector<Razionale>* rational, std::vector<doub
     }
     Razionale size = std::max(assoluto(lo), assoluto(hi));
     narrow(std::max(Razionale(1, 10000000), Razionale(size / 10000000)));
-    // Then on, until both ends round to the same real: the zero, between
-    // them, rounds to it too, so the real given is the one nearest the zero.
+    // Then on, down to a few units of a real's last place, and until both
+    // ends round to the same real: the zero, between them, rounds to it
+    // too, so the real given is the one nearest the zero.
+    narrow(std::max(Razionale(Intero(1), Intero(1) << 1074), Razionale(size / (Intero(1) << 50))));
     while (evaluations <= kValutazioniMassime && vicino(lo) != vicino(hi)) {
       ++evaluations;
       Razionale middle = (lo + hi) / 2;
