@@ -171,6 +171,8 @@ async function risolvi(page, righe) {
       await interruttore(page, 'passi', true);
       await interruttore(page, 'esatto', esatto);
       await interruttore(page, 'notazione', programma);
+      // A cell with k turned «Parametro k» on; a numeric group turns it off.
+      await page.$eval('#parametro', (e) => { e.checked = false; e.dispatchEvent(new Event('change')); });
       let lette = 0;
       const sistemi = primi.concat(Array.from({ length: quanti }, genera));
       for (const righe of sistemi) {
