@@ -13,9 +13,12 @@ for target in readers dialogue opzioni scheda; do
   echo "== $target: $seconds s" >&2
   # A dialogue of a few systems reaches every path a longer one does, at a
   # fraction of the cost of each run.
+  # A hang is a run over 30 s: the sanitized exact mode is some twenty
+  # times slower than the program as released, where the slowest dialogue
+  # found (k^6 beside 1e-309) takes a second.
   limit=""
   if [ "$target" = dialogue ]; then limit=-max_len=256; fi
-  "$build/fuzz/${target}_fuzz" -max_total_time="$seconds" -timeout=5 -artifact_prefix="$build/" $limit \
+  "$build/fuzz/${target}_fuzz" -max_total_time="$seconds" -timeout=30 -artifact_prefix="$build/" $limit \
     "$corpus" "$here/corpus/$target" 2>"$build/$target.log" || {
     tail -40 "$build/$target.log" >&2
     exit 1

@@ -230,6 +230,15 @@ bool zeri(const Polinomio& p, std::vector<Razionale>* rational, std::vector<doub
 Fattorizzazione fattorizza(const Polinomio& d) {
   Fattorizzazione f;
   Polinomio p = primitivo(d);
+  // The same bound as the zeros' search, before the square-free part: the
+  // remainders of D and D' with coefficients of thousands of bits took
+  // minutes (k^10 beside 1e-999 in a 4x4), for what no exercise has.
+  for (const Razionale& c : p.c) {
+    if (c != 0 && msb(abs(numerator(c))) >= kBitMassimi) {
+      f.completa = false;
+      return f;
+    }
+  }
   Polinomio square_free;
   dividi(p, mcd(p, derivata(p)), &square_free, nullptr);
   std::vector<Razionale> rational;

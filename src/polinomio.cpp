@@ -71,8 +71,10 @@ void dividi(const Polinomio& p, const Polinomio& d, Polinomio* quotient, Polinom
 }
 
 Polinomio mcd(const Polinomio& p, const Polinomio& q) {
-  Polinomio a = p;
-  Polinomio b = q;
+  // Primitive from the start: a common factor such as 10^-309 in every
+  // coefficient would otherwise ride along every division.
+  Polinomio a = primitivo(p);
+  Polinomio b = primitivo(q);
   while (!b.zero()) {
     Polinomio rest;
     dividi(a, b, nullptr, &rest);

@@ -304,6 +304,13 @@ check(len(o) == 2 and o[0]['esito'] == 'grado_eccessivo' and o[0]['grado'] == 60
 check(len(o) == 2 and o[1]['discussione']['fuori_portata'] and 'casi' not in o[1]['discussione'],
       'huge coefficients: %s' % (o[1]['discussione'].keys() if len(o) == 2 else None))
 
+# Huge and tiny coefficients beside high powers of k (found by fuzzing: it
+# ran for minutes): the discussion says they are out of reach, and ends.
+nasty = '4\nk^10\n1e-999\n3\n1\n2\nk^9+1e999\n1\n5\n1e-500\n7\nk^10-3\n2\n1\n1\n1e300\nk^10\n1\n1e-999\n2\nk\n0\n'
+result = subprocess.run(command + ['-k', '-p', '--utf8'], input=nasty.encode(), capture_output=True, timeout=600)
+check(result.returncode == 0 and 'I coefficienti di D(k) sono troppo grandi' in result.stdout.decode(),
+      'huge coefficients: %d %r' % (result.returncode, result.stdout[-300:]))
+
 # Entries the grammar refuses are asked again, with the dialogue's message.
 refused = ['2kk', 'k^', 'x', 'k^-1', '(k', '2(k', 'k)', '1/0k', '*k', 'k^99', 'k/0', '(k + 1)/0']
 result = subprocess.run(command + ['-k'], input=('1\n' + '\n'.join(refused) + '\nk\n1\n0\n').encode(),
