@@ -119,14 +119,20 @@ double vicino(const Razionale& x) {
 constexpr unsigned kBitMassimi = 320;
 constexpr int kValutazioniMassime = 20000;
 
+// Whether a coefficient of p has kBitMassimi bits or more.
+bool fuoriPortata(const Polinomio& p) {
+  for (const Razionale& c : p.c) {
+    if (c != 0 && msb(abs(numerator(c))) >= kBitMassimi) return true;
+  }
+  return false;
+}
+
 // The real zeros of the square-free, primitive p: the rational ones exactly,
 // the others as the reals nearest them; false, with nothing
 // stored, when they are out of reach (see kBitMassimi).
 bool zeri(const Polinomio& p, std::vector<Razionale>* rational, std::vector<double>* other) {
   if (p.grado() < 1) return true;
-  for (const Razionale& c : p.c) {
-    if (c != 0 && msb(abs(numerator(c))) >= kBitMassimi) return false;
-  }
+  if (fuoriPortata(p)) return false;
   int evaluations = 0;
   std::vector<Polinomio> sturm = sequenzaSturm(p);
   // Every zero lies within the Cauchy bound.
@@ -233,11 +239,9 @@ Fattorizzazione fattorizza(const Polinomio& d) {
   // The same bound as the zeros' search, before the square-free part: the
   // remainders of D and D' with coefficients of thousands of bits took
   // minutes (k^10 beside 1e-999 in a 4x4), for what no exercise has.
-  for (const Razionale& c : p.c) {
-    if (c != 0 && msb(abs(numerator(c))) >= kBitMassimi) {
-      f.completa = false;
-      return f;
-    }
+  if (fuoriPortata(p)) {
+    f.completa = false;
+    return f;
   }
   Polinomio square_free;
   dividi(p, mcd(p, derivata(p)), &square_free, nullptr);
