@@ -7,6 +7,10 @@ set -eu
 build=$1
 seconds=$2
 here=$(cd "$(dirname "$0")" && pwd)
+# No stack recorded at each allocation: unwinding it took a fifth of every
+# run. A finding is replayed by the sanitized tests, which name its stacks.
+ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=0}
+export ASAN_OPTIONS
 for target in readers dialogue opzioni scheda; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"
