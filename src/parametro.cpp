@@ -6,33 +6,98 @@
 
 #include "esatto.hpp"
 
+namespace {
+
+// Polynomials with integer coefficients, lowest power first, no trailing
+// zero: the determinants' arithmetic, which needs no fraction's reduction.
+using PoliIntero = std::vector<Intero>;
+
+void normalizza(PoliIntero& p) {
+  while (!p.empty() && p.back() == 0) p.pop_back();
+}
+
+// a * b - c * d.
+PoliIntero prodottiMeno(const PoliIntero& a, const PoliIntero& b, const PoliIntero& c,
+                        const PoliIntero& d) {
+  std::size_t size = std::max(a.empty() || b.empty() ? 0 : a.size() + b.size() - 1,
+                              c.empty() || d.empty() ? 0 : c.size() + d.size() - 1);
+  PoliIntero r(size);
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] == 0) continue;
+    for (std::size_t j = 0; j < b.size(); ++j) r[i + j] += a[i] * b[j];
+  }
+  for (std::size_t i = 0; i < c.size(); ++i) {
+    if (c[i] == 0) continue;
+    for (std::size_t j = 0; j < d.size(); ++j) r[i + j] -= c[i] * d[j];
+  }
+  normalizza(r);
+  return r;
+}
+
+// p / d where d divides p in the integer polynomials: each step's leading
+// quotient is then an integer too.
+PoliIntero divisoEsatto(PoliIntero p, const PoliIntero& d) {
+  if (p.empty()) return p;
+  PoliIntero q(p.size() - d.size() + 1);
+  while (!p.empty() && p.size() >= d.size()) {
+    const std::size_t shift = p.size() - d.size();
+    Intero factor = p.back() / d.back();
+    for (std::size_t i = 0; i < d.size(); ++i) p[i + shift] -= factor * d[i];
+    q[shift] = std::move(factor);
+    p.pop_back();  // cancelled exactly
+    normalizza(p);
+  }
+  normalizza(q);
+  return q;
+}
+
+}  // namespace
+
 Polinomio determinantePolinomi(std::vector<Polinomio> m, int n) {
+  const auto size = static_cast<std::size_t>(n);
+  // Each row times the common denominator of its coefficients: the
+  // determinant of integer polynomials, divided at the end by their product.
+  std::vector<PoliIntero> z(size * size);
+  Intero scale = 1;
+  for (std::size_t i = 0; i < size; ++i) {
+    Intero row = 1;
+    for (std::size_t j = 0; j < size; ++j) {
+      for (const Razionale& c : m[i * size + j].c) row = lcm(row, denominator(c));
+    }
+    for (std::size_t j = 0; j < size; ++j) {
+      const std::vector<Razionale>& c = m[i * size + j].c;
+      PoliIntero& entry = z[i * size + j];
+      entry.reserve(c.size());
+      for (const Razionale& value : c) entry.push_back(numerator(value) * (row / denominator(value)));
+    }
+    scale *= row;
+  }
   // Bareiss: every division is exact in the polynomials, and the entries
   // stay minors of the matrix instead of growing into fractions.
-  auto at = [&m, n](int i, int j) -> Polinomio& {
-    return m[static_cast<std::size_t>(i) * static_cast<std::size_t>(n) + static_cast<std::size_t>(j)];
-  };
-  Polinomio previous(1);
+  auto at = [&z, size](std::size_t i, std::size_t j) -> PoliIntero& { return z[i * size + j]; };
+  PoliIntero previous{Intero(1)};
   bool negative = false;
-  for (int k = 0; k < n; ++k) {
-    int pivot = k;
-    while (pivot < n && at(pivot, k).zero()) ++pivot;
-    if (pivot == n) return {};
+  for (std::size_t k = 0; k < size; ++k) {
+    std::size_t pivot = k;
+    while (pivot < size && at(pivot, k).empty()) ++pivot;
+    if (pivot == size) return {};
     if (pivot != k) {
-      for (int j = 0; j < n; ++j) std::swap(at(pivot, j), at(k, j));
+      for (std::size_t j = 0; j < size; ++j) std::swap(at(pivot, j), at(k, j));
       negative = !negative;
     }
-    for (int i = k + 1; i < n; ++i) {
-      for (int j = k + 1; j < n; ++j) {
-        Polinomio q;
-        dividi(at(k, k) * at(i, j) - at(i, k) * at(k, j), previous, &q, nullptr);
-        at(i, j) = std::move(q);
+    for (std::size_t i = k + 1; i < size; ++i) {
+      for (std::size_t j = k + 1; j < size; ++j) {
+        at(i, j) = divisoEsatto(prodottiMeno(at(k, k), at(i, j), at(i, k), at(k, j)), previous);
       }
-      at(i, k) = {};
+      at(i, k).clear();
     }
     previous = at(k, k);
   }
-  return negative ? -at(n - 1, n - 1) : at(n - 1, n - 1);
+  Polinomio d;
+  for (const Intero& c : at(size - 1, size - 1)) {
+    d.c.push_back(frazioneRidotta(negative ? Intero(-c) : c, scale));
+  }
+  return d;
 }
 
 int gradoPossibile(const Polinomio* a, const Polinomio* b, int n) {

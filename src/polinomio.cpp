@@ -70,22 +70,51 @@ void dividi(const Polinomio& p, const Polinomio& d, Polinomio* quotient, Polinom
   if (remainder != nullptr) *remainder = std::move(rest);
 }
 
+namespace {
+
+// The coefficients of primitivo(p), integers.
+std::vector<Intero> interi(const Polinomio& p) {
+  std::vector<Intero> z;
+  for (const Razionale& c : primitivo(p).c) z.push_back(numerator(c));
+  return z;
+}
+
+// The remainder of a by b (b not zero) up to a rational factor, kept
+// primitive: each step a times b's leading coefficient, less a multiple of
+// b, then divided by the coefficients' common factor; integers throughout,
+// without a fraction's reduction at every operation.
+std::vector<Intero> restoPrimitivo(std::vector<Intero> a, const std::vector<Intero>& b) {
+  while (!a.empty() && a.size() >= b.size()) {
+    const std::size_t shift = a.size() - b.size();
+    const Intero lead_a = a.back();
+    for (Intero& c : a) c *= b.back();
+    for (std::size_t i = 0; i < b.size(); ++i) a[i + shift] -= lead_a * b[i];
+    a.pop_back();  // cancelled exactly
+    while (!a.empty() && a.back() == 0) a.pop_back();
+    Intero common = 0;
+    for (const Intero& c : a) common = gcd(common, c);
+    if (common > 1) {
+      for (Intero& c : a) c /= common;
+    }
+  }
+  return a;
+}
+
+}  // namespace
+
 Polinomio mcd(const Polinomio& p, const Polinomio& q) {
   // Primitive from the start: a common factor such as 10^-309 in every
   // coefficient would otherwise ride along every division.
-  Polinomio a = primitivo(p);
-  Polinomio b = primitivo(q);
-  while (!b.zero()) {
-    Polinomio rest;
-    dividi(a, b, nullptr, &rest);
-    // Kept primitive, so that the coefficients do not grow along the way.
+  std::vector<Intero> a = interi(p);
+  std::vector<Intero> b = interi(q);
+  while (!b.empty()) {
+    std::vector<Intero> rest = restoPrimitivo(std::move(a), b);
     a = std::move(b);
-    b = primitivo(rest);
+    b = std::move(rest);
   }
-  if (a.zero()) return a;
-  Razionale lead = a.guida();
-  for (Razionale& value : a.c) value /= lead;
-  return a;
+  Polinomio result;
+  for (const Intero& c : a) result.c.push_back(frazioneRidotta(c, a.back()));
+  return result;
 }
 
 Polinomio derivata(const Polinomio& p) {
