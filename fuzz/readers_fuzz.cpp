@@ -5,7 +5,8 @@
 // line every read gives 0. Each line is also read as a polynomial in k (a
 // number of the exact grammar is that constant; what is read prints as text
 // that reads back the same; a refused line changes nothing) and as a row of
-// -k -r (its fields each read alone give the row).
+// -k -r (its fields each read alone give the row), or, with "=", as an
+// equation as written by each reader.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -174,6 +175,40 @@ void check(bool ok) {
 }
 
 // The polynomial grammar of -k on one line.
+// A line with "=" read as an equation as written, of 1 to 5 unknowns: what
+// the exact reader takes, the real and the parametric readers take too, with
+// the same values (the real the nearest or a digit's rounding of them); and
+// the values written back as an equation of their own read the same.
+void equazione(const char* line) {
+  for (int n = 1; n <= 5; ++n) {
+    const auto size = static_cast<std::size_t>(n);
+    std::vector<Razionale> row(size, Razionale(7));
+    Razionale term = 7;
+    if (!interpretaEquazione(line, n, row.data(), &term)) {
+      check(term == 7 && row[0] == 7);  // a refused line changes nothing
+      continue;
+    }
+    std::vector<VoceParametrica> k_row(size);
+    VoceParametrica k_term;
+    check(interpretaEquazione(line, n, k_row.data(), &k_term) && k_term.valore == Polinomio(term));
+    for (std::size_t j = 0; j < size; ++j) check(k_row[j].valore == Polinomio(row[j]));
+    std::vector<double> real(size);
+    double real_term = 0;
+    check(interpretaEquazione(line, n, real.data(), &real_term));
+    std::string again;
+    for (std::size_t j = 0; j < size; ++j) {
+      std::string value = testoEsatto(row[j]);
+      again += (value[0] == '-' ? " - " + value.substr(1) : " + " + value) + "x" + std::to_string(j + 1);
+    }
+    again += " = " + testoEsatto(term);
+    std::vector<Razionale> back(size);
+    Razionale back_term;
+    check(again.size() > kRigaMassima ||
+          (interpretaEquazione(again.c_str(), n, back.data(), &back_term) && back == row &&
+           back_term == term));
+  }
+}
+
 void polinomio(const char* line) {
   const Polinomio sentinel = Polinomio::monomio(7, 3);
   Polinomio value = sentinel;
@@ -197,6 +232,10 @@ void polinomio(const char* line) {
   }
   std::optional<Razionale> number = expectedExact(line);
   if (number && digits) check(accepted && value == Polinomio(*number));
+  if (std::strchr(line, '=') != nullptr) {
+    equazione(line);
+    return;
+  }
   // A row of -k -r of 1 to 3 unknowns: accepted exactly when it has n + 1
   // fields and each reads alone, and then as they do.
   for (int n = 1; n <= 3; ++n) {

@@ -194,7 +194,11 @@ Seguito inserisci(Piattaforma& platform, bool righe, Voce* a, Voce* b, int n, Te
       draw();
     }
   }
-  if (testi != nullptr) aggiungiEquazioni(rows, n, testi);
+  if (testi != nullptr) {
+    char lettera = '\0';
+    if constexpr (std::is_same_v<Voce, VoceParametrica>) lettera = a[0].lettera;
+    aggiungiEquazioni(rows, n, testi, lettera);
+  }
   return Seguito::prossimo;
 }
 

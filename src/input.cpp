@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "console.hpp"
+#include "equazioni.hpp"
+#include "esatto.hpp"
 #include "esito.hpp"
 
 namespace {
@@ -387,6 +389,130 @@ bool equazione(const char* line, int n, Numero* row, Numero* term) {
   return true;
 }
 
+// The parameter's letter of a row's values; 0 for numbers.
+template <typename Numero>
+char letteraDi(const Numero* row) {
+  if constexpr (std::is_same_v<Numero, VoceParametrica>) {
+    return row->lettera;
+  } else {
+    return '\0';
+  }
+}
+
+// A coefficient's text by the grammar of the value's type; a real may also be
+// a fraction, the real nearest it. A coefficient starts as a number does,
+// with a digit or a separator, and has a digit: "/2" or "e5", which the
+// grammars of one value per line read as 0, are none.
+bool coefficiente(const std::string& text) {
+  return !text.empty() && (isDigit(text[0]) || text[0] == '.' || text[0] == ',') &&
+         std::any_of(text.begin(), text.end(), isDigit);
+}
+bool valoreTesto(const std::string& text, double* value) {
+  if (!coefficiente(text)) return false;
+  if (interpretaReale(text.c_str(), value)) return true;
+  Razionale exact;
+  if (!interpretaEsatto(text.c_str(), &exact)) return false;
+  int exponent = 0;
+  double mantissa = realeDi(exact, &exponent);
+  *value = std::ldexp(mantissa, exponent);
+  return true;
+}
+bool valoreTesto(const std::string& text, Razionale* value) {
+  return coefficiente(text) && interpretaEsatto(text.c_str(), value);
+}
+bool valoreTesto(const std::string& text, VoceParametrica* value) {
+  return interpretaPolinomio(text.c_str(), value->lettera, &value->valore);
+}
+
+template <typename Numero>
+void aggiungi(Numero* sum, const Numero& term, bool negative) {
+  if constexpr (std::is_same_v<Numero, VoceParametrica>) {
+    sum->valore = negative ? sum->valore - term.valore : sum->valore + term.valore;
+  } else {
+    if (negative) {
+      *sum -= term;
+    } else {
+      *sum += term;
+    }
+  }
+}
+
+template <typename Numero>
+void dividiPer(Numero* value, const Numero& divisor) {
+  if constexpr (std::is_same_v<Numero, VoceParametrica>) {
+    value->valore = value->valore * Polinomio(Razionale(1) / divisor.valore.c[0]);
+  } else {
+    *value = *value / divisor;
+  }
+}
+
+// An equation as written, its unknowns numbered from `base` (-1: as the line
+// says): the sums of its terms' values stored at `row` and *term, in the
+// order written, or false with *problem said.
+template <typename Numero>
+bool equazioneScritta(const char* line, int n, int base, Numero* row, Numero* term,
+                      std::string* problem) {
+  EquazioneScritta equation;
+  if (!scomponi(line, n, letteraDi(row), base, &equation, problem)) return false;
+  std::vector<Numero> values(static_cast<std::size_t>(n) + 1);
+  for (Numero& value : values) {
+    if constexpr (std::is_same_v<Numero, VoceParametrica>) {
+      value.lettera = row->lettera;
+    } else {
+      value = 0;
+    }
+  }
+  for (const TermineScritto& t : equation.termini) {
+    Numero value = values[0];
+    Numero divisor = values[0];
+    bool read = valoreTesto(t.coefficiente, &value);
+    if (read && !t.divisore.empty()) {
+      Razionale exact;
+      read = interpretaEsatto(t.divisore.c_str(), &exact) && exact != 0 &&
+             valoreTesto(t.divisore, &divisor);
+      if (read) dividiPer(&value, divisor);
+    }
+    if (!read) {
+      *problem = "non leggo il termine \xAE" + t.scritto + "\xAF";
+      return false;
+    }
+    auto at = t.incognita >= 0 ? static_cast<std::size_t>(t.incognita) : values.size() - 1;
+    aggiungi(&values[at], value, t.negativo);
+  }
+  for (std::size_t j = 0; j + 1 < values.size(); ++j) row[j] = std::move(values[j]);
+  *term = std::move(values.back());
+  return true;
+}
+
+// The numbering of the unknowns the rows of `kept` other than `except` hold
+// to: 0, 1, or -1 while they say nothing of it.
+int numerazioneAltre(const std::vector<std::string>& kept, int n, char lettera, int except) {
+  std::vector<EquazioneScritta> equations;
+  bool decided = false;
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    if (static_cast<int>(i) == except || !scritta(kept[i].c_str())) continue;
+    EquazioneScritta equation;
+    std::string problem;
+    if (!scomponi(kept[i].c_str(), n, lettera, -1, &equation, &problem)) continue;
+    decided = decided || equation.zero || equation.ultima;
+    equations.push_back(std::move(equation));
+  }
+  return decided ? numerazione(equations) : -1;
+}
+
+// The rows written as equations read again with the numbering the whole
+// system decides: a row read before the one that writes x0 counted from 1.
+template <typename Numero>
+void rinumera(Numero* a, Numero* b, int n, const std::vector<std::string>& kept) {
+  const int base = numerazioneAltre(kept, n, letteraDi(a), -1) == 0 ? 0 : 1;
+  std::string problem;
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    if (!scritta(kept[i].c_str())) continue;
+    equazioneScritta(kept[i].c_str(), n, base, &a[i * static_cast<std::size_t>(n)], &b[i],
+                     &problem);
+  }
+}
+
 // One line of `lines` by the grammar of the value's type; an over-long line
 // is refused, and an integer then stores -1.
 // `testi`, when present, receives the line once accepted.
@@ -491,34 +617,46 @@ void chiediRiga(Scrittura& out, int n, int i) {
 // accepted line is kept in *kept.
 template <typename Numero>
 Voce prendiEquazione(Righe& lines, Scrittura& out, Numero* a, Numero* b, int n, int i,
-                     std::string* kept) {
+                     std::vector<std::string>* kept) {
   chiediRiga(out, n, i);
   char line[kRigaMassima + 1];
   std::size_t length = 0;
   auto at = static_cast<std::size_t>(i) * static_cast<std::size_t>(n);
-  bool accepted = lines.prendi(line, &length) == EsitoRiga::letta &&
-                  interpretaEquazione(line, n, &a[at], &b[i]);
+  std::string problem;
+  bool accepted = lines.prendi(line, &length) == EsitoRiga::letta;
+  if (accepted && scritta(line)) {
+    int base = numerazioneAltre(*kept, n, letteraDi(a), i);
+    accepted = equazioneScritta(line, n, base, &a[at], &b[i], &problem);
+  } else if (accepted) {
+    accepted = interpretaEquazione(line, n, &a[at], &b[i]);
+  }
   if (inputFinito()) {
     std::cout << kInputTerminato;
     return Voce::finita;
+  }
+  if (!accepted && !problem.empty()) {
+    std::cout << "\nEquazione non valida: " << problem << "\n\n";
+    return Voce::rifiutata;
   }
   if (!accepted) {
     std::cout << kValoreNonValido;
     return Voce::rifiutata;
   }
-  kept->assign(line, length);
+  (*kept)[static_cast<std::size_t>(i)].assign(line, length);
   return Voce::accettata;
 }
 
 // Row i until a line is accepted: letti, or inputFinito.
 template <typename Numero>
 Inserimento rigaCompleta(Righe& lines, Scrittura& out, Numero* a, Numero* b, int n, int i,
-                         std::string* kept) {
+                         std::vector<std::string>* kept) {
   Voce outcome;
   do {
     outcome = prendiEquazione(lines, out, a, b, n, i, kept);
   } while (outcome == Voce::rifiutata);
-  return outcome == Voce::finita ? Inserimento::inputFinito : Inserimento::letti;
+  if (outcome == Voce::finita) return Inserimento::inputFinito;
+  rinumera(a, b, n, *kept);
+  return Inserimento::letti;
 }
 
 template <typename Numero>
@@ -531,10 +669,9 @@ Inserimento righe(Numero* a, Numero* b, int n, std::vector<std::string>* kept) {
   Righe lines;
   Scrittura out(std::cout);
   out << kRigheIntestazione;
-  kept->clear();
+  kept->assign(static_cast<std::size_t>(n), std::string());
   for (int i = 0; i < n; ++i) {
-    kept->emplace_back();
-    if (rigaCompleta(lines, out, a, b, n, i, &kept->back()) != Inserimento::letti) {
+    if (rigaCompleta(lines, out, a, b, n, i, kept) != Inserimento::letti) {
       return Inserimento::inputFinito;
     }
   }
@@ -546,7 +683,7 @@ Inserimento correggi(Numero* a, Numero* b, int n, int i, std::vector<std::string
   attendi(Attesa::riga);
   Righe lines;
   Scrittura out(std::cout);
-  return rigaCompleta(lines, out, a, b, n, i, &(*kept)[static_cast<std::size_t>(i)]);
+  return rigaCompleta(lines, out, a, b, n, i, kept);
 }
 
 }  // namespace
@@ -672,9 +809,13 @@ bool interpretaPolinomio(const char* line, char lettera, Polinomio* value) {
 }
 
 bool interpretaEquazione(const char* line, int n, double* row, double* term) {
+  std::string problem;
+  if (scritta(line)) return equazioneScritta(line, n, -1, row, term, &problem);
   return equazione(line, n, row, term);
 }
 bool interpretaEquazione(const char* line, int n, Razionale* row, Razionale* term) {
+  std::string problem;
+  if (scritta(line)) return equazioneScritta(line, n, -1, row, term, &problem);
   return equazione(line, n, row, term);
 }
 
@@ -701,6 +842,8 @@ std::vector<std::string> campiEquazione(const char* line) {
 }
 
 bool interpretaEquazione(const char* line, int n, VoceParametrica* row, VoceParametrica* term) {
+  std::string problem;
+  if (scritta(line)) return equazioneScritta(line, n, -1, row, term, &problem);
   std::vector<std::string> fields = campiEquazione(line);
   if (fields.size() != static_cast<std::size_t>(n) + 1) return false;
   std::vector<Polinomio> values(fields.size());
@@ -752,12 +895,59 @@ int chiediCorrezione(int n) {
   }
 }
 
-void aggiungiEquazioni(const std::vector<std::string>& righe, int n, Testi* testi) {
+namespace {
+
+// The values of an equation as written, as a user would type them one per
+// line: a coefficient written once as it was typed ("-0,5"), else its value.
+std::vector<std::string> campiScritti(const char* line, int n, int base, char lettera) {
+  EquazioneScritta equation;
+  std::string problem;
+  std::vector<std::string> fields(static_cast<std::size_t>(n) + 1);
+  if (!scomponi(line, n, lettera, base, &equation, &problem)) return fields;
+  for (std::size_t j = 0; j < fields.size(); ++j) {
+    const int unknown = j + 1 < fields.size() ? static_cast<int>(j) : -1;
+    std::vector<const TermineScritto*> terms;
+    Razionale exact;
+    for (const TermineScritto& t : equation.termini) {
+      // "= 0" and "0x" add nothing to what was typed.
+      bool zero = interpretaEsatto(t.coefficiente.c_str(), &exact) && exact == 0;
+      if (t.incognita == unknown && !zero) terms.push_back(&t);
+    }
+    if (terms.size() == 1 && terms[0]->divisore.empty() && lettera == '\0') {
+      std::string typed = (terms[0]->negativo ? "-" : "") + terms[0]->coefficiente;
+      if (interpretaEsatto(typed.c_str(), &exact)) {
+        fields[j] = typed;
+        continue;
+      }
+    }
+    if (lettera != '\0') {
+      std::vector<VoceParametrica> row(static_cast<std::size_t>(n));
+      for (VoceParametrica& v : row) v.lettera = lettera;
+      VoceParametrica term{lettera, {}};
+      equazioneScritta(line, n, base, row.data(), &term, &problem);
+      fields[j] = testoPolinomio(unknown >= 0 ? row[j].valore : term.valore, lettera);
+      continue;
+    }
+    std::vector<Razionale> row(static_cast<std::size_t>(n));
+    Razionale term;
+    if (equazioneScritta(line, n, base, row.data(), &term, &problem)) {
+      fields[j] = testoEsatto(unknown >= 0 ? row[j] : term);
+    }
+  }
+  return fields;
+}
+
+}  // namespace
+
+void aggiungiEquazioni(const std::vector<std::string>& righe, int n, Testi* testi, char lettera) {
   char text[kRigaMassima + 1] = {};
+  const int base = numerazioneAltre(righe, n, lettera, -1) == 0 ? 0 : 1;
   // The coefficients of every row first, then every known term.
   for (bool terms : {false, true}) {
     for (const std::string& row : righe) {
-      std::vector<std::string> fields = campiEquazione(row.c_str());
+      std::vector<std::string> fields = scritta(row.c_str())
+                                            ? campiScritti(row.c_str(), n, base, lettera)
+                                            : campiEquazione(row.c_str());
       for (std::size_t j = 0; j < fields.size(); ++j) {
         if ((j == static_cast<std::size_t>(n)) != terms || fields[j].size() > kRigaMassima) continue;
         std::memcpy(text, fields[j].data(), fields[j].size());

@@ -55,9 +55,11 @@ inline constexpr int kIncogniteRigaMassime = static_cast<int>((kRigaMassima + 1)
 
 // Parses a whole NUL-terminated line as one equation of n unknowns (n >= 1):
 // n coefficients, then the known term, separated by blanks, each a value of
-// the real grammar with at least one digit. On success stores the
-// coefficients at `row` and the term at *term and returns true; otherwise
-// returns false and leaves them unchanged.
+// the real grammar with at least one digit; or, when the line has "=", an
+// equation as written ("2x + 3y = 8", see equazioni.hpp), each coefficient
+// also a fraction. On success stores the coefficients at `row` and the term
+// at *term and returns true; otherwise returns false and leaves them
+// unchanged.
 bool interpretaEquazione(const char* line, int n, double* row, double* term);
 // The same by the exact grammar (fractions p/q).
 bool interpretaEquazione(const char* line, int n, Razionale* row, Razionale* term);
@@ -175,6 +177,7 @@ Inserimento correggiRiga(VoceParametrica* a, VoceParametrica* b, int n, int i,
 int chiediCorrezione(int n);
 
 // Hands `testi` the values of `righe` (lines accepted for an equation of n
-// unknowns each) in the order of the entry one value per line: every row's
-// coefficients, then every known term.
-void aggiungiEquazioni(const std::vector<std::string>& righe, int n, Testi* testi);
+// unknowns each, `lettera` the parameter's or 0) in the order of the entry
+// one value per line: every row's coefficients, then every known term.
+void aggiungiEquazioni(const std::vector<std::string>& righe, int n, Testi* testi,
+                       char lettera = '\0');

@@ -691,8 +691,11 @@ dimensione 0 termina il programma.
                   sono polinomi come 2k + 1, k^2 - 1, 1/2k, k/2, 2(k - 1);
                   discute il sistema al variare del parametro, in modo esatto
   -r, --righe     un'equazione per riga: i coefficienti e il termine noto
-                  separati da spazi (2 3 8 per 2 x0 + 3 x1 = 8); su un
-                  terminale, dopo il disegno, chiede se correggere una riga
+                  separati da spazi (2 3 8 per 2 x0 + 3 x1 = 8), o
+                  l'equazione come sul libro: 2x + 3y = 8, 3y = 2x + 1,
+                  x1 - x2 = 1/2 (x, y, z, t fino a 4 incognite; con -k anche
+                  kx + (k - 1)y = 1); su un terminale, dopo il disegno,
+                  chiede se correggere una riga
       --json      al posto del dialogo, per ogni sistema un oggetto JSON su una
                   riga: A e b come scritti e come letti, D e ogni Dk con i
                   termini dello sviluppo, l'esito, i ranghi con i loro minori,
@@ -704,17 +707,22 @@ dimensione 0 termina il programma.
                   scrive in FILE (UTF-8) una copia della sessione come appare,
                   con i valori inseriti, da stampare o consegnare
       --genera N  al posto del dialogo scrive in UTF-8 una scheda di N esercizi
-                  (da 1 a 1000) da risolvere a mano, con il comando che la
-                  rif\x85; con --json un oggetto JSON per esercizio
+                  (da 1 a 1000) da risolvere a mano, o una RICETTA come
+                  "3 2x2, 1 3x3 impossibile" (quanti, la dimensione, il
+                  tipo); con --json un oggetto JSON per esercizio
       --dimensione N
                   la dimensione dei sistemi della scheda, da 2 a 6 (3)
       --tipo T    determinato (il predefinito), impossibile, indeterminato,
                   misto o parametrico (con k, per -k)
       --seme S    rif\x85 la stessa scheda (senza, il seme \x8a estratto e
-                  scritto nell'intestazione)
+                  scritto in testa alla chiave, o sullo standard error)
       --chiave FILE
                   scrive in FILE la chiave: per ogni esercizio lo svolgimento
                   esatto e la risposta
+      --versioni N
+                  da 2 a 4 versioni (fila A, B, ...) della stessa scheda, di
+                  pari difficolt\x85 esercizio per esercizio
+      --punti     i punti di ogni esercizio e il totale
   -h, --help      mostra questo aiuto ed esce
       --version   mostra la versione ed esce
 
@@ -724,6 +732,8 @@ Per leggere i valori da un file, scritti come si scriverebbero al terminale:
 
 Per una scheda di esercizi e la sua chiave:
   cramer --genera 5 --tipo misto --chiave chiave.txt > scheda.txt
+  cramer --genera "3 2x2, 2 3x3, 1 3x3 impossibile" --versioni 2 --punti \x5c
+         --chiave chiave.txt > verifica.txt
 
 Stato di uscita: 0 se il programma termina normalmente, 1 in caso di errore,
 2 se la riga di comando non \x8a valida.
