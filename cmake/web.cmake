@@ -27,13 +27,13 @@ add_executable(cramer_pagina $<TARGET_OBJECTS:cramer_main>)
 target_link_libraries(cramer_pagina PRIVATE cramer_core)
 target_link_options(cramer_pagina PRIVATE ${CRAMER_WEB_LINK} -sENVIRONMENT=worker
                     -sSINGLE_FILE=1 -sINVOKE_RUN=0
-                    "-sEXPORTED_FUNCTIONS=[\"_main\",\"_cramer_valore_valido\"]"
-                    "-sEXPORTED_RUNTIME_METHODS=[\"callMain\",\"stringToUTF8\",\"lengthBytesUTF8\"]")
+                    "-sEXPORTED_FUNCTIONS=[\"_main\",\"_cramer_valore_valido\",\"_cramer_leggi_sistema\",\"_cramer_valore_normale\",\"_free\"]"
+                    "-sEXPORTED_RUNTIME_METHODS=[\"callMain\",\"stringToUTF8\",\"lengthBytesUTF8\",\"UTF8ToString\"]")
 set_target_properties(cramer_pagina PROPERTIES LINK_DEPENDS "${CRAMER_WEB_JS}")
 
 set(CRAMER_PAGINA_PARTI
   ${CRAMER_WEB}/pagina.html ${CRAMER_WEB}/pagina.css ${CRAMER_WEB}/pagina.js ${CRAMER_WEB}/pannello.js
-  ${CRAMER_WEB}/incolla.js ${CRAMER_WEB}/programma.js ${CRAMER_WEB}/griglia.js ${CRAMER_WEB}/salva.js
+  ${CRAMER_WEB}/programma.js ${CRAMER_WEB}/griglia.js ${CRAMER_WEB}/salva.js
   ${CRAMER_WEB}/lavoratore.js ${CRAMER_WEB}/componi.js ${CRAMER_WEB}/valori.js
   ${CRAMER_WEB}/notazione.js ${CRAMER_WEB}/svolgimento.js ${CRAMER_WEB}/figura.js
   ${CRAMER_WEB}/esercizi.js ${CRAMER_WEB}/frasi.js ${PROJECT_SOURCE_DIR}/src/frasi.inc

@@ -26,11 +26,9 @@ int indiceLettera(char c) {
   return c != '\0' && at != nullptr ? static_cast<int>(at - kLettere) : -1;
 }
 
-// The characters a student may type for the same thing, each made one: the
-// minus signs and dashes, the middle dots, the vulgar fractions (in UTF-8 and
-// in code page 850) and the subscript digits (x₁ as x_1). False for a
-// vulgar fraction beside a digit ("3½"), which says two things at once.
-bool normalizza(const char* line, std::string* out) {
+}  // namespace
+
+bool testoNormale(const char* line, std::string* out) {
   struct Sostituzione {
     const char* da;
     const char* a;
@@ -66,6 +64,8 @@ bool normalizza(const char* line, std::string* out) {
   }
   return true;
 }
+
+namespace {
 
 // A side's terms with their signs: "2x - 3y" gives (+, "2x"), (-, "3y"). A
 // sign inside brackets, after an exponent's e or after * / ^ belongs to
@@ -177,7 +177,7 @@ bool scomponi(const char* line, int n, char lettera, int base, EquazioneScritta*
     return false;
   }
   std::string text;
-  if (!normalizza(line, &text)) {
+  if (!testoNormale(line, &text)) {
     *problema = "una frazione come \xAB va scritta da sola, non accanto a una cifra";
     return false;
   }

@@ -23,6 +23,12 @@ struct EquazioneScritta {
   bool ultima = false;  // writes xn: counted from 1
 };
 
+// `line` with the characters a student may type for the same thing made one:
+// the minus signs and dashes "-", the middle dots "*", the vulgar fractions
+// (½ as 1/2, in UTF-8 and in code page 850), x₁ as x_1. False for a vulgar
+// fraction beside a digit ("3½"), which says two things at once.
+bool testoNormale(const char* line, std::string* out);
+
 // True when the line is an equation as written rather than a row of values.
 bool scritta(const char* line);
 

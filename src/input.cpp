@@ -956,3 +956,88 @@ void aggiungiEquazioni(const std::vector<std::string>& righe, int n, Testi* test
     }
   }
 }
+
+namespace {
+
+// Whether each equation of `lines` reads by the grammar of Numero.
+template <typename Numero>
+bool leggiEquazioni(const std::vector<std::string>& lines, int n, char lettera, int base,
+                    std::string* problem) {
+  std::vector<Numero> row(static_cast<std::size_t>(n));
+  Numero term{};
+  if constexpr (std::is_same_v<Numero, VoceParametrica>) {
+    for (VoceParametrica& v : row) v.lettera = lettera;
+    term.lettera = lettera;
+  }
+  for (const std::string& line : lines) {
+    if (!scritta(line.c_str())) continue;
+    if (!equazioneScritta(line.c_str(), n, base, row.data(), &term, problem)) {
+      *problem = "Nell'equazione \xAE" + line + "\xAF " + *problem;
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+// How many unknowns the equations of `lines` write, counted from `base`:
+// the last one's number (x, y, z, t taken while there are at most four).
+int incogniteScritte(const std::vector<std::string>& lines, char lettera, int base) {
+  const int most = std::max(static_cast<int>(lines.size()), 4);
+  int count = 0;
+  for (const std::string& line : lines) {
+    EquazioneScritta equation;
+    std::string problem;
+    if (!scritta(line.c_str()) || !scomponi(line.c_str(), most, lettera, base, &equation, &problem)) {
+      continue;
+    }
+    for (const TermineScritto& t : equation.termini) count = std::max(count, t.incognita + 1);
+  }
+  return count;
+}
+
+bool leggiTesto(const char* text, int n, char lettera, bool esatto,
+                std::vector<std::vector<std::string>>* righe, std::string* problema) {
+  std::vector<std::string> lines;
+  for (const char* p = text; *p != '\0';) {
+    const char* end = std::strchr(p, '\n');
+    if (end == nullptr) end = p + std::strlen(p);
+    std::string line(p, end);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (*skipSpace(line.c_str()) != '\0') lines.push_back(std::move(line));
+    p = *end == '\0' ? end : end + 1;
+  }
+  const bool square = n == 0;
+  if (square) n = static_cast<int>(lines.size());
+  std::vector<EquazioneScritta> equations;
+  for (const std::string& line : lines) {
+    EquazioneScritta equation;
+    std::string problem;
+    if (scritta(line.c_str()) && scomponi(line.c_str(), n, lettera, -1, &equation, &problem)) {
+      equations.push_back(std::move(equation));
+    }
+  }
+  const int base = numerazione(equations);
+  if (base < 0) {
+    *problema = "Le incognite si contano da 0 o da 1, non nei due modi";
+    return false;
+  }
+  const int written = incogniteScritte(lines, lettera, base);
+  if (square && written > 0 && written != n) {
+    *problema = "Il sistema ha " + std::to_string(n) + (n == 1 ? " equazione e " : " equazioni e ") +
+                std::to_string(written) + (written == 1 ? " incognita" : " incognite") +
+                ": serve un sistema quadrato, con tante equazioni quante incognite";
+    return false;
+  }
+  bool read = lettera != '\0' ? leggiEquazioni<VoceParametrica>(lines, n, lettera, base, problema)
+              : esatto      ? leggiEquazioni<Razionale>(lines, n, lettera, base, problema)
+                            : leggiEquazioni<double>(lines, n, lettera, base, problema);
+  if (!read) return false;
+  righe->clear();
+  for (const std::string& line : lines) {
+    righe->push_back(scritta(line.c_str()) ? campiScritti(line.c_str(), n, base, lettera)
+                                           : campiEquazione(line.c_str()));
+  }
+  return true;
+}

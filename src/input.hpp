@@ -176,6 +176,16 @@ Inserimento correggiRiga(VoceParametrica* a, VoceParametrica* b, int n, int i,
 // empty line or an ended input (go on). Asks again after any other line.
 int chiediCorrezione(int n);
 
+// A system typed as text, a row a line (blank lines left out): equations as
+// written, of n unknowns (n = 0: as many as there are rows, which they must
+// all use), or values between blanks or semicolons, as many as typed. Each
+// row's values as a user would type them one per line go to *righe. The
+// equations are read by the grammar of `lettera`'s polynomials (not 0),
+// else of fractions (`esatto`) or reals. False with *problema (code page
+// 850) for a row that cannot be read.
+bool leggiTesto(const char* text, int n, char lettera, bool esatto,
+                std::vector<std::vector<std::string>>* righe, std::string* problema);
+
 // Hands `testi` the values of `righe` (lines accepted for an equation of n
 // unknowns each, `lettera` the parameter's or 0) in the order of the entry
 // one value per line: every row's coefficients, then every known term.

@@ -16,7 +16,9 @@
 #include <utility>
 
 #include "console.hpp"
+#include "equazioni.hpp"
 #include "input.hpp"
+#include "json.hpp"
 #include "platform.hpp"
 #include "razionale.hpp"
 
@@ -181,4 +183,62 @@ Validita validita(const char* line, int mode) {
 // reads, while the program waits for a line.
 extern "C" int cramer_valore_valido(const char* line, int mode) {
   return static_cast<int>(validita(line, mode));
+}
+
+namespace {
+
+// `text` in memory the page frees (with free), NUL-terminated.
+char* perLaPagina(const std::string& text) {
+  auto* copy = static_cast<char*>(std::malloc(text.size() + 1));
+  if (copy != nullptr) std::memcpy(copy, text.c_str(), text.size() + 1);
+  return copy;
+}
+
+}  // namespace
+
+// For the page: a system typed or pasted as text, read by the program's
+// grammars (see leggiTesto, n its unknowns or 0) in `mode` (as
+// cramer_valore_valido's), as a JSON
+// object: {"righe": [[cell texts]], "equazioni": whether a row was an
+// equation, "parametro": whether it took the polynomials in k, which the
+// numbers' grammars did not}, or {"errore": "..."}. Null when memory is short.
+extern "C" char* cramer_leggi_sistema(const char* text, int n, int mode) {
+  std::vector<std::vector<std::string>> rows;
+  std::string problem;
+  bool parameter = mode == 2;
+  bool read = leggiTesto(text, n, parameter ? 'k' : '\0', mode == 1, &rows, &problem);
+  std::string other;
+  if (!read && !parameter && leggiTesto(text, n, 'k', false, &rows, &other)) {
+    read = parameter = true;
+  }
+  std::string out;
+  ScrittoreJson json(out);
+  json.apriOggetto();
+  if (!read) {
+    json.chiave("errore");
+    json.testo(problem);
+  } else {
+    json.chiave("righe");
+    json.apriLista();
+    for (const std::vector<std::string>& row : rows) {
+      json.apriLista();
+      for (const std::string& value : row) json.testo(value);
+      json.chiudiLista();
+    }
+    json.chiudiLista();
+    json.chiave("equazioni");
+    json.booleano(std::strchr(text, '=') != nullptr);
+    json.chiave("parametro");
+    json.booleano(parameter);
+  }
+  json.chiudiOggetto();
+  return perLaPagina(out);
+}
+
+// For the page: a cell's text with what a student may type for the same
+// thing made one (see testoNormale): ½ as 1/2, − as -; as typed where that
+// cannot be done. Null when memory is short.
+extern "C" char* cramer_valore_normale(const char* line) {
+  std::string normal;
+  return perLaPagina(testoNormale(line, &normal) ? normal : std::string(line));
 }

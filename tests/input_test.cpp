@@ -692,6 +692,51 @@ TEST(ChiediCorrezione, ARowNumberOrAnEmptyLine) {
   }
 }
 
+// A system typed as text (the page's paste and text box): each row's values
+// as they would be typed one per line, or the refusal that names the fault.
+TEST(LeggiTesto, RowsOfValuesAndEquations) {
+  using Righe = std::vector<std::vector<std::string>>;
+  struct Case {
+    const char* text;
+    Righe rows;             // empty: refused
+    const char* said = "";  // the start of the refusal
+    char lettera = '\0';
+  };
+  const Case cases[] = {
+      {"1 2 5\n3 4 6", {{"1", "2", "5"}, {"3", "4", "6"}}},
+      {"1\t2\t5\r\n3\t4\t6\r\n\n", {{"1", "2", "5"}, {"3", "4", "6"}}},
+      {"1; -2,5 ;3", {{"1", "-2,5", "3"}}},
+      {"2x + 3y = 5\nx \xE2\x88\x92 y = 1", {{"2", "3", "5"}, {"1", "-1", "1"}}},
+      {"3x - z = 0\ny + z = 2\nx + y + z = 6",
+       {{"3", "0", "-1", "0"}, {"0", "1", "1", "2"}, {"1", "1", "1", "6"}}},
+      {"x\xE2\x82\x81 + 2x\xE2\x82\x82 = 1\n-x_1 + x2 = 0.5", {{"1", "2", "1"}, {"-1", "1", "0.5"}}},
+      {"1/2x + 0.5\xC2\xB7y = 3\nx - y = 1/3", {{"1/2", "0.5", "3"}, {"1", "-1", "1/3"}}},
+      // Sides and repeats are summed as a student would before typing.
+      {"2x + 3 = 5\nx - y = 1", {{"2", "0", "2"}, {"1", "-1", "1"}}},
+      {"x + x = 2\nx = y", {{"2", "0", "2"}, {"1", "-1", "0"}}},
+      {"\xC2\xBDx + \xC2\xBEy = 1\ny = 2", {{"1/2", "3/4", "1"}, {"0", "1", "2"}}},
+      {"kx + y = 1\nx + ky = k", {{"k", "1", "1"}, {"1", "k", "k"}}, "", 'k'},
+      {"x + w = 2\nx - y = 1", {}, "Nell'equazione \xAEx + w = 2\xAF non leggo il termine \xAEw\xAF"},
+      {"x + y + z = 1\nx - y = 0", {}, "Il sistema ha 2 equazioni e 3 incognite"},
+      {"x + y = 1\nx - y = 0\nx = 2", {}, "Il sistema ha 3 equazioni e 2 incognite"},
+      {"x0 + x1 = 1\nx2 = 1", {}, "Le incognite si contano da 0 o da 1"},
+      {"kx + y = 1\nx - y = 0", {}, "Nell'equazione \xAEkx + y = 1\xAF non leggo il termine \xAEkx\xAF"},
+  };
+  for (const Case& c : cases) {
+    Righe rows;
+    std::string problem;
+    bool read = leggiTesto(c.text, 0, c.lettera, true, &rows, &problem);
+    EXPECT_EQ(!c.rows.empty(), read) << c.text << ": " << problem;
+    if (read) EXPECT_EQ(c.rows, rows) << c.text;
+    EXPECT_EQ(0u, problem.find(c.said)) << c.text << ": " << problem;
+  }
+  // One equation of a grid of n unknowns, typed into a row's first cell.
+  Righe rows;
+  std::string problem;
+  ASSERT_TRUE(leggiTesto("y = 2z", 3, '\0', false, &rows, &problem)) << problem;
+  EXPECT_EQ((Righe{{"0", "1", "-2", "0"}}), rows);
+}
+
 TEST(AggiungiEquazioni, CoefficientsFirstThenTheTerms) {
   Testi testi;
   aggiungiEquazioni({"1 2,5 5", " 3\t-4e1  1/3 "}, 2, &testi);

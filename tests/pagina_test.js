@@ -96,13 +96,21 @@ async function conOpzioni(page, passi, esatto) {
   }
 }
 
+// A paste into the grid is read by the program, in its worker: the grid
+// counts each answer, which this waits for (the terminal's pastes are its own).
 async function incolla(page, selettore, testoIncollato) {
+  const griglia = await page.$eval(selettore, (e) => e.closest('#celle') !== null);
+  const prima = await page.$eval('#celle', (e) => Number(e.dataset.incollati || 0));
   await page.$eval(selettore, (elemento, t) => {
     const dati = new DataTransfer();
     dati.setData('text/plain', t);
     elemento.dispatchEvent(new ClipboardEvent('paste', {
       clipboardData: dati, bubbles: true, cancelable: true }));
   }, testoIncollato);
+  if (griglia) {
+    await page.waitForFunction((n) => Number(document.getElementById('celle').dataset.incollati || 0) > n,
+      ATTESA, prima);
+  }
 }
 
 async function fotografa(page, nome) {
@@ -728,17 +736,96 @@ async function incollaEquazioni(page) {
       'pasted ' + JSON.stringify(testoIncollato));
     verifica((await errori()) === '', 'no message for ' + JSON.stringify(testoIncollato));
   }
+  // The program reads them: the answer comes from the worker, not at once.
+  const riempita = async (atteso, cosa) => {
+    await page.waitForFunction((a) => {
+      const celle = Array.from(document.querySelectorAll('#celle input'));
+      const n = Number(document.getElementById('dimensione').value);
+      const righe = [];
+      for (let i = 0; i < n; ++i) {
+        righe.push(celle.filter((c) => Number(c.dataset.riga) === i)
+          .sort((x, y) => x.dataset.colonna - y.dataset.colonna).map((c) => c.value));
+      }
+      return JSON.stringify(righe) === a;
+    }, { timeout: 20000 }, JSON.stringify(atteso)).catch(() => {});
+    verificaUguali(JSON.stringify(atteso), JSON.stringify(await griglia()), cosa);
+  };
+  for (const [dove, testoIncollato, atteso] of casi) {
+    await incolla(page, dove, testoIncollato);
+    await riempita(atteso, 'pasted ' + JSON.stringify(testoIncollato));
+    verifica((await errori()) === '', 'no message for ' + JSON.stringify(testoIncollato));
+  }
+  // Sides, repeats and known terms on the left: summed as the student would.
+  for (const [testoIncollato, atteso] of [['2x + 2x = 4\ny = 1', [['4', '0', '4'], ['0', '1', '1']]],
+    ['2x + 3 = 5\n3y = 2x + 1', [['2', '0', '2'], ['-2', '3', '1']]]]) {
+    await incolla(page, 'input[data-riga="0"][data-colonna="0"]', testoIncollato);
+    await riempita(atteso, 'pasted ' + JSON.stringify(testoIncollato));
+  }
   const prima = JSON.stringify(await griglia());
   const undici = Array.from({ length: 11 }, (_, i) =>
     Array.from({ length: 12 }, (_, j) => String(i + j)).join('\t')).join('\n');
-  for (const [testoIncollato, parola] of [[undici, '10'], ['2x + 2x = 4\ny = 1', 'due volte'],
-    ['x + y = 1\nx - y = 0\nx = 2', 'quadrato'], ['2x + 3 = 5\ny = 1', 'a destra']]) {
+  for (const [testoIncollato, parola] of [[undici, '10'],
+    ['x + y = 1\nx - y = 0\nx = 2', 'quadrato'], ['2x + 3w = 5\ny = 1', 'non leggo il termine «3w»']]) {
+    await page.$eval('#errori', (e) => { e.textContent = ''; });
     await incolla(page, 'input[data-riga="0"][data-colonna="0"]', testoIncollato);
+    await page.waitForFunction(() => document.getElementById('errori').textContent !== '',
+      { timeout: 20000 }).catch(() => {});
     const messaggio = await errori();
     verifica(messaggio.includes(parola) && messaggio.includes('Non è stato incollato nulla'),
       'refused paste ' + JSON.stringify(testoIncollato.slice(0, 40)) + ': ' + messaggio);
     verificaUguali(prima, JSON.stringify(await griglia()), 'a refused paste leaves the grid');
   }
+  // One equation typed into a row's first cell, spread over its row by Enter,
+  // which then solves; ½ in a cell is read as 1/2.
+  await page.select('#dimensione', '2');
+  await page.$eval('input[data-riga="1"][data-colonna="0"]', (c) => { c.value = ''; });
+  await page.type('input[data-riga="1"][data-colonna="0"]', 'x = ½ + y');
+  await page.$eval('input[data-riga="0"][data-colonna="0"]', (c) => { c.value = '1'; });
+  await page.$eval('input[data-riga="0"][data-colonna="1"]', (c) => { c.value = '1'; });
+  await page.$eval('input[data-riga="0"][data-colonna="2"]', (c) => { c.value = '½'; });
+  const soluzioni = await mostrate(page);
+  await page.focus('input[data-riga="1"][data-colonna="0"]');
+  await page.keyboard.press('Enter');
+  await riempita([['1', '1', '½'], ['1', '-1', '1/2']], 'an equation typed into a cell');
+  await attendiSoluzione(page, soluzioni);
+  const o = (await page.evaluate(() => window.cramer.risposte())).slice(-1)[0];
+  const b = o ? o.b.map((v) => v.letto.testo || v.letto) : [];
+  verifica(['["1/2","1/2"]', '["0.5","0.5"]'].includes(JSON.stringify(b)) &&
+    (await testo(page)).includes('x1 = 0\n'),
+    'x = ½ + y and x + y = ½ solved: ' + JSON.stringify(b));
+}
+
+// «Scrivi il sistema»: the textbook's lines with k, typed into the box, go
+// into the grid and are discussed with the switch turned on by the program's
+// reading.
+async function scriviSistema(page) {
+  await page.$eval('#scrivi-sistema', (d) => { d.open = true; });
+  await page.$eval('#testo-sistema', (t) => { t.value = ''; });
+  await page.type('#testo-sistema', 'kx + y = 1');
+  await page.keyboard.press('Enter');
+  await page.type('#testo-sistema', 'x + ky = k');
+  const soluzioni = await mostrate(page);
+  await page.click('#risolvi');
+  await page.waitForFunction(() => document.getElementById('parametro').checked, { timeout: 20000 })
+    .catch(() => {});
+  verifica(await page.$eval('#parametro', (e) => e.checked), 'the box with k turns the switch on');
+  await attendiSoluzione(page, soluzioni);
+  await page.waitForFunction(() => window.cramer.testo().includes('D(k) = k^2 - 1'), ATTESA);
+  const o = (await page.evaluate(() => window.cramer.risposte())).slice(-1)[0];
+  verifica(o.modo === 'parametrico' &&
+    JSON.stringify(o.discussione.valori_critici) === JSON.stringify(['-1', '1']) &&
+    JSON.stringify(o.A.map((r) => r.map((v) => v.scritto))) === JSON.stringify([['k', '1'], ['1', 'k']]),
+    'the box\'s system discussed: ' + JSON.stringify(o.discussione && o.discussione.valori_critici));
+  // A line the program cannot read is named under the box, and nothing is sent.
+  await page.$eval('#testo-sistema', (t) => { t.value = '2x + 3y = 8\n3y = 2w + 1'; });
+  await page.click('#risolvi');
+  await page.waitForFunction(() => document.getElementById('errori-sistema').textContent !== '',
+    { timeout: 20000 }).catch(() => {});
+  const messaggio = await page.$eval('#errori-sistema', (e) => e.textContent);
+  verifica(messaggio.includes('non leggo il termine «2w»'), 'the box names the term: ' + messaggio);
+  await page.$eval('#testo-sistema', (t) => { t.value = ''; });
+  await page.$eval('#errori-sistema', (e) => { e.textContent = ''; });
+  await page.$eval('#parametro', (e) => { e.checked = false; e.dispatchEvent(new Event('change')); });
 }
 
 // A refused cell says why, in the program's terms: a fraction without
@@ -843,7 +930,8 @@ async function telefono(browser) {
     }
     console.log((falliti() === primaTelefono ? 'ok: ' : 'FAILED: ') + 'phone');
     for (const [nome, prova] of [['README session', readme2x2], ['grid', griglia3x3],
-      ['2x2 pictures', disegni2x2], ['pasted equations', incollaEquazioni], ['exercises', esercizi],
+      ['2x2 pictures', disegni2x2], ['pasted equations', incollaEquazioni],
+      ['the system written', scriviSistema], ['exercises', esercizi],
       ['parameter', parametro],
       ['refused cells', motiviCelle],
       ['screen reader', lettoreDiSchermo], ['out of memory', memoria],

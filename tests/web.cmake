@@ -36,8 +36,6 @@ add_test(NAME testo_reali
 add_test(NAME formule COMMAND node ${CMAKE_CURRENT_SOURCE_DIR}/formule_test.js $<TARGET_FILE:cramer>
                               ${CRAMER_NODE_MODULES})
 add_test(NAME figura COMMAND node ${CMAKE_CURRENT_SOURCE_DIR}/figura_test.js $<TARGET_FILE:cramer>)
-# What a paste into the grid reads as.
-add_test(NAME incolla COMMAND node ${CMAKE_CURRENT_SOURCE_DIR}/incolla_test.js)
 
 # The page in headless Chromium, opened from disk, against the program for
 # node on the same lines; its screenshots go beside the page.

@@ -58,7 +58,7 @@ const parti = {
     ['valori.js', 'notazione.js', 'frasi.js', 'svolgimento.js', 'figura.js', 'esercizi.js']
       .map((f) => leggi(qui(f))).join('\n')),
   SCRIPT_LAVORATORE: perScript('var testoLavoratore = ' + JSON.stringify(lavoratore) + ';'),
-  SCRIPT_PAGINA: perScript(['incolla.js', 'griglia.js', 'programma.js', 'pannello.js', 'salva.js', 'pagina.js'].map((f) => leggi(qui(f))).join('\n')),
+  SCRIPT_PAGINA: perScript(['griglia.js', 'programma.js', 'pannello.js', 'salva.js', 'pagina.js'].map((f) => leggi(qui(f))).join('\n')),
 };
 const pagina = leggi(qui('pagina.html')).replace(/@@([A-Z_]+)@@/g, (segno, nome) => {
   if (!(nome in parti)) throw new Error('pagina.html: unknown part ' + segno);

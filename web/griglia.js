@@ -1,8 +1,9 @@
 // The grid of the page: n from 1 to 10, A's rows then b's column, each cell
-// named in the notation the switch picks; what is pasted into a cell
-// (Incolla) spread over the grid; the values read in the order the dialogue
-// asks for them, and the cells the program's grammar refused marked with
-// the reason. The grid owns its cells.
+// named in the notation the switch picks; what is pasted into a cell, or an
+// equation typed into one, read by the program and spread over the grid;
+// the values read in the order the dialogue asks for them, and the cells
+// the program's grammar refused marked with the reason. The grid owns its
+// cells.
 'use strict';
 var Griglia = (function () {
   // The program's answers about a cell's value (cramer_valore_valido), an
@@ -19,7 +20,10 @@ var Griglia = (function () {
 
   // The grid in the page's `elementi` (dimensione, celle, errori, notazione,
   // risolvi, which Enter in a cell presses), up to `massimoN` unknowns.
-  function crea(elementi, massimoN) {
+  // `leggiTesto(testo, n, continua)` has the program read a system typed as
+  // text (n its unknowns, 0 as many as its rows): `continua` gets { righe,
+  // equazioni, parametro } or { errore }.
+  function crea(elementi, massimoN, leggiTesto) {
     var MASSIMO_N = massimoN;
 
     for (var n = 1; n <= MASSIMO_N; ++n) {
@@ -83,11 +87,19 @@ var Griglia = (function () {
           var chiave = k === n ? 'b' + i : i + ',' + k;
           input.value = vecchi[chiave] !== undefined ? vecchi[chiave] : '';
           input.addEventListener('paste', incolla);
-          // Enter in any cell solves, as the button does.
+          // Enter in any cell solves, as the button does; in a cell that
+          // holds an equation it first spreads the equation over its row.
           input.addEventListener('keydown', function (evento) {
             if (evento.key !== 'Enter' || evento.isComposing) return;
             evento.preventDefault();
-            elementi.risolvi.click();
+            if (this.value.indexOf('=') < 0) {
+              elementi.risolvi.click();
+              return;
+            }
+            equazioneInCella(this, function (messa) { if (messa) elementi.risolvi.click(); });
+          });
+          input.addEventListener('change', function () {
+            if (this.value.indexOf('=') >= 0) equazioneInCella(this, function () {});
           });
           input.addEventListener('input', function () { this.removeAttribute('aria-invalid'); });
           td.appendChild(input);
@@ -100,30 +112,32 @@ var Griglia = (function () {
     elementi.dimensione.addEventListener('change', disegnaGriglia);
     disegnaGriglia();
 
-    // A block of rows and columns (tabs, semicolons or blanks between values)
-    // fills the grid from the cell it is pasted into; pasted into the first
-    // cell, a block of n rows of n + 1 values sets n too.
-    function incolla(evento) {
-      var letto = Incolla.leggi((evento.clipboardData || window.clipboardData).getData('text'));
-      // Nothing, or a single value: the browser pastes it into the cell as typed.
-      if (letto === null) return;
-      evento.preventDefault();
-      if (letto.errore) {
-        elementi.errori.textContent = letto.errore + ' Non è stato incollato nulla.';
-        return;
-      }
-      var righe = letto.righe;
-      var sistema = letto.equazioni;
-      // Equations fill the grid from its first cell, whatever cell took them.
-      var i0 = sistema ? 0 : Number(this.dataset.riga);
-      var j0 = sistema ? 0 : Number(this.dataset.colonna);
+    // An equation typed into a cell of row i, read as that row of the grid
+    // and spread over it; `continua(messa)` says whether it was.
+    function equazioneInCella(input, continua) {
+      var n = Number(elementi.dimensione.value);
+      var i = Number(input.dataset.riga);
+      leggiTesto(input.value, n, function (letto) {
+        if (letto.errore) {
+          input.setAttribute('aria-invalid', 'true');
+          elementi.errori.textContent = letto.errore + '.';
+          continua(false);
+          return;
+        }
+        metti(letto.righe, i, 0);
+        continua(true);
+      });
+    }
+
+    // `righe` of cell texts into the grid from row i0, column j0: from the
+    // first cell, n rows of n + 1 values set n too. Returns an error's text,
+    // or ''.
+    function metti(righe, i0, j0) {
       var quadrato = righe.every(function (r) { return r.length === righe.length + 1; });
       if (i0 === 0 && j0 === 0 && quadrato) {
         if (righe.length > MASSIMO_N) {
-          elementi.errori.textContent = 'Il sistema incollato ha ' + righe.length +
-            ' incognite: la griglia ne tiene al più ' + MASSIMO_N + '. Un sistema più grande ' +
-            'si scrive nel programma. Non è stato incollato nulla.';
-          return;
+          return 'Il sistema ha ' + righe.length + ' incognite: la griglia ne tiene al più ' +
+            MASSIMO_N + '. Un sistema più grande si scrive nel programma.';
         }
         if (String(righe.length) !== elementi.dimensione.value) {
           elementi.dimensione.value = String(righe.length);
@@ -139,6 +153,37 @@ var Griglia = (function () {
             c.removeAttribute('aria-invalid');
           }
         });
+      });
+      return '';
+    }
+
+    // A block of rows and columns (tabs, semicolons or blanks between values)
+    // fills the grid from the cell it is pasted into; equations, read by the
+    // program, from the first cell; a single value goes into the cell as typed.
+    function incolla(evento) {
+      var testo = (evento.clipboardData || window.clipboardData).getData('text');
+      if (testo.trim() === '') return;
+      evento.preventDefault();
+      var input = this;
+      var inizio = input.selectionStart;
+      var fine = input.selectionEnd;
+      leggiTesto(testo, 0, function (letto) {
+        // Counted once the program has answered, for whoever waits on it.
+        elementi.celle.dataset.incollati = String(Number(elementi.celle.dataset.incollati || 0) + 1);
+        if (letto.errore) {
+          elementi.errori.textContent = letto.errore + '. Non è stato incollato nulla.';
+          return;
+        }
+        var righe = letto.righe;
+        if (!letto.equazioni && righe.length === 1 && righe[0].length === 1) {
+          input.setRangeText(testo.trim(), inizio, fine, 'end');
+          input.removeAttribute('aria-invalid');
+          return;
+        }
+        var i0 = letto.equazioni ? 0 : Number(input.dataset.riga);
+        var j0 = letto.equazioni ? 0 : Number(input.dataset.colonna);
+        var errore = metti(righe, i0, j0);
+        if (errore) elementi.errori.textContent = errore + ' Non è stato incollato nulla.';
       });
     }
 
@@ -190,7 +235,7 @@ var Griglia = (function () {
       elementi.errori.textContent = '';
     }
 
-    return { disegna: disegnaGriglia, leggi: leggi, segna: segna, riempi: riempi };
+    return { disegna: disegnaGriglia, leggi: leggi, segna: segna, riempi: riempi, metti: metti };
   }
 
   return { crea: crea };

@@ -69,24 +69,49 @@ var Module = (function () {
         tastoInAttesa = null;
         continua();
       }
-    } else if (messaggio.tipo === 'valida') {
+    } else if (messaggio.tipo === 'valida' || messaggio.tipo === 'sistema') {
       if (!pronto) convalide.push(messaggio); else convalida(messaggio);
     }
   };
 
+  // `testo` handed to `funzione` (an exported function of the program that
+  // takes a string and more `argomenti`), on the stack for the call.
+  function chiama(funzione, testo, argomenti) {
+    var cima = Module['stackSave']();
+    var spazio = Module['lengthBytesUTF8'](testo) + 1;
+    var indirizzo = Module['stackAlloc'](spazio);
+    Module['stringToUTF8'](testo, indirizzo, spazio);
+    var risultato = Module[funzione].apply(null, [indirizzo].concat(argomenti));
+    Module['stackRestore'](cima);
+    return risultato;
+  }
+
+  // A string the program made for the page, read and freed; null for none.
+  function stringa(indirizzo) {
+    if (indirizzo === 0) return null;
+    var testo = Module['UTF8ToString'](indirizzo);
+    Module['_free'](indirizzo);
+    return testo;
+  }
+
   // The program's own grammar, between its reads. Not through ccall, which
   // takes any call made while main waits for a call that waits too.
   function convalida(messaggio) {
-    var codici = messaggio.valori.map(function (valore) {
-      var cima = Module['stackSave']();
-      var spazio = Module['lengthBytesUTF8'](valore) + 1;
-      var testo = Module['stackAlloc'](spazio);
-      Module['stringToUTF8'](valore, testo, spazio);
-      var codice = Module['_cramer_valore_valido'](testo, messaggio.modo);
-      Module['stackRestore'](cima);
-      return codice;
+    if (messaggio.tipo === 'sistema') {
+      var letto = stringa(chiama('_cramer_leggi_sistema', messaggio.testo, [messaggio.n, messaggio.modo]));
+      postMessage({ tipo: 'sistema', id: messaggio.id,
+                    risposta: letto === null ? { errore: 'Memoria insufficiente.' } : JSON.parse(letto) });
+      return;
+    }
+    // Each value as the program would have it typed (½ as 1/2), then checked.
+    var normali = messaggio.valori.map(function (valore) {
+      var normale = stringa(chiama('_cramer_valore_normale', valore, []));
+      return normale === null ? valore : normale;
     });
-    postMessage({ tipo: 'validi', id: messaggio.id, codici: codici });
+    var codici = normali.map(function (valore) {
+      return chiama('_cramer_valore_valido', valore, [messaggio.modo]);
+    });
+    postMessage({ tipo: 'validi', id: messaggio.id, codici: codici, normali: normali });
   }
 
   return {

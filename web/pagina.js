@@ -41,6 +41,9 @@
     numeroEsercizi: document.getElementById('numero-esercizi'),
     scheda: document.getElementById('scheda'),
     statoEsercizi: document.getElementById('stato-esercizi'),
+    testoSistema: document.getElementById('testo-sistema'),
+    mettiSistema: document.getElementById('metti-sistema'),
+    erroriSistema: document.getElementById('errori-sistema'),
     schedaComposta: document.getElementById('scheda-composta'),
   };
 
@@ -86,13 +89,70 @@
     elementi.ricomincia.classList.remove('principale');
   }
 
-  var griglia = Griglia.crea(elementi, MASSIMO_N);
+  // A system typed as text, read by the program (see Griglia.crea). Where
+  // it took polynomials in k, the switch turns on and the program starts
+  // again with -k.
+  function leggiTesto(testo, n, continua) {
+    if (!programma.pronto()) avvia();
+    var modo = elementi.parametro.checked ? 2 : elementi.esatto.checked ? 1 : 0;
+    programma.leggiSistema(testo, n, modo, function (letto) {
+      if (!letto.errore && letto.parametro && !elementi.parametro.checked) {
+        elementi.parametro.checked = true;
+        avvia();
+        elementi.statoEsercizi.textContent = 'Il sistema contiene k: «Parametro k» è acceso.';
+      }
+      continua(letto);
+    });
+  }
+
+  var griglia = Griglia.crea(elementi, MASSIMO_N, leggiTesto);
   var salva = Salva.crea(elementi, programma.testo);
+
+  // «Scrivi il sistema»: the equations typed there, read by the program,
+  // fill the grid; «Risolvi» puts them in first when they changed.
+  var messo = '';
+  function mettiScritto(continua) {
+    var testo = elementi.testoSistema.value;
+    if (testo.trim() === '' || testo === messo) {
+      continua(true);
+      return;
+    }
+    leggiTesto(testo, 0, function (letto) {
+      var errore = letto.errore ? letto.errore + '.' : griglia.metti(letto.righe, 0, 0);
+      if (errore) {
+        elementi.erroriSistema.textContent = errore;
+        elementi.testoSistema.setAttribute('aria-invalid', 'true');
+        elementi.testoSistema.focus();
+        continua(false);
+        return;
+      }
+      messo = testo;
+      elementi.erroriSistema.textContent = '';
+      elementi.testoSistema.removeAttribute('aria-invalid');
+      continua(true);
+    });
+  }
+  elementi.mettiSistema.addEventListener('click', function () { mettiScritto(function () {}); });
+  elementi.testoSistema.addEventListener('input', function () {
+    elementi.testoSistema.removeAttribute('aria-invalid');
+  });
+  // Opened, the box is where the student types the textbook's lines: the
+  // cursor goes into it.
+  var scrivi = document.getElementById('scrivi-sistema');
+  scrivi.addEventListener('toggle', function () { if (scrivi.open) elementi.testoSistema.focus(); });
 
   elementi.risolvi.addEventListener('click', function () {
     // The grid's values still going in: a second click would start afresh
     // over them.
     if (programma.immettendo()) return;
+    elementi.risolvi.disabled = true;
+    mettiScritto(function (messi) {
+      elementi.risolvi.disabled = false;
+      if (messi) risolvi();
+    });
+  });
+
+  function risolvi() {
     var letti = griglia.leggi();
     var pronto = programma.pronto();
     // A cell that holds k asks for the parameter: the switch turns on and
@@ -107,7 +167,7 @@
     elementi.risolvi.disabled = true;
     // Each value checked first by the program's own grammar of the mode.
     var modo = elementi.parametro.checked ? 2 : elementi.esatto.checked ? 1 : 0;
-    programma.valida(letti.valori, modo, function (codici) {
+    programma.valida(letti.valori, modo, function (codici, normali) {
       elementi.risolvi.disabled = false;
       var rifiuto = griglia.segna(letti, codici, modo);
       if (rifiuto.motivi.length > 0) {
@@ -130,11 +190,12 @@
         return;
       }
       elementi.errori.textContent = '';
-      programma.immetti([String(letti.n)].concat(letti.valori));
+      // As the program reads them typed: ½ as 1/2.
+      programma.immetti([String(letti.n)].concat(normali));
       // The reader goes on to the solution, which comes next.
       document.getElementById('titolo-svolgimento').focus();
     });
-  });
+  }
 
   // An exercise of the program's into the grid, of the chosen kind and of
   // the grid's n where the program makes them (2 to 6), else 3.

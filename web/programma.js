@@ -119,10 +119,11 @@ var Programma = (function () {
       } else if (messaggio.tipo === 'fine') {
         mostra(corsa.decodifica.decode());
         termina(messaggio.stato);
-      } else if (messaggio.tipo === 'validi') {
+      } else if (messaggio.tipo === 'validi' || messaggio.tipo === 'sistema') {
         var continua = corsa.richieste[messaggio.id];
         delete corsa.richieste[messaggio.id];
-        if (continua) continua(messaggio.codici);
+        if (continua && messaggio.tipo === 'validi') continua(messaggio.codici, messaggio.normali);
+        if (continua && messaggio.tipo === 'sistema') continua(messaggio.risposta);
       }
     }
 
@@ -187,11 +188,20 @@ var Programma = (function () {
       },
       immettendo: function () { return corsa.daImmettere.length > 0; },
       // The program's grammar of `modo` (0 the reals', 1 the fractions', 2 the
-      // polynomials' in k) on `valori`: `continua` gets a code for each.
+      // polynomials' in k) on `valori`: `continua` gets a code for each, and
+      // each value as the program reads it typed (½ as 1/2).
       valida: function (valori, modo, continua) {
         var id = ++corsa.prossimaRichiesta;
         corsa.richieste[id] = continua;
         invia({ tipo: 'valida', id: id, valori: valori, modo: modo });
+      },
+      // A system typed as text, read by the program in `modo` as a grid of n
+      // unknowns (0: as many as its rows): `continua` gets { righe,
+      // equazioni, parametro } or { errore }.
+      leggiSistema: function (testo, n, modo, continua) {
+        var id = ++corsa.prossimaRichiesta;
+        corsa.richieste[id] = continua;
+        invia({ tipo: 'sistema', id: id, testo: testo, n: n, modo: modo });
       },
       lettore: function (attivo) {
         lettore = attivo;
