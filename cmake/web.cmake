@@ -27,7 +27,7 @@ add_executable(cramer_pagina $<TARGET_OBJECTS:cramer_main>)
 target_link_libraries(cramer_pagina PRIVATE cramer_core)
 target_link_options(cramer_pagina PRIVATE ${CRAMER_WEB_LINK} -sENVIRONMENT=worker
                     -sSINGLE_FILE=1 -sINVOKE_RUN=0
-                    "-sEXPORTED_FUNCTIONS=[\"_main\",\"_cramer_valore_valido\",\"_cramer_leggi_sistema\",\"_cramer_valore_normale\",\"_free\"]"
+                    "-sEXPORTED_FUNCTIONS=[\"_main\",\"_cramer_valore_valido\",\"_cramer_leggi_sistema\",\"_cramer_valore_normale\",\"_cramer_valori_in\",\"_free\"]"
                     "-sEXPORTED_RUNTIME_METHODS=[\"callMain\",\"stringToUTF8\",\"lengthBytesUTF8\",\"UTF8ToString\"]")
 set_target_properties(cramer_pagina PROPERTIES LINK_DEPENDS "${CRAMER_WEB_JS}")
 

@@ -14,9 +14,11 @@
 #include <streambuf>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "console.hpp"
 #include "equazioni.hpp"
+#include "esatto.hpp"
 #include "input.hpp"
 #include "json.hpp"
 #include "platform.hpp"
@@ -241,4 +243,47 @@ extern "C" char* cramer_leggi_sistema(const char* text, int n, int mode) {
 extern "C" char* cramer_valore_normale(const char* line) {
   std::string normal;
   return perLaPagina(testoNormale(line, &normal) ? normal : std::string(line));
+}
+
+// For the page: the value of k typed into the box beside the slider, and
+// the lines of `polinomi` (polynomials in k, each read as -k reads it) at that
+// value, exactly, one per line as the exact mode reads them; {"errore":
+// "..."} when k is not a number of the exact grammar or a line is not a
+// polynomial. As a JSON object: {"k": "1/3", "valori": ["2/3", ...]}.
+extern "C" char* cramer_valori_in(const char* polinomi, const char* k) {
+  std::string out;
+  ScrittoreJson json(out);
+  json.apriOggetto();
+  Razionale at;
+  std::string normal;
+  if (!testoNormale(k, &normal) || normal.find_first_of("0123456789") == std::string::npos ||
+      !interpretaEsatto(normal.c_str(), &at)) {
+    json.chiave("errore");
+    json.testo("k non \x8A un numero come 2, -1,5 o 1/3");
+    json.chiudiOggetto();
+    return perLaPagina(out);
+  }
+  std::vector<std::string> values;
+  for (const char* p = polinomi; *p != '\0';) {
+    const char* end = std::strchr(p, '\n');
+    if (end == nullptr) end = p + std::strlen(p);
+    std::string line(p, end);
+    Polinomio value;
+    if (!interpretaPolinomio(line.c_str(), 'k', &value)) {
+      json.chiave("errore");
+      json.testo("non leggo " + line);
+      json.chiudiOggetto();
+      return perLaPagina(out);
+    }
+    values.push_back(testoEsatto(valore(value, at)));
+    p = *end == '\0' ? end : end + 1;
+  }
+  json.chiave("k");
+  json.testo(testoEsatto(at));
+  json.chiave("valori");
+  json.apriLista();
+  for (const std::string& v : values) json.testo(v);
+  json.chiudiLista();
+  json.chiudiOggetto();
+  return perLaPagina(out);
 }

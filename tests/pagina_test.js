@@ -816,6 +816,28 @@ async function scriviSistema(page) {
     JSON.stringify(o.discussione.valori_critici) === JSON.stringify(['-1', '1']) &&
     JSON.stringify(o.A.map((r) => r.map((v) => v.scritto))) === JSON.stringify([['k', '1'], ['1', 'k']]),
     'the box\'s system discussed: ' + JSON.stringify(o.discussione && o.discussione.valori_critici));
+  // k = 1/3 typed beside the slider: the program's system at that k, solved
+  // and drawn (kx + y = 1, x + ky = k: x = 0, y = 1 for every k but ±1).
+  await page.$eval('#k-scritto', (e) => { e.value = ''; });
+  await page.type('#k-scritto', '1/3');
+  await page.keyboard.press('Enter');
+  await page.$eval('#k-scritto', (e) => e.dispatchEvent(new Event('change')));
+  await page.waitForFunction(() => document.getElementById('valore-k').textContent.includes('1/3') ||
+    document.getElementById('valore-k').textContent.includes('1\u20443'), { timeout: 30000 }).catch(() => {});
+  const figura = await page.evaluate(() => ({
+    valore: document.getElementById('valore-k').textContent,
+    didascalia: document.getElementById('didascalia').textContent,
+    rette: document.querySelectorAll('#disegno .retta').length,
+    equazioni: document.getElementById('legenda').textContent,
+  }));
+  verifica(/k = 1\/3|k = 1\u20443/.test(figura.valore) && figura.rette === 2 &&
+    figura.equazioni.includes('3') && /0.*1|una sola/.test(figura.didascalia),
+    'k = 1/3 typed: ' + JSON.stringify(figura));
+  await page.$eval('#k-scritto', (e) => { e.value = 'abc'; e.dispatchEvent(new Event('change')); });
+  await page.waitForFunction(() => document.getElementById('k-scritto').getAttribute('aria-invalid') === 'true',
+    { timeout: 30000 }).catch(() => {});
+  verifica((await page.$eval('#valore-k', (e) => e.textContent)).includes('non è un numero'),
+    'a k that is no number is said so');
   // A line the program cannot read is named under the box, and nothing is sent.
   await page.$eval('#testo-sistema', (t) => { t.value = '2x + 3y = 8\n3y = 2w + 1'; });
   await page.click('#risolvi');

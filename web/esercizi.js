@@ -5,8 +5,9 @@
 var Esercizi = (function () {
   'use strict';
 
-  // The program's standard output for `argomenti`, once it has ended.
-  function esegui(urlLavoratore, argomenti) {
+  // The program's standard output for `argomenti`, once it has ended;
+  // `righe`, when given, its standard input.
+  function esegui(urlLavoratore, argomenti, righe) {
     return new Promise(function (fatto, fallito) {
       var lavoratore = new Worker(urlLavoratore);
       var decodifica = new TextDecoder('utf-8');
@@ -27,6 +28,8 @@ var Esercizi = (function () {
         fallito(new Error(evento.message));
       };
       lavoratore.postMessage({ tipo: 'avvia', argomenti: argomenti });
+      (righe || []).forEach(function (riga) { lavoratore.postMessage({ tipo: 'riga', testo: riga }); });
+      lavoratore.postMessage({ tipo: 'fineIngresso' });
     });
   }
 

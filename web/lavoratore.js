@@ -69,7 +69,7 @@ var Module = (function () {
         tastoInAttesa = null;
         continua();
       }
-    } else if (messaggio.tipo === 'valida' || messaggio.tipo === 'sistema') {
+    } else if (messaggio.tipo === 'valida' || messaggio.tipo === 'sistema' || messaggio.tipo === 'valori') {
       if (!pronto) convalide.push(messaggio); else convalida(messaggio);
     }
   };
@@ -97,6 +97,16 @@ var Module = (function () {
   // The program's own grammar, between its reads. Not through ccall, which
   // takes any call made while main waits for a call that waits too.
   function convalida(messaggio) {
+    if (messaggio.tipo === 'valori') {
+      var cima = Module['stackSave']();
+      var spazio = Module['lengthBytesUTF8'](messaggio.k) + 1;
+      var k = Module['stackAlloc'](spazio);
+      Module['stringToUTF8'](messaggio.k, k, spazio);
+      var valori = stringa(chiama('_cramer_valori_in', messaggio.polinomi, [k]));
+      Module['stackRestore'](cima);
+      postMessage({ tipo: 'valori', risposta: valori === null ? { errore: 'Memoria insufficiente.' } : JSON.parse(valori) });
+      return;
+    }
     if (messaggio.tipo === 'sistema') {
       var letto = stringa(chiama('_cramer_leggi_sistema', messaggio.testo, [messaggio.n, messaggio.modo]));
       postMessage({ tipo: 'sistema', id: messaggio.id,

@@ -36,6 +36,8 @@
     cursore: document.getElementById('cursore'),
     k: document.getElementById('k'),
     valoreK: document.getElementById('valore-k'),
+    kScritto: document.getElementById('k-scritto'),
+    kScelto: document.getElementById('k-scelto'),
     tipoEsercizio: document.getElementById('tipo-esercizio'),
     nuovoEsercizio: document.getElementById('nuovo-esercizio'),
     numeroEsercizi: document.getElementById('numero-esercizi'),

@@ -92,7 +92,9 @@ var Pannello = (function () {
       // Two equations with k: the picture at a value of k a slider picks,
       // stopping at each critical value.
       elementi.cursore.hidden = true;
+      elementi.kScelto.hidden = true;
       elementi.k.oninput = null;
+      elementi.kScritto.onchange = null;
       if (o.modo === Valori.MODO.parametrico && o.n === 2 && o.discussione && !o.discussione.fuori_portata) {
         var valori = Figura.valoriK(o);
         var fissa = Figura.finestraParametro(o, valori);
@@ -108,11 +110,47 @@ var Pannello = (function () {
           mostraFigura(Figura.disegnaParametro(o, scelta, fissa, elementi.notazione.checked));
         };
         elementi.k.oninput = scegli;
+        elementi.kScritto.onchange = function () { valoreScritto(o); };
+        elementi.kScritto.value = '';
         elementi.cursore.hidden = false;
+        elementi.kScelto.hidden = false;
         scegli();
         return;
       }
       mostraFigura(figura);
+    }
+
+    // The value of k typed into the box beside the slider: the program
+    // puts it into the system (exactly) and solves that system, which is
+    // drawn with its verdict.
+    function valoreScritto(o) {
+      var testo = elementi.kScritto.value.trim();
+      if (testo === '') return;
+      var polinomi = [].concat.apply([], o.A.map(function (riga) {
+        return riga.map(function (c) { return c.scritto; });
+      })).concat(o.b.map(function (c) { return c.scritto; }));
+      var lavoratore = new Worker(urlLavoratore);
+      lavoratore.onmessage = function (evento) {
+        if (evento.data.tipo !== 'valori') return;
+        lavoratore.terminate();
+        var r = evento.data.risposta;
+        if (r.errore) {
+          elementi.kScritto.setAttribute('aria-invalid', 'true');
+          elementi.valoreK.textContent = r.errore + '.';
+          return;
+        }
+        elementi.kScritto.removeAttribute('aria-invalid');
+        Esercizi.esegui(urlLavoratore, ['--esatto', '--json'], [String(o.n)].concat(r.valori, ['0']))
+          .then(function (uscita) {
+            var numerico = JSON.parse(uscita.split('\n')[0]);
+            elementi.valoreK.textContent = o.parametro + ' = ' + nomi(2).numero(Valori.leggibile(r.k));
+            elementi.k.setAttribute('aria-valuetext', elementi.valoreK.textContent);
+            mostraFigura(Figura.disegna(numerico, elementi.notazione.checked));
+          }, function () {
+            elementi.valoreK.textContent = 'Il sistema per questo valore non si è potuto risolvere.';
+          });
+      };
+      lavoratore.postMessage({ tipo: 'valori', polinomi: polinomi.join('\n'), k: testo });
     }
 
     function mostraFigura(figura) {
