@@ -6,7 +6,8 @@
 // number of the exact grammar is that constant; what is read prints as text
 // that reads back the same; a refused line changes nothing) and as a row of
 // -k -r (its fields each read alone give the row), or, with "=", as an
-// equation as written by each reader.
+// equation as written by each reader; the whole input is also read as a
+// system pasted into the page.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -175,6 +176,44 @@ void check(bool ok) {
 }
 
 // The polynomial grammar of -k on one line.
+// The whole input as a system typed into the page (a paste, the box): read,
+// its equations' rows hold n + 1 values, each of which the one-value reader
+// of the same grammar takes, since the page types them into the program.
+void sistemaScritto(const char* text) {
+  for (char lettera : {'\0', 'k'}) {
+    std::vector<std::vector<std::string>> rows;
+    std::string problem;
+    if (!leggiTesto(text, 0, lettera, true, &rows, &problem)) {
+      check(!problem.empty());
+      continue;
+    }
+    // The rows are the lines that are not blank, in order; an equation's is
+    // checked, a row of values is the page's to check, cell by cell.
+    std::vector<bool> equations;
+    std::string_view rest = text;
+    while (!rest.empty()) {
+      std::size_t end = std::min(rest.find('\n'), rest.size());
+      std::string_view line = rest.substr(0, end);
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // CR LF
+      if (line.find_first_not_of(" \t") != std::string_view::npos) {
+        equations.push_back(line.find('=') != std::string_view::npos);
+      }
+      rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    check(equations.size() == rows.size());
+    for (std::size_t i = 0; i < rows.size() && i < equations.size(); ++i) {
+      if (!equations[i]) continue;
+      check(rows[i].size() == rows.size() + 1);
+      for (const std::string& value : rows[i]) {
+        Razionale exact;
+        Polinomio polynomial;
+        check(lettera == '\0' ? interpretaEsatto(value.c_str(), &exact)
+                               : interpretaPolinomio(value.c_str(), 'k', &polynomial));
+      }
+    }
+  }
+}
+
 // A line with "=" read as an equation as written, of 1 to 5 unknowns: what
 // the exact reader takes, the real and the parametric readers take too, with
 // the same values (the real the nearest or a digit's rounding of them); and
@@ -289,5 +328,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(inputFinito() == ended);
     if (!ended && !too_long) polinomio(visible);
   }
+  sistemaScritto(std::string(reinterpret_cast<const char*>(data), size).c_str());
   return 0;
 }
