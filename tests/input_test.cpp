@@ -727,7 +727,9 @@ TEST(LeggiTesto, RowsOfValuesAndEquations) {
     std::string problem;
     bool read = leggiTesto(c.text, 0, c.lettera, true, &rows, &problem);
     EXPECT_EQ(!c.rows.empty(), read) << c.text << ": " << problem;
-    if (read) EXPECT_EQ(c.rows, rows) << c.text;
+    if (read) {
+      EXPECT_EQ(c.rows, rows) << c.text;
+    }
     EXPECT_EQ(0u, problem.find(c.said)) << c.text << ": " << problem;
   }
   // One equation of a grid of n unknowns, typed into a row's first cell.
