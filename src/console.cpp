@@ -236,9 +236,13 @@ char16_t unicodeCp850(unsigned char byte) {
   return byte < 0x80 ? char16_t{byte} : kUpperHalf[byte - 0x80];
 }
 
+char16_t carattere(unsigned char byte) {
+  return byte == static_cast<unsigned char>(kRadice) ? u'\u221A' : unicodeCp850(byte);
+}
+
 void appendUtf8(const char* bytes, std::size_t size, std::string& out) {
   for (std::size_t i = 0; i < size; ++i) {
-    char16_t c = unicodeCp850(static_cast<unsigned char>(bytes[i]));
+    char16_t c = carattere(static_cast<unsigned char>(bytes[i]));
     if (c < 0x80) {
       out += static_cast<char>(c);
     } else if (c < 0x800) {

@@ -228,11 +228,22 @@ class Scrittura {
 // The character that a code page 850 byte stands for.
 char16_t unicodeCp850(unsigned char byte);
 
+// The byte that stands for √ in the program's text, before a radicand's
+// digits: code page 850 has no such character, so only text known to go
+// out converted (in UTF-8, or as characters to a console window) holds it;
+// text that may go out as code page 850 writes sqrt(2) instead.
+inline constexpr char kRadice = '\x1e';
+
+// The character that a byte of the program's text stands for: that of
+// code page 850, but √ for kRadice.
+char16_t carattere(unsigned char byte);
+
 // Whether the locale these variables name (LC_ALL, else LC_CTYPE, else LANG,
 // the first that is set and not empty; null counts as not set) takes UTF-8.
 bool localeUtf8(const char* lc_all, const char* lc_ctype, const char* lang);
 
-// Appends the UTF-8 form of the code page 850 text `bytes` to `out`.
+// Appends the UTF-8 form of the code page 850 text `bytes` to `out`, √
+// for kRadice.
 void appendUtf8(const char* bytes, std::size_t size, std::string& out);
 
 // Puts `buffer` behind `stream` for the guard's lifetime, then flushes and

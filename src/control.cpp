@@ -522,7 +522,8 @@ std::optional<SoluzioneEsercizio> risolviEsercizio(int n, const std::vector<Poli
   DiscussioneParametrica discussion = discutiParametro(a.data(), b.data(), n);
   std::vector<Svolgimento<Razionale>> worked = svoltiCasi(discussion, n);
   std::ostringstream text;
-  stampaParametro(text, discussion, a.data(), n, 'k', &worked, Notazione::libro);
+  // The key is written in UTF-8.
+  stampaParametro(text, discussion, a.data(), n, 'k', &worked, Notazione::libro, Radice::simbolo);
   solution.json = senzaACapo(rispostaJson(discussion, typed, a.data(), b.data(), n, 'k', worked));
   solution.svolgimento = text.str();
   solution.parametrica = std::move(discussion);
@@ -530,7 +531,14 @@ std::optional<SoluzioneEsercizio> risolviEsercizio(int n, const std::vector<Poli
 }
 
 int dialogo(Piattaforma& platform, const Opzioni& options) {
-  if (!options.json) return dialogoSu(platform, options, *scrittoreDialogo(options.passi));
+  if (!options.json) {
+    // √ goes out where the text is converted: with --utf8, and on a terminal
+    // (a console window), which shows the characters whatever is asked.
+    const bool converted = options.utf8 || platform.interattiva();
+    return dialogoSu(
+        platform, options,
+        *scrittoreDialogo(options.passi, converted ? Radice::simbolo : Radice::lettere));
+  }
   // The objects go where the dialogue's text would; that text, prompts
   // included, nowhere.
   std::ostream json(std::cout.rdbuf());

@@ -126,6 +126,11 @@ void ScrittoreJson::intero(long long value) {
   out_.append(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
+void ScrittoreJson::cifre(std::string_view digits) {
+  valore();
+  out_ += digits;
+}
+
 void ScrittoreJson::booleano(bool value) {
   valore();
   out_ += value ? "true" : "false";

@@ -24,6 +24,9 @@ class ScrittoreJson {
   // `bytes` as a string, escaped as stringa() says.
   void testo(std::string_view bytes);
   void intero(long long value);
+  // A whole number of any size, given by its decimal digits (a minus sign
+  // before them if negative), written as it is.
+  void cifre(std::string_view digits);
   void booleano(bool value);
   void nullo();
   // A finite real as the shortest number that reads back to it; "nan",

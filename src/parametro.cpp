@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "esatto.hpp"
@@ -296,7 +297,157 @@ bool zeri(const Polinomio& p, std::vector<Razionale>* rational, std::vector<doub
   return true;
 }
 
+// The largest whole number m <= x.
+Intero pavimento(const Razionale& x) {
+  Intero m = numerator(x) / denominator(x);  // truncated toward zero
+  if (m * denominator(x) > numerator(x)) m -= 1;
+  return m;
+}
+
+// The zeros of c k^2 + e k + f (integers, c > 0) when real and not
+// rational: (-e ± m√d) / 2c from the discriminant m^2 d; false when there is
+// none such, or when d cannot be freed of square factors for sure.
+bool zeriQuadratici(const Polinomio& factor, FattoreQuadratico* f) {
+  const Intero c = numerator(factor.c[2]);
+  const Intero e = numerator(factor.c[1]);
+  const Intero constant = numerator(factor.c[0]);
+  const Intero discriminant = e * e - 4 * c * constant;
+  Intero m;
+  if (discriminant <= 0 || !senzaQuadrati(discriminant, &m, &f->d) || f->d == 1) return false;
+  f->fattore = factor;
+  f->p = Razionale(-e, 2 * c);
+  f->q = Razionale(m, 2 * c);
+  return true;
+}
+
+// Whether the zero x of Q(√d) lies strictly between lo and hi.
+bool dentro(const Quadratico& x, const Intero& d, const Razionale& lo, const Razionale& hi) {
+  return segnoReale({x.a - lo, x.b}, d) > 0 && segnoReale({x.a - hi, x.b}, d) < 0;
+}
+
+// The factors of degree 2 of resto (primitive, with no rational zero) whose
+// zeros are real, found among the pairs of its real zeros, `reali` (the
+// reals nearest them, ascending). A factor c k^2 + e k + f divides the
+// square-free part, so c divides its leading coefficient L, and L times
+// the pair's sum and product are whole numbers: each interval around a zero
+// is narrowed until those are the only whole numbers in theirs, and each
+// candidate is taken only when it divides, with its zeros in the pair's
+// intervals. Factors whose zeros are out of reach (beyond the reals, or an
+// interval too costly to narrow) are left out, their zeros as reals only.
+std::vector<FattoreQuadratico> fattoriQuadratici(const Polinomio& resto,
+                                                 const std::vector<double>& reali) {
+  std::vector<FattoreQuadratico> found;
+  if (resto.grado() < 2 || reali.size() < 2) return found;
+  Polinomio square_free;
+  dividi(resto, mcd(resto, derivata(resto)), &square_free, nullptr);
+  const Polinomio s = primitivo(square_free);
+  auto multiplicity = [&resto](FattoreQuadratico* f) {
+    Polinomio rest = resto;
+    f->molteplicita = 0;
+    for (;;) {
+      Polinomio q, remainder;
+      dividi(rest, f->fattore, &q, &remainder);
+      if (!remainder.zero()) return;
+      rest = std::move(q);
+      ++f->molteplicita;
+    }
+  };
+  if (s.grado() == 2) {
+    // The factor is resto's square-free part itself: no interval needed.
+    FattoreQuadratico f;
+    if (reali.size() == 2 && zeriQuadratici(s, &f)) {
+      f.vicini[0] = reali[0];
+      f.vicini[1] = reali[1];
+      multiplicity(&f);
+      found.push_back(std::move(f));
+    }
+    return found;
+  }
+  const Intero lead = abs(numerator(s.guida()));
+  // Cauchy's bound on the zeros, as a whole number B.
+  Intero bound = 0;
+  for (const Razionale& c : s.c) bound = std::max(bound, Intero(abs(numerator(c))));
+  bound = bound / lead + 2;
+  // Intervals narrower than 1 / (4 L B): L times a sum of two zeros is then
+  // known to within 1/2B, L times a product to within 3/4.
+  const unsigned bits = msb(lead) + msb(bound) + 4;
+  const Razionale width(Intero(1), Intero(1) << bits);
+  struct Intervallo {
+    Razionale lo, hi;
+    bool usable = false;
+  };
+  std::vector<Intervallo> intervals(reali.size());
+  int evaluations = 0;
+  for (std::size_t i = 0; i < reali.size(); ++i) {
+    const double x = reali[i];
+    const double below = std::nextafter(x, -HUGE_VAL);
+    const double above = std::nextafter(x, HUGE_VAL);
+    if (!std::isfinite(below) || !std::isfinite(above)) continue;
+    // The zero is nearer x than either neighbour: between the midpoints.
+    Intervallo& range = intervals[i];
+    range.lo = (Razionale(x) + Razionale(below)) / 2;
+    range.hi = (Razionale(x) + Razionale(above)) / 2;
+    const int sign_lo = segno(s, range.lo);
+    range.usable = sign_lo != 0 && segno(s, range.hi) == -sign_lo;
+    while (range.usable && range.hi - range.lo >= width) {
+      if (++evaluations > kValutazioniMassime) return found;
+      Razionale middle = (range.lo + range.hi) / 2;
+      const int sign = segno(s, middle);
+      if (sign == 0) {
+        range.usable = false;  // a rational zero: none is there
+      } else if (sign == sign_lo) {
+        range.lo = std::move(middle);
+      } else {
+        range.hi = std::move(middle);
+      }
+    }
+  }
+  std::vector<bool> taken(reali.size(), false);
+  for (std::size_t i = 0; i < reali.size(); ++i) {
+    for (std::size_t j = i + 1; j < reali.size() && intervals[i].usable && !taken[i]; ++j) {
+      if (!intervals[j].usable || taken[j]) continue;
+      const Intervallo& x = intervals[i];
+      const Intervallo& y = intervals[j];
+      const Razionale sum_lo = (x.lo + y.lo) * lead;
+      const Intero sum = pavimento((x.hi + y.hi) * lead);
+      if (sum < sum_lo) continue;
+      const Razionale corners[] = {x.lo * y.lo, x.lo * y.hi, x.hi * y.lo, x.hi * y.hi};
+      const Razionale product_lo = *std::min_element(std::begin(corners), std::end(corners)) * lead;
+      const Intero product =
+          pavimento(*std::max_element(std::begin(corners), std::end(corners)) * lead);
+      if (product < product_lo) continue;
+      // L k^2 - L(sum) k + L(product), made primitive.
+      Polinomio candidate;
+      candidate.c = {Razionale(product), Razionale(-sum), Razionale(lead)};
+      candidate = primitivo(candidate);
+      Polinomio remainder;
+      dividi(s, candidate, nullptr, &remainder);
+      FattoreQuadratico f;
+      if (!remainder.zero() || !zeriQuadratici(candidate, &f) ||
+          !dentro(zeroQuadratico(f, -1), f.d, x.lo, x.hi) ||
+          !dentro(zeroQuadratico(f, 1), f.d, y.lo, y.hi)) {
+        continue;
+      }
+      f.vicini[0] = reali[i];
+      f.vicini[1] = reali[j];
+      multiplicity(&f);
+      found.push_back(std::move(f));
+      taken[i] = taken[j] = true;
+    }
+  }
+  // As a student lists them: ±√2 before ±√3, then 2 ± √3.
+  std::sort(found.begin(), found.end(), [](const FattoreQuadratico& x, const FattoreQuadratico& y) {
+    if (x.p != y.p) return x.p < y.p;
+    return x.q * x.q * x.d < y.q * y.q * y.d;
+  });
+  return found;
+}
+
 }  // namespace
+
+Quadratico zeroQuadratico(const FattoreQuadratico& f, int segno) {
+  return {f.p, segno < 0 ? Razionale(-f.q) : f.q};
+}
 
 Fattorizzazione fattorizza(const Polinomio& d) {
   Fattorizzazione f;
@@ -333,6 +484,7 @@ Fattorizzazione fattorizza(const Polinomio& d) {
   f.resto = primitivo(rest);
   if (!f.resto.zero() && f.resto.guida() < 0) f.resto = -f.resto;
   f.costante = rest.zero() ? Razionale(0) : rest.guida() / f.resto.guida();
+  f.quadratici = fattoriQuadratici(f.resto, f.altre_radici);
   return f;
 }
 
@@ -365,6 +517,33 @@ std::vector<Razionale> valori(const Polinomio* p, std::size_t count, const Razio
   values.reserve(count);
   for (std::size_t i = 0; i < count; ++i) values.push_back(valore(p[i], k));
   return values;
+}
+
+// The system at each zero of the factors of degree 2, solved over Q(√d);
+// ascending by the zero (by the reals nearest them, which are distinct).
+std::vector<CasoIrrazionale> casiIrrazionali(const Polinomio* a, const Polinomio* b, int n,
+                                             const Fattorizzazione& f) {
+  const auto size = static_cast<std::size_t>(n);
+  std::vector<CasoIrrazionale> cases;
+  for (std::size_t i = 0; i < f.quadratici.size(); ++i) {
+    const FattoreQuadratico& factor = f.quadratici[i];
+    for (int sign : {-1, 1}) {
+      const Quadratico k = zeroQuadratico(factor, sign);
+      std::vector<Quadratico> at_a, at_b;
+      for (std::size_t j = 0; j < size * size; ++j) {
+        at_a.push_back(valoreQuadratico(a[j], k, factor.d));
+      }
+      for (std::size_t j = 0; j < size; ++j) at_b.push_back(valoreQuadratico(b[j], k, factor.d));
+      cases.push_back({i, sign, risolviQuadratico(std::move(at_a), std::move(at_b), n, factor.d)});
+    }
+  }
+  auto real = [&f](const CasoIrrazionale& c) {
+    return f.quadratici[c.fattore].vicini[c.segno < 0 ? 0 : 1];
+  };
+  std::stable_sort(
+      cases.begin(), cases.end(),
+      [&real](const CasoIrrazionale& x, const CasoIrrazionale& y) { return real(x) < real(y); });
+  return cases;
 }
 
 }  // namespace
@@ -474,6 +653,7 @@ void discutiNullo(const Polinomio* a, const Polinomio* b, int n, int generic,
     c.discussione = discuti(c.a.data(), c.b.data(), n);
     result->casi.push_back(std::move(c));
   }
+  result->casi_irrazionali = casiIrrazionali(a, b, n, result->fattori);
 }
 
 }  // namespace
@@ -533,5 +713,6 @@ DiscussioneParametrica discutiParametro(const Polinomio* a, const Polinomio* b, 
     critical.discussione = discuti(critical.a.data(), critical.b.data(), n);
     result.casi.push_back(std::move(critical));
   }
+  result.casi_irrazionali = casiIrrazionali(a, b, n, result.fattori);
   return result;
 }

@@ -1,13 +1,17 @@
 // Systems with a parameter: the discussion "al variare di k", exact over the
-// rationals. D(k) and each D_i(k), D(k) factored over its rational zeros,
-// the solution for every other k, and each zero discussed apart.
+// rationals. D(k) and each D_i(k), D(k) factored over its rational zeros
+// and its factors of degree 2, the solution for every other k, and each
+// zero discussed apart: a rational one over the rationals, one p ± q√d over
+// Q(√d).
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
 #include "discussione.hpp"
 #include "polinomio.hpp"
+#include "quadratico.hpp"
 #include "razionale.hpp"
 
 // The largest system the discussion takes: its determinants are worked by
@@ -22,10 +26,25 @@ inline constexpr int kGradoMassimo = 40;
 // of the highest degree in each row of (A|b).
 int gradoPossibile(const Polinomio* a, const Polinomio* b, int n);
 
+// A factor of degree 2 of resto with real zeros: c k^2 + e k + f (integers
+// with no common factor, c > 0), its multiplicity in resto, and its zeros
+// p - q√d and p + q√d (q > 0, d > 1 without square factors), with the
+// reals nearest them as altre_radici gives them.
+struct FattoreQuadratico {
+  Polinomio fattore;
+  int molteplicita = 1;
+  Razionale p;
+  Razionale q;
+  Intero d;
+  double vicini[2] = {0, 0};
+};
+
 // D(k) = costante * (k - radici[0])^molteplicita[0] * ... * resto, where
 // resto has integer coefficients with no common factor, a positive leading
 // one and no rational zero; altre_radici are its real zeros, ascending,
-// each the real nearest to it.
+// each the real nearest to it. quadratici are the factors of degree 2 of
+// resto with real zeros, as far as they are found, by p and then by q√d:
+// their zeros are among altre_radici, and written exactly.
 struct Fattorizzazione {
   bool completa = true;  // false when the zeros were out of reach: nothing else holds
   Razionale costante;
@@ -33,6 +52,7 @@ struct Fattorizzazione {
   std::vector<int> molteplicita;
   Polinomio resto;
   std::vector<double> altre_radici;
+  std::vector<FattoreQuadratico> quadratici;
 };
 
 // x_i(k) = numeratore / denominatore, reduced: integer coefficients with no
@@ -47,6 +67,15 @@ struct CasoCritico {
   Razionale k;
   std::vector<Razionale> a, b;
   Discussione discussione;
+};
+
+// The system at a zero p + segno q√d of the factor quadratici[fattore]:
+// its ranks and, when indeterminate, its solutions, exactly over Q(√d)
+// (see risolviQuadratico).
+struct CasoIrrazionale {
+  std::size_t fattore = 0;
+  int segno = 1;
+  SistemaQuadratico sistema;
 };
 
 // When D(k) is zero for every k: the minor M of A that gives the rank for a
@@ -76,6 +105,8 @@ struct DiscussioneParametrica {
   Fattorizzazione fattori;
   std::vector<Frazione> incognite;
   std::vector<CasoCritico> casi;
+  // Two per factor of fattori.quadratici, ascending by their zero.
+  std::vector<CasoIrrazionale> casi_irrazionali;
   int rango_a = 0;
   int rango_ab = 0;
   std::optional<GeneraleParametrica> generale;
@@ -90,6 +121,10 @@ Polinomio determinantePolinomi(std::vector<Polinomio> m, int n);
 // when D's coefficients are too large, or its zeros too close, to be
 // found exactly in a bounded time.
 Fattorizzazione fattorizza(const Polinomio& d);
+
+// The zero of the factor f on the side `segno` (-1 the lower, 1 the upper):
+// p + segno q√d, as a number of Q(√d).
+Quadratico zeroQuadratico(const FattoreQuadratico& f, int segno);
 
 // p / q reduced as Frazione says (q not zero).
 Frazione riduci(const Polinomio& p, const Polinomio& q);

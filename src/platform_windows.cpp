@@ -64,7 +64,7 @@ void scriviConsole(HANDLE handle, const char* bytes, std::size_t size) {
   text.reserve(size + size / 8);
   for (std::size_t i = 0; i < size; ++i) {
     if (bytes[i] == '\n') text += L'\r';
-    text += static_cast<wchar_t>(unicodeCp850(static_cast<unsigned char>(bytes[i])));
+    text += static_cast<wchar_t>(carattere(static_cast<unsigned char>(bytes[i])));
   }
   scriviCaratteri(handle, text);
 }

@@ -383,6 +383,84 @@ void frazione(ScrittoreJson& out, const Frazione& x) {
   out.chiudiOggetto();
 }
 
+// A number of Q(√d) as {"p", "q"}: p + q√d, each p/q.
+void quadratico(ScrittoreJson& out, const Quadratico& x) {
+  out.apriOggetto();
+  out.chiave("p");
+  out.testo(testo(x.a));
+  out.chiave("q");
+  out.testo(testo(x.b));
+  out.chiudiOggetto();
+}
+
+// Each zero of a factor of degree 2, ascending: p, q and d of p + q√d, the
+// factor with its multiplicity, the real nearest the zero, and the case
+// there as `casi` gives a rational one's (the ranks without their minors,
+// the solutions with numbers of Q(√d)).
+void radiciIrrazionali(ScrittoreJson& out, const DiscussioneParametrica& d) {
+  out.apriLista();
+  for (const CasoIrrazionale& c : d.casi_irrazionali) {
+    const FattoreQuadratico& f = d.fattori.quadratici[c.fattore];
+    const Quadratico zero = zeroQuadratico(f, c.segno);
+    const SistemaQuadratico& s = c.sistema;
+    out.apriOggetto();
+    out.chiave("p");
+    out.testo(testo(zero.a));
+    out.chiave("q");
+    out.testo(testo(zero.b));
+    out.chiave("d");
+    out.cifre(f.d.str());
+    out.chiave("fattore");
+    polinomio(out, f.fattore);
+    out.chiave("molteplicita");
+    out.intero(f.molteplicita);
+    out.chiave("reale");
+    valore(out, f.vicini[c.segno < 0 ? 0 : 1]);
+    out.chiave("esito");
+    out.testo(s.rango_a == s.rango_ab ? "infinite_soluzioni" : "nessuna_soluzione");
+    out.chiave("ranghi");
+    out.apriOggetto();
+    out.chiave("A");
+    out.intero(s.rango_a);
+    out.chiave("Ab");
+    out.intero(s.rango_ab);
+    out.chiudiOggetto();
+    out.chiave("soluzione_generale");
+    if (s.rango_a == s.rango_ab) {
+      out.apriOggetto();
+      out.chiave("parametri");
+      out.apriLista();
+      for (std::size_t j = 0; j < s.parametri.size(); ++j) {
+        out.apriOggetto();
+        out.chiave("nome");
+        out.testo(nomeParametro(j, s.parametri.size()));
+        out.chiave("incognita");
+        out.intero(s.parametri[j]);
+        out.chiudiOggetto();
+      }
+      out.chiudiLista();
+      out.chiave("espressioni");
+      out.apriLista();
+      for (const std::vector<Quadratico>& x : s.incognite) {
+        out.apriOggetto();
+        out.chiave("costante");
+        quadratico(out, x[0]);
+        out.chiave("coefficienti");
+        out.apriLista();
+        for (std::size_t j = 1; j < x.size(); ++j) quadratico(out, x[j]);
+        out.chiudiLista();
+        out.chiudiOggetto();
+      }
+      out.chiudiLista();
+      out.chiudiOggetto();
+    } else {
+      out.nullo();
+    }
+    out.chiudiOggetto();
+  }
+  out.chiudiLista();
+}
+
 void voceParametrica(ScrittoreJson& out, std::string_view typed, const Polinomio& value) {
   out.apriOggetto();
   out.chiave("scritto");
@@ -513,6 +591,8 @@ std::string rispostaJson(const DiscussioneParametrica& d, const Testi& scritti, 
   out.apriLista();
   for (double r : f.altre_radici) valore(out, r);
   out.chiudiLista();
+  out.chiave("radici_irrazionali");
+  radiciIrrazionali(out, d);
   out.chiave("frazioni");
   out.apriLista();
   for (const Frazione& x : d.incognite) frazione(out, x);

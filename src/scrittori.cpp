@@ -34,7 +34,7 @@ const char* frase(Esito esito) {
 
 class Dialogo final : public Scrittore {
  public:
-  explicit Dialogo(bool passi) : passi_(passi) {}
+  Dialogo(bool passi, Radice radice) : passi_(passi), radice_(radice) {}
 
   bool svolto() const override { return passi_; }
   void risultato(const Risultato<double>& pass) override { scrivi(pass); }
@@ -50,7 +50,8 @@ class Dialogo final : public Scrittore {
   void parametrico(const DiscussioneParametrica& discussione, const Testi&, const Polinomio* a,
                    const Polinomio*, int n, char lettera,
                    const std::vector<Svolgimento<Razionale>>& svolti) override {
-    stampaParametro(std::cout, discussione, a, n, lettera, passi_ ? &svolti : nullptr);
+    stampaParametro(std::cout, discussione, a, n, lettera, passi_ ? &svolti : nullptr,
+                    Notazione::programma, radice_);
   }
 
   // The dialogue's error message is the loop's, written where the pass failed.
@@ -74,6 +75,7 @@ class Dialogo final : public Scrittore {
   }
 
   bool passi_;
+  Radice radice_;
 };
 
 class Json final : public Scrittore {
@@ -102,6 +104,12 @@ class Json final : public Scrittore {
 
 }  // namespace
 
-std::unique_ptr<Scrittore> scrittoreDialogo(bool passi) { return std::make_unique<Dialogo>(passi); }
+std::unique_ptr<Scrittore> scrittoreDialogo(bool passi) {
+  return scrittoreDialogo(passi, Radice::lettere);
+}
+
+std::unique_ptr<Scrittore> scrittoreDialogo(bool passi, Radice radice) {
+  return std::make_unique<Dialogo>(passi, radice);
+}
 
 std::unique_ptr<Scrittore> scrittoreJson(std::ostream& out) { return std::make_unique<Json>(out); }

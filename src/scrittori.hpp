@@ -13,6 +13,7 @@
 #include "razionale.hpp"
 #include "risultato.hpp"
 #include "svolgimento.hpp"
+#include "svolgimento_parametro.hpp"
 
 class Scrittore {
  public:
@@ -36,6 +37,9 @@ class Scrittore {
 
 // The dialogue's text on standard output; with `passi` (-p) the working too.
 std::unique_ptr<Scrittore> scrittoreDialogo(bool passi);
+// The same, the roots of a system with a parameter written as `radice` says
+// (the other writes them as sqrt(2)).
+std::unique_ptr<Scrittore> scrittoreDialogo(bool passi, Radice radice);
 
 // One line of JSON per pass on `out`.
 std::unique_ptr<Scrittore> scrittoreJson(std::ostream& out);

@@ -419,6 +419,21 @@ TEST(AppendUtf8, Cp850GlyphsBecomeUtf8) {
   }
 }
 
+// √, which code page 850 lacks, and ±, which it has, in UTF-8.
+TEST(AppendUtf8, RootByteBecomesTheRootSign) {
+  std::string text;
+  const std::string in = std::string("k = \xF1") + kRadice + "2";
+  appendUtf8(in.data(), in.size(), text);
+  EXPECT_EQ("k = \u00B1\u221A2", text);
+  EXPECT_EQ(u'\u221A', carattere(static_cast<unsigned char>(kRadice)));
+  // Every other byte stands for its code page 850 character.
+  for (int byte = 0; byte < 0x100; ++byte) {
+    if (byte == static_cast<unsigned char>(kRadice)) continue;
+    EXPECT_EQ(unicodeCp850(static_cast<unsigned char>(byte)),
+              carattere(static_cast<unsigned char>(byte)));
+  }
+}
+
 TEST(AllocaReali, RefusesWhatCannotBeHad) {
   EXPECT_EQ(nullptr, allocaReali(SIZE_MAX));
   EXPECT_EQ(nullptr, allocaReali(SIZE_MAX / sizeof(double) + 1));

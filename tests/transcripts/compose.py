@@ -977,6 +977,112 @@ write('json_finito', b'2\n1\n', b'{"n":2,"esito":"errore","fase":"prendiMatrice"
 write('json_memoria', b'2147483647\n',
       b'{"n":2147483647,"esito":"errore","fase":"prendiMatrice","motivo":"memoria_insufficiente"}\n')
 
+# Systems with a parameter (-k): the drawing, then D(k) with its factors,
+# its zeros, the unknowns for every other k and each zero's case. A zero
+# that is not rational but of a factor of degree 2 is written with its root:
+# in code page 850, which has no √, as sqrt(2); where the text goes out in
+# UTF-8 as the program's byte for √ (ROOT), which becomes the character.
+ROOT = b'\x1e'
+PM = b'\xf1'
+def root(d, letters, m=b''):
+    """m√d, or m·sqrt(d) in letters."""
+    if letters: return (m + b'\xfa' if m else b'') + b'sqrt(' + d + b')'
+    return m + ROOT + d
+def verdict(k, ra, rab):
+    head = b'Per k = ' + k + b': '
+    if ra != rab:
+        return line(b'', [head, b'rango(A) = %d e rango(A|b) = %d:' % (ra, rab), b' il sistema \x8a impossibile.'])
+    return line(b'', [head, b'rango(A) = rango(A|b) = %d:' % ra, b' il sistema \x8a indeterminato.'])
+def solutions(xs, params=b't'):
+    return (b'Le soluzioni, per ogni valore reale di ' + params + b':\n'
+            + b''.join(b'x%d = ' % j + x + b'\n' for j, x in enumerate(xs)))
+def determined(heading, xs):
+    """The paragraph for every other k: its heading's pieces, then the unknowns."""
+    return (line(b'', [b'Per k diverso'] + heading + [b' il sistema \x8a determinato,', b' con una sola soluzione:'])
+            + b''.join(b'x%d = ' % j + x + b'\n' for j, x in enumerate(xs)))
+def k_pass(n, A, b, text, entry=None):
+    """One system of -k typed one value per line (or as `entry` says)."""
+    return P + (entry if entry is not None else prompts(n) + bprompts(n)) + aligned(n, A, b) + b'\n' + text + b'\n'
+UNO = (b'D(k) = k^2 - 1 = (k + 1)(k - 1)\nD(k) = 0 per k = -1 e per k = 1.\n\n'
+       + determined([b' da -1 e da 1'], [b'1 / (k + 1)'] * 2) + b'\n'
+       + verdict(b'-1', 1, 2) + b'\n' + verdict(b'1', 1, 1) + solutions([b'1 - t', b't']))
+def sqrt2_impossible(letters):
+    """kx + 2y = 1, x + ky = 1: D(k) = k^2 - 2, impossible at both zeros."""
+    r2 = root(b'2', letters)
+    return (b'D(k) = k^2 - 2\nD(k) = 0 per k = ' + PM + r2 + b'.\n\n'
+            + determined([b' da ' + PM + r2], [b'(k - 2) / (k^2 - 2)', b'(k - 1) / (k^2 - 2)']) + b'\n'
+            + verdict(b'-' + r2, 1, 2) + b'\n' + verdict(r2, 1, 2))
+write('parametro', b'2\nk\n1\n1\nk\n1\n1\n3\n1\n1\n1\n1\nk\n1\n1\n1\nk^2\n1\nk\nk^2\n'
+      b'2\nk\nk\n1\n1\nk\n1\n2\nk\n2\n1\nk\n1\n1\n0\n',
+      k_pass(2, [b'k', b'1', b'1', b'k'], [b'1', b'1'], UNO)
+      + k_pass(3, [b'1', b'1', b'1', b'1', b'k', b'1', b'1', b'1', b'k^2'], [b'1', b'k', b'k^2'],
+               b'D(k) = k^3 - k^2 - k + 1 = (k + 1)(k - 1)^2\nD(k) = 0 per k = -1 e per k = 1.\n\n'
+               + determined([b' da -1 e da 1'], [b'-1', b'1', b'1']) + b'\n'
+               + verdict(b'-1', 2, 2) + solutions([b'-t', b'1', b't']) + b'\n'
+               + verdict(b'1', 1, 1) + solutions([b'1 - t - s', b't', b's'], b't e s'))
+      + k_pass(2, [b'k', b'k', b'1', b'1'], [b'k', b'1'],
+               b'D(k) = 0 per ogni k: la regola di Cramer non si applica all\'intero sistema.\n'
+               b'Per k generico rango(A) = 1 e rango(A|b) = 1, dal minore M della riga 0\n'
+               b'e della colonna 0 di A:\nM(k) = k\nI ranghi possono cambiare per k = 0.\n\n'
+               b'Per k diverso da 0 il sistema \x8a indeterminato.\n' + solutions([b'1 - t', b't']) + b'\n'
+               + verdict(b'0', 1, 1) + solutions([b'1 - t', b't']))
+      + k_pass(2, [b'k', b'2', b'1', b'k'], [b'1', b'1'], sqrt2_impossible(True)) + P)
+# The same by rows (-r), a polynomial without blanks or between semicolons.
+def k_rows(n): return rows(n)
+write('parametro_righe', b'2\nk 1 1\n1; k ; 1\n2\n3-k 1 2k+1\nk^2-1; 2(k-1); k\n2\n2kk 1 1\nk 1\nk 2 1\n1 k 1\n0\n',
+      k_pass(2, [b'k', b'1', b'1', b'k'], [b'1', b'1'], UNO, rows(2))
+      + k_pass(2, [b'-k + 3', b'1', b'k^2 - 1', b'2k - 2'], [b'2k + 1', b'k'],
+               b'D(k) = -3k^2 + 8k - 5 = -3(k - 1)(k - 5/3)\nD(k) = 0 per k = 1 e per k = 5/3.\n\n'
+               + determined([b' da 1 e da 5/3'], [b'(-4k^2 + 3k + 2) / (3k^2 - 8k + 5)',
+                                                 b'(2k^3 + 2k^2 - 5k - 1) / (3k^2 - 8k + 5)']) + b'\n'
+               + verdict(b'1', 1, 2) + b'\n' + verdict(b'5/3', 1, 2), rows(2))
+      + k_pass(2, [b'k', b'2', b'1', b'k'], [b'1', b'1'], sqrt2_impossible(True),
+               RH + (R0 + BAD) * 2 + R0 + row_prompt(2, 1)) + P)
+# The zeros written with roots: ±√2 where the system is impossible and where
+# it is indeterminate (its solutions over Q(√2)); (1 ± √5)/2; beside a
+# rational zero and a zero of k^3 - 2 known only as a real, in ascending
+# order; and M(k) = k^2 - 2 when D(k) is zero for every k. In code page 850
+# and, with --utf8, in UTF-8.
+def radici(letters):
+    r2, r5 = root(b'2', letters), root(b'5', letters)
+    return (k_pass(2, [b'k', b'1', b'2', b'k'], [b'1', b'3'],
+                   b'D(k) = k^2 - 2\nD(k) = 0 per k = ' + PM + r2 + b'.\n\n'
+                   + determined([b' da ' + PM + r2], [b'(k - 3) / (k^2 - 2)', b'(3k - 2) / (k^2 - 2)']) + b'\n'
+                   + verdict(b'-' + r2, 1, 2) + b'\n' + verdict(r2, 1, 2))
+            + k_pass(2, [b'k', b'2', b'1', b'k'], [b'k', b'1'],
+                     b'D(k) = k^2 - 2\nD(k) = 0 per k = ' + PM + r2 + b'.\n\n'
+                     + determined([b' da ' + PM + r2], [b'1', b'0']) + b'\n'
+                     + verdict(b'-' + r2, 1, 1) + solutions([b'1 + ' + r2 + b'\xfat', b't']) + b'\n'
+                     + verdict(r2, 1, 1) + solutions([b'1 - ' + r2 + b'\xfat', b't']))
+            + k_pass(2, [b'k', b'1', b'1', b'k - 1'], [b'1', b'2'],
+                     b'D(k) = k^2 - k - 1\nD(k) = 0 per k = (1 ' + PM + b' ' + r5 + b')/2.\n\n'
+                     + determined([b' da (1 ' + PM + b' ' + r5 + b')/2'],
+                                  [b'(k - 3) / (k^2 - k - 1)', b'(2k - 1) / (k^2 - k - 1)']) + b'\n'
+                     + verdict(b'(1 - ' + r5 + b')/2', 1, 2) + b'\n' + verdict(b'(1 + ' + r5 + b')/2', 1, 2))
+            + k_pass(3, [b'k - 1', b'1', b'0', b'0', b'k^2 - 2', b'1', b'0', b'0', b'k^3 - 2'], [b'k - 1', b'1', b'k^3 - 2'],
+                     b'D(k) = k^6 - k^5 - 2k^4 + 2k^2 + 4k - 4 = (k - 1)(k^2 - 2)(k^3 - 2)\n'
+                     b'D(k) = 0 per k = 1 e per k = ' + PM + r2 + b'.\n'
+                     + line(b'', [b'D(k) si annulla anche per', b' k = 1.25992,', b' valore non razionale:',
+                                  b' la discussione in quel valore non si svolge in modo esatto.']) + b'\n'
+                     + determined([b' da 1,', b' da ' + PM + r2, b' e dagli altri zeri di D(k)'], [b'1', b'0', b'1']) + b'\n'
+                     + verdict(b'-' + r2, 2, 2) + solutions([b'1 - (1 - ' + r2 + b')\xfat', b't', b'1']) + b'\n'
+                     + verdict(b'1', 2, 2) + solutions([b't', b'0', b'1']) + b'\n'
+                     + verdict(r2, 2, 2) + solutions([b'1 - (1 + ' + r2 + b')\xfat', b't', b'1']))
+            + k_pass(2, [b'k^2 - 2', b'k^2 - 2', b'1', b'1'], [b'k^2 - 2', b'1'],
+                     b'D(k) = 0 per ogni k: la regola di Cramer non si applica all\'intero sistema.\n'
+                     b'Per k generico rango(A) = 1 e rango(A|b) = 1, dal minore M della riga 0\n'
+                     b'e della colonna 0 di A:\nM(k) = k^2 - 2\nI ranghi possono cambiare per k = ' + PM + r2 + b'.\n\n'
+                     b'Per k diverso da ' + PM + r2 + b' il sistema \x8a indeterminato.\n' + solutions([b'1 - t', b't']) + b'\n'
+                     + verdict(b'-' + r2, 1, 1) + solutions([b'1 - t', b't']) + b'\n'
+                     + verdict(r2, 1, 1) + solutions([b'1 - t', b't']))
+            + P)
+RADICI_IN = (b'2\nk\n1\n2\nk\n1\n3\n' b'2\nk\n2\n1\nk\nk\n1\n' b'2\nk\n1\n1\nk - 1\n1\n2\n'
+             b'3\nk - 1\n1\n0\n0\nk^2 - 2\n1\n0\n0\nk^3 - 2\nk - 1\n1\nk^3 - 2\n'
+             b'2\nk^2 - 2\nk^2 - 2\n1\n1\nk^2 - 2\n1\n0\n')
+write('parametro_radici', RADICI_IN, radici(True))
+write('parametro_radici_utf8', RADICI_IN,
+      ''.join('\u221a' if c == ROOT[0] else bytes([c]).decode('cp850') for c in radici(False)).encode('utf-8'))
+
 # --utf8: the same dialogue in UTF-8, to a pipe or a file; and --help in
 # UTF-8 where the locale says so (run.sh sets it).
 def utf8(name, source):
