@@ -303,6 +303,32 @@ function controlla(o, dove) {
   const f4 = tex(Svolgimento.blocchi(quattro, true));
   verifica(f4.x3.startsWith('x_{4} = \\frac{D_{4}}{D}') && f4.verifica3.includes('b_{4}'),
     'four unknowns: ' + f4.x3 + ' ' + f4.verifica3);
+  // Zeros of D(k) written with roots: ±√2 and (1 ± √5)/2 named, each case
+  // shown (impossible; indeterminate with √2 in its solution), KaTeX happy,
+  // and no "not discussed" for them.
+  const radici = await oggettiJson(programma, ['-k'],
+    ['2', 'k', '1', '2', 'k', '1', '3', '2', 'k', '2', '1', 'k', 'k', '1',
+     '2', 'k', '1', '1', 'k - 1', '1', '2', '0']);
+  verifica(radici.length === 3, 'three systems with roots: ' + radici.length);
+  const attesi = [['\u00b1\u221a2', ['\u2212\u221a2', '\u221a2'], 'impossibile'],
+    ['\u00b1\u221a2', ['\u2212\u221a2', '\u221a2'], 'indeterminato'],
+    ['(1 \u00b1 \u221a5)/2', ['(1 \u2212 \u221a5)/2', '(1 + \u221a5)/2'], 'impossibile']];
+  radici.forEach((o, i) => {
+    const blocchi = Svolgimento.blocchi(o, true);
+    typeset(blocchi, 'roots ' + i);
+    const testi = blocchi.filter((b) => b.tipo !== 'formula').map((b) => b.testo);
+    const [nome, casi, esito] = attesi[i];
+    verifica(testi.some((t) => t.includes('D(k) = 0 per k = ' + nome)) &&
+      testi.some((t) => t.startsWith('Per k \u2260 ' + nome)) &&
+      casi.every((c) => testi.includes('Per k = ' + c)) &&
+      testi.some((t) => t.includes(esito)) && !testi.some((t) => t.includes('non si svolge')),
+      'roots ' + i + ': ' + JSON.stringify(testi));
+    if (esito === 'indeterminato') {
+      const f = tex(blocchi);
+      verifica(Object.keys(f).some((k) => k.startsWith('generale') && f[k].includes('\\sqrt{2}')),
+        'the solution at ±√2 holds √2: ' + JSON.stringify(f));
+    }
+  });
   const Notazione = require(path.join(__dirname, '../web/notazione.js'));
   const nomi = Notazione.nomi(10, false);
   verifica(nomi.coefficiente(1, 2) === 'a\u2082\u2083' && nomi.coefficiente(0, 9) === 'a\u2081,\u2081\u2080' &&

@@ -355,11 +355,124 @@ var Svolgimento = (function () {
       valori.slice(0, -1).join(', ') + ' ' + congiunzione + ' ' + valori[valori.length - 1];
   }
 
-  // Each critical value's ranks and, when indeterminate, its solutions.
+  // A number p + q√d of the program's (p and q rational texts) in TeX;
+  // `segno` '\\pm' writes the pair p ± q√d of a factor's two zeros.
+  function radiceTex(x, d, segno) {
+    var zeroP = V.zero(x.p);
+    var zeroQ = V.zero(x.q);
+    if (zeroQ) return tex(x.p);
+    var radice = '\\sqrt{' + d + '}';
+    var comune = stessoDenominatore(x);
+    if (comune) {
+      return '\\frac{' + comune.p + ' ' + (segno || (V.negativo(x.q) ? '-' : '+')) + ' ' +
+        (comune.q === '1' ? '' : comune.q) + radice + '}{' + comune.c + '}';
+    }
+    var q = assoluto(x.q);
+    var m = /^(\d+)\/(\d+)$/.exec(q);
+    var termine = m ? '\\frac{' + (m[1] === '1' ? '' : m[1]) + radice + '}{' + m[2] + '}' :
+      (q === '1' ? '' : q) + radice;
+    var prima = segno || (V.negativo(x.q) ? '-' : '+');
+    if (zeroP) return (prima === '+' ? '' : prima === '-' ? '-' : prima + ' ') + termine;
+    return tex(x.p) + ' ' + prima + ' ' + termine;
+  }
+
+  // p = a/c and q = ±b/c with one denominator c > 1: { p: a, q: b, c }, for
+  // (a ± b√d)/c as a textbook writes it; else null.
+  function stessoDenominatore(x) {
+    var p = /^(-?\d+)\/(\d+)$/.exec(V.testo(x.p));
+    var q = /^-?(\d+)\/(\d+)$/.exec(V.testo(x.q));
+    if (!p || !q || p[2] !== q[2]) return null;
+    return { p: p[1], q: q[1], c: p[2] };
+  }
+
+  // The same as text, for a heading: ±√2, (1 ± √5)/2, 1 − √3/2 (p and q as
+  // the program writes them).
+  function radiceTesto(x, d, pm) {
+    var comune = stessoDenominatore(x);
+    if (comune) {
+      return '(' + comune.p.replace(/^-/, '\u2212') + ' ' + (pm ? '\u00b1' : V.negativo(x.q) ? '\u2212' : '+') + ' ' +
+        (comune.q === '1' ? '' : comune.q) + '\u221a' + d + ')/' + comune.c;
+    }
+    var q = assoluto(x.q);
+    var m = /^(\d+)\/(\d+)$/.exec(q);
+    var termine = m ? (m[1] === '1' ? '' : m[1]) + '\u221a' + d + '/' + m[2] : (q === '1' ? '' : q) + '\u221a' + d;
+    var segno = pm ? '\u00b1' : V.negativo(x.q) ? '\u2212' : '+';
+    if (V.zero(x.p)) return (segno === '+' ? '' : segno) + termine;
+    return V.leggibile(x.p) + ' ' + segno + ' ' + termine;
+  }
+
+  // The zeros of D(k)'s factors of degree 2, a factor's two as one ± pair
+  // where they are p ± q√d: { testo, tex } each.
+  function radici(d) {
+    var lista = [];
+    var r = d.radici_irrazionali || [];
+    for (var i = 0; i < r.length; ++i) {
+      var coppia = r.filter(function (x, j) {
+        return j > i && x.d === r[i].d && V.testo(x.p) === V.testo(r[i].p) &&
+          V.testo(x.q) === V.testo(r[i].q).replace(/^-?/, function (s) { return s ? '' : '-'; });
+      })[0];
+      if (coppia && !lista.some(function (v) { return v.coppia === coppia; })) {
+        var positivo = V.negativo(r[i].q) ? coppia : r[i];
+        lista.push({ testo: radiceTesto(positivo, r[i].d, true), tex: radiceTex(positivo, r[i].d, '\\pm'),
+          coppia: coppia, prima: r[i] });
+      } else if (!lista.some(function (v) { return v.coppia === r[i]; })) {
+        lista.push({ testo: radiceTesto(r[i], r[i].d, false), tex: radiceTex(r[i], r[i].d), coppia: null,
+          prima: r[i] });
+      }
+    }
+    return lista;
+  }
+
+  // A number of Q(√d) times a parameter's name: in brackets when it has both
+  // parts.
+  function lineareRadice(e, d, nomi) {
+    var parti = [];
+    if (!V.zero(e.costante.p) || !V.zero(e.costante.q)) parti.push(radiceTex(e.costante, d));
+    e.coefficienti.forEach(function (c, j) {
+      if (V.zero(c.p) && V.zero(c.q)) return;
+      var entrambi = !V.zero(c.p) && !V.zero(c.q);
+      var t = entrambi ? '\\left(' + radiceTex(c, d) + '\\right)' : radiceTex(c, d);
+      var meno = !entrambi && t.charAt(0) === '-';
+      if (meno) t = t.slice(1);
+      if (t === '1') t = '';
+      parti.push((parti.length ? (meno ? ' - ' : ' + ') : (meno ? '-' : '')) + t + nomi[j]);
+    });
+    return parti.join('') || '0';
+  }
+
+  // The case at a zero of a factor of degree 2, as casi() writes a rational one.
+  function casoRadice(x, l, N) {
+    var lista = [];
+    var nome = radiceTesto(x, x.d, false);
+    lista.push(titolo('Per ' + l + ' = ' + nome));
+    lista.push(formula('ranghi' + nome, '\\operatorname{rango}(A) = ' + x.ranghi.A +
+      ',\\qquad \\operatorname{rango}(A|b) = ' + x.ranghi.Ab));
+    if (x.esito === V.ESITO.nessuna) {
+      lista.push(testo(frase('kImpossibile')));
+      return lista;
+    }
+    var g = x.soluzione_generale;
+    if (!g) return lista;
+    var p = g.parametri.length;
+    var nomi = g.parametri.map(function (par) { return par.nome; });
+    lista.push(testo(p === 1 ? frase('kIndeterminatoUna') : frase('kIndeterminato', [p])));
+    g.espressioni.forEach(function (e, i) {
+      lista.push(formula('generale' + nome + '_' + i, N.incognitaTex(i) + ' = ' + lineareRadice(e, x.d, nomi)));
+    });
+    lista.push(testo('per ogni valore reale di ' + elenco(nomi, 'e') + '.'));
+    return lista;
+  }
+
+  // Each critical value's ranks and, when indeterminate, its solutions, the
+  // zeros written with roots among them in increasing order.
   function casi(d, l, N) {
     var lista = [];
+    var irrazionali = (d.radici_irrazionali || []).slice();
     d.casi.forEach(function (c) {
       var r = V.leggibile(c.k);
+      while (irrazionali.length > 0 && irrazionali[0].reale.numero < V.numero(c.k)) {
+        lista = lista.concat(casoRadice(irrazionali.shift(), l, N));
+      }
       lista.push(titolo('Per ' + l + ' = ' + r));
       lista.push(formula('ranghi' + r, '\\operatorname{rango}(A) = ' + c.ranghi.A +
         ',\\qquad \\operatorname{rango}(A|b) = ' + c.ranghi.Ab));
@@ -376,6 +489,7 @@ var Svolgimento = (function () {
       var nomiTesto = g.parametri.map(function (par, j) { return p <= 3 ? 'tsu'.charAt(j) : 't' + (j + 1); });
       lista.push(testo('per ogni valore reale di ' + elenco(nomiTesto, 'e') + '.'));
     });
+    irrazionali.forEach(function (x) { lista = lista.concat(casoRadice(x, l, N)); });
     return lista;
   }
 
@@ -462,19 +576,28 @@ var Svolgimento = (function () {
       lista.push(testo(frase('kCoefficientiGrandi', [D])));
       return lista;
     }
-    var critici = d.valori_critici.map(function (r) { return V.leggibile(r); });
+    // The zeros known exactly: the rational ones, then those with roots.
+    var conRadici = radici(d);
+    var critici = d.valori_critici.map(function (r) { return V.leggibile(r); })
+      .concat(conRadici.map(function (r) { return r.testo; }));
     if (critici.length > 0) {
       lista.push(testo(D + ' = 0 per ' + elenco(critici.map(function (r) { return l + ' = ' + r; }),
         'e per') + '.'));
     }
-    if (d.altri_zeri.length > 0) {
-      lista.push(testo(D + ' si annulla anche per ' + elenco(d.altri_zeri.map(function (z) {
+    // The other real zeros: those of factors of higher degree, as reals.
+    var esatti = (d.radici_irrazionali || []).map(function (x) { return x.reale.numero; });
+    var altri = d.altri_zeri.filter(function (z) {
+      return !esatti.some(function (e) { return Math.abs(e - V.numero(z)) <= 1e-12 * Math.max(1, Math.abs(e)); });
+    });
+    if (altri.length > 0) {
+      lista.push(testo(D + ' si annulla anche per ' + elenco(altri.map(function (z) {
         return l + ' = ' + V.leggibile(z);
-      }), 'e') + ', valori non razionali: la discussione in quei valori non si svolge in modo esatto.'));
+      }), 'e') + (altri.length === 1 ? ', valore non razionale: la discussione in quel valore' :
+        ', valori non razionali: la discussione in quei valori') + ' non si svolge in modo esatto.'));
     }
-    lista.push(titolo(critici.length === 0 && d.altri_zeri.length === 0 ?
+    lista.push(titolo(critici.length === 0 && altri.length === 0 ?
       'Per ogni ' + l + ': il sistema è determinato' :
-      'Per ' + l + ' \u2260 ' + critici.concat(d.altri_zeri.length > 0 ? ['gli altri zeri di ' + D] : [])
+      'Per ' + l + ' \u2260 ' + critici.concat(altri.length > 0 ? ['gli altri zeri di ' + D] : [])
         .join(', ') + ': il sistema è determinato'));
     d.frazioni.forEach(function (f, i) {
       var passaggi = N.incognitaTex(i) + ' = ';
