@@ -112,6 +112,7 @@ var Pannello = (function () {
         elementi.k.oninput = scegli;
         elementi.kScritto.onchange = function () { valoreScritto(o); };
         elementi.kScritto.value = '';
+        elementi.kScritto.removeAttribute('aria-invalid');
         elementi.cursore.hidden = false;
         elementi.kScelto.hidden = false;
         scegli();
