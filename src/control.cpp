@@ -379,7 +379,7 @@ Seguito passoParametrico(Piattaforma& platform, int n, const Opzioni& options, S
     writer.gradoEccessivo(n, letter, degree);
     return Seguito::prossimo;
   }
-  DiscussioneParametrica discussion = discutiParametro(pa.data(), pb.data(), n);
+  DiscussioneParametrica discussion = discutiParametro(pa.data(), pb.data(), n, letter);
   std::vector<Svolgimento<Razionale>> worked;
   if (writer.svolto()) worked = svoltiCasi(discussion, n);
   *stage = "stampa";

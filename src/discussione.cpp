@@ -107,10 +107,17 @@ Size sopra(const std::vector<int>& sorted, int value) {
 
 }  // namespace
 
-std::string nomeParametro(std::size_t j, std::size_t p) {
-  static const char* const kNomi[] = {"t", "s", "u"};
-  if (p <= 3) return kNomi[j];
-  return "t" + std::to_string(j + 1);
+std::vector<std::string> nomiLiberi(std::size_t p, char occupata) {
+  // The letters a textbook gives free parameters, in its order of use.
+  std::string letters;
+  for (char c : std::string("tsuvwrqp")) {
+    if (c != occupata) letters += c;
+  }
+  std::vector<std::string> names;
+  for (std::size_t j = 0; j < p; ++j) {
+    names.push_back(p <= 3 ? std::string(1, letters[j]) : letters[0] + std::to_string(j + 1));
+  }
+  return names;
 }
 
 Discussione discuti(const Razionale* a, const Razionale* b, int n) {
@@ -302,6 +309,7 @@ Discussione discuti(const Razionale* a, const Razionale* b, int n) {
     }
     general.dk.push_back(std::move(dk));
   }
+  general.nomi = nomiLiberi(p);
   out.generale = std::move(general);
   return out;
 }

@@ -17,11 +17,13 @@
 inline constexpr int kMinoriSvolti = 4;
 
 // costante + the sum over j of coefficienti[j] times parameter j. A shorter
-// list of coefficients counts as zeros after it.
+// list of coefficients counts as zeros after it. A form to be written may
+// point at its parameters' names; sums and products keep the pointer.
 template <typename Scalare>
 struct LineareDi {
   Scalare costante{};
   std::vector<Scalare> coefficienti;
+  const std::vector<std::string>* nomi = nullptr;
 };
 using Lineare = LineareDi<Razionale>;
 
@@ -32,6 +34,7 @@ LineareDi<S> operator+(const LineareDi<S>& x, const LineareDi<S>& y) {
   LineareDi<S> sum = x.coefficienti.size() >= y.coefficienti.size() ? x : y;
   const LineareDi<S>& other = x.coefficienti.size() >= y.coefficienti.size() ? y : x;
   sum.costante = x.costante + y.costante;
+  sum.nomi = x.nomi != nullptr ? x.nomi : y.nomi;
   for (std::size_t j = 0; j < other.coefficienti.size(); ++j) {
     sum.coefficienti[j] = x.coefficienti.size() >= y.coefficienti.size()
                               ? x.coefficienti[j] + y.coefficienti[j]
@@ -42,7 +45,7 @@ LineareDi<S> operator+(const LineareDi<S>& x, const LineareDi<S>& y) {
 
 template <typename S>
 LineareDi<S> operator*(const LineareDi<S>& x, const S& factor) {
-  LineareDi<S> product{x.costante * factor, {}};
+  LineareDi<S> product{x.costante * factor, {}, x.nomi};
   for (const S& c : x.coefficienti) product.coefficienti.push_back(c * factor);
   return product;
 }
@@ -93,6 +96,7 @@ struct SoluzioneGenerale {
   std::vector<Lineare> termini;       // the right-hand side of each equation kept
   std::vector<Sviluppo<Lineare>> dk;  // D_k of each unknown of the minor's columns
   std::vector<Lineare> incognite;     // every unknown in the parameters
+  std::vector<std::string> nomi;      // each parameter's name, as nomiLiberi chose it
 };
 
 // What decides a system whose D is zero. The fundamental minor has as
@@ -116,5 +120,7 @@ struct Discussione {
 // fundamental one always.
 Discussione discuti(const Razionale* a, const Razionale* b, int n);
 
-// The name of parameter j of p: t; t, s; t, s, u; beyond, t1 ... tp.
-std::string nomeParametro(std::size_t j, std::size_t p);
+// The names of p free parameters: t; t, s; t, s, u; beyond, t1 ... tp. A
+// letter `occupata` already names something else (a system's parameter) and
+// is skipped: with t taken, s; s, u; s, u, v; beyond, s1 ... sp.
+std::vector<std::string> nomiLiberi(std::size_t p, char occupata = '\0');

@@ -572,6 +572,46 @@ Polinomio minorePolinomi(const Polinomio* a, const Polinomio* b, int n, const st
   return determinantePolinomi(std::move(m), static_cast<int>(rows.size()));
 }
 
+// The solutions where M is not zero: Cramer's rule on M's rows, the other
+// unknowns made parameters (every unknown one when M is empty).
+void soluzioneGenerica(const Polinomio* a, const Polinomio* b, int n, GeneraleParametrica* general) {
+  const auto size = static_cast<std::size_t>(n);
+  GeneraleParametrica& g = *general;
+  for (int j = 0; j < n; ++j) {
+    if (std::find(g.colonne.begin(), g.colonne.end(), j) == g.colonne.end()) {
+      g.parametri.push_back(j);
+    }
+  }
+  std::vector<Polinomio> terms;
+  for (int i : g.righe) terms.push_back(b[static_cast<std::size_t>(i)]);
+  std::vector<std::vector<Polinomio>> moved;  // each parameter's column, with its sign
+  for (int f : g.parametri) {
+    std::vector<Polinomio> column;
+    for (int i : g.righe) {
+      column.push_back(-a[static_cast<std::size_t>(i) * size + static_cast<std::size_t>(f)]);
+    }
+    moved.push_back(std::move(column));
+  }
+  g.incognite.assign(size, std::vector<Frazione>(g.parametri.size() + 1));
+  for (std::size_t c = 0; c < g.colonne.size(); ++c) {
+    auto j = static_cast<std::size_t>(g.colonne[c]);
+    int at = static_cast<int>(c);
+    g.incognite[j][0] =
+        riduci(minorePolinomi(a, b, n, g.righe, g.colonne, at, &terms), g.minore);
+    for (std::size_t f = 0; f < g.parametri.size(); ++f) {
+      g.incognite[j][f + 1] =
+          riduci(minorePolinomi(a, b, n, g.righe, g.colonne, at, &moved[f]), g.minore);
+    }
+  }
+  for (std::size_t f = 0; f < g.parametri.size(); ++f) {
+    auto j = static_cast<std::size_t>(g.parametri[f]);
+    g.incognite[j][0] = riduci({}, Polinomio(1));
+    for (std::size_t e = 0; e < g.parametri.size(); ++e) {
+      g.incognite[j][e + 1] = riduci(Polinomio(e == f ? 1 : 0), Polinomio(1));
+    }
+  }
+}
+
 // D(k) zero for every k: the minor M of A's generic rank, found at the k
 // `generic` where A has that rank; where M is not zero the ranks are the
 // generic ones but for the common zeros of M's bordered minors with b (when
@@ -584,7 +624,15 @@ void discutiNullo(const Polinomio* a, const Polinomio* b, int n, int generic,
     // A zero for every k: b decides, each of its zeros a case.
     Polinomio common;
     for (std::size_t i = 0; i < size; ++i) common = mcd(common, b[i]);
-    if (result->rango_ab == 0 || common.grado() < 1) return;
+    if (result->rango_ab == 0) {
+      // b too: every unknown is free, for every k.
+      GeneraleParametrica g;
+      g.minore = Polinomio(1);
+      soluzioneGenerica(a, b, n, &g);
+      result->generale = std::move(g);
+      return;
+    }
+    if (common.grado() < 1) return;
     result->fattori = fattorizza(common);
   } else {
     std::vector<Razionale> at_a = valori(a, size * size, generic);
@@ -608,40 +656,7 @@ void discutiNullo(const Polinomio* a, const Polinomio* b, int n, int generic,
       }
       if (common.grado() >= 1) critical = critical * common;
     } else {
-      // Cramer's rule on M's rows, the other unknowns made parameters.
-      for (int j = 0; j < n; ++j) {
-        if (std::find(g.colonne.begin(), g.colonne.end(), j) == g.colonne.end()) {
-          g.parametri.push_back(j);
-        }
-      }
-      std::vector<Polinomio> terms;
-      for (int i : g.righe) terms.push_back(b[static_cast<std::size_t>(i)]);
-      std::vector<std::vector<Polinomio>> moved;  // each parameter's column, with its sign
-      for (int f : g.parametri) {
-        std::vector<Polinomio> column;
-        for (int i : g.righe) {
-          column.push_back(-a[static_cast<std::size_t>(i) * size + static_cast<std::size_t>(f)]);
-        }
-        moved.push_back(std::move(column));
-      }
-      g.incognite.assign(size, std::vector<Frazione>(g.parametri.size() + 1));
-      for (std::size_t c = 0; c < g.colonne.size(); ++c) {
-        auto j = static_cast<std::size_t>(g.colonne[c]);
-        int at = static_cast<int>(c);
-        g.incognite[j][0] =
-            riduci(minorePolinomi(a, b, n, g.righe, g.colonne, at, &terms), g.minore);
-        for (std::size_t f = 0; f < g.parametri.size(); ++f) {
-          g.incognite[j][f + 1] =
-              riduci(minorePolinomi(a, b, n, g.righe, g.colonne, at, &moved[f]), g.minore);
-        }
-      }
-      for (std::size_t f = 0; f < g.parametri.size(); ++f) {
-        auto j = static_cast<std::size_t>(g.parametri[f]);
-        g.incognite[j][0] = riduci({}, Polinomio(1));
-        for (std::size_t e = 0; e < g.parametri.size(); ++e) {
-          g.incognite[j][e + 1] = riduci(Polinomio(e == f ? 1 : 0), Polinomio(1));
-        }
-      }
+      soluzioneGenerica(a, b, n, &g);
     }
     result->generale = std::move(g);
     if (critical.grado() < 1) return;
@@ -656,9 +671,25 @@ void discutiNullo(const Polinomio* a, const Polinomio* b, int n, int generic,
   result->casi_irrazionali = casiIrrazionali(a, b, n, result->fattori);
 }
 
+// `d` with every free parameter named around the parameter's letter, so
+// that "Per t = 1" is never followed by "x0 = 1 - t".
+DiscussioneParametrica nominata(DiscussioneParametrica d, char lettera) {
+  if (d.generale) d.generale->nomi = nomiLiberi(d.generale->parametri.size(), lettera);
+  for (CasoCritico& c : d.casi) {
+    if (c.discussione.generale) {
+      c.discussione.generale->nomi = nomiLiberi(c.discussione.generale->parametri.size(), lettera);
+    }
+  }
+  for (CasoIrrazionale& c : d.casi_irrazionali) {
+    c.sistema.nomi = nomiLiberi(c.sistema.parametri.size(), lettera);
+  }
+  return d;
+}
+
 }  // namespace
 
-DiscussioneParametrica discutiParametro(const Polinomio* a, const Polinomio* b, int n) {
+DiscussioneParametrica discutiParametro(const Polinomio* a, const Polinomio* b, int n,
+                                        char lettera) {
   const auto size = static_cast<std::size_t>(n);
   DiscussioneParametrica result;
   std::vector<Polinomio> m(a, a + size * size);
@@ -702,11 +733,11 @@ DiscussioneParametrica discutiParametro(const Polinomio* a, const Polinomio* b, 
       result.rango_ab = std::max(result.rango_ab, rank_ab);
     }
     discutiNullo(a, b, n, generic, &result);
-    return result;
+    return nominata(std::move(result), lettera);
   }
   result.rango_a = result.rango_ab = n;
   result.fattori = fattorizza(result.d);
-  if (!result.fattori.completa) return result;
+  if (!result.fattori.completa) return nominata(std::move(result), lettera);
   for (const Polinomio& dk : result.dk) result.incognite.push_back(riduci(dk, result.d));
   for (const Razionale& k : result.fattori.radici) {
     CasoCritico critical{k, valori(a, size * size, k), valori(b, size, k), {}};
@@ -714,5 +745,5 @@ DiscussioneParametrica discutiParametro(const Polinomio* a, const Polinomio* b, 
     result.casi.push_back(std::move(critical));
   }
   result.casi_irrazionali = casiIrrazionali(a, b, n, result.fattori);
-  return result;
+  return nominata(std::move(result), lettera);
 }

@@ -88,6 +88,7 @@ struct GeneraleParametrica {
   Polinomio minore;
   std::vector<int> parametri;
   std::vector<std::vector<Frazione>> incognite;  // [unknown][0: constant, 1 + f: parameter f]
+  std::vector<std::string> nomi;                 // each parameter's name
 };
 
 // The whole discussion of A(k) x = b(k), n x n (1 <= n <= kParametroMassimo).
@@ -112,7 +113,10 @@ struct DiscussioneParametrica {
   std::optional<GeneraleParametrica> generale;
 };
 
-DiscussioneParametrica discutiParametro(const Polinomio* a, const Polinomio* b, int n);
+// Its free parameters, at every k and at each critical value, are named by
+// nomiLiberi around the parameter's letter `lettera`.
+DiscussioneParametrica discutiParametro(const Polinomio* a, const Polinomio* b, int n,
+                                        char lettera = 'k');
 
 // The determinant of the n x n row-major matrix of polynomials, exactly.
 Polinomio determinantePolinomi(std::vector<Polinomio> m, int n);

@@ -3,6 +3,7 @@
 // parameter at a zero p ± q√d of D(k) that is not rational.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "polinomio.hpp"
@@ -46,6 +47,7 @@ struct SistemaQuadratico {
   int rango_ab = 0;
   std::vector<int> parametri;
   std::vector<std::vector<Quadratico>> incognite;
+  std::vector<std::string> nomi;  // each parameter's name
 };
 SistemaQuadratico risolviQuadratico(std::vector<Quadratico> a, std::vector<Quadratico> b, int n,
                                     const Intero& d);

@@ -207,7 +207,7 @@ void soluzioneGenerale(ScrittoreJson& out, const Discussione& w) {
   for (std::size_t f = 0; f < g.parametri.size(); ++f) {
     out.apriOggetto();
     out.chiave("nome");
-    out.testo(nomeParametro(f, g.parametri.size()));
+    out.testo(g.nomi[f]);
     out.chiave("incognita");
     out.intero(g.parametri[f]);
     out.chiudiOggetto();
@@ -433,7 +433,7 @@ void radiciIrrazionali(ScrittoreJson& out, const DiscussioneParametrica& d) {
       for (std::size_t j = 0; j < s.parametri.size(); ++j) {
         out.apriOggetto();
         out.chiave("nome");
-        out.testo(nomeParametro(j, s.parametri.size()));
+        out.testo(s.nomi[j]);
         out.chiave("incognita");
         out.intero(s.parametri[j]);
         out.chiudiOggetto();
@@ -532,7 +532,7 @@ std::string rispostaJson(const DiscussioneParametrica& d, const Testi& scritti, 
     out.intero(d.rango_ab);
     out.chiudiOggetto();
     out.chiave("minore");
-    if (d.generale) {
+    if (d.generale && !d.generale->righe.empty()) {
       out.apriOggetto();
       out.chiave("righe");
       indici(out, d.generale->righe);
@@ -549,6 +549,10 @@ std::string rispostaJson(const DiscussioneParametrica& d, const Testi& scritti, 
       out.apriOggetto();
       out.chiave("parametri");
       indici(out, d.generale->parametri);
+      out.chiave("nomi");
+      out.apriLista();
+      for (const std::string& name : d.generale->nomi) out.testo(name);
+      out.chiudiLista();
       out.chiave("incognite");
       out.apriLista();
       for (const std::vector<Frazione>& x : d.generale->incognite) {

@@ -47,9 +47,9 @@ std::string numero(const Razionale& value) { return conMeno(testoEsatto(value));
 
 // An unknown in the parameters as the working writes it ("2 - 3t + s",
 // "3/2\xFAt"), in UTF-8 with the minus sign.
-std::string inParametri(const Lineare& form) {
+std::string inParametri(const Lineare& form, const std::vector<std::string>& nomi) {
   std::string text;
-  std::string working = testoLineare(form);
+  std::string working = testoLineare(form, nomi);
   appendUtf8(working.data(), working.size(), text);
   return conMeno(text);
 }
@@ -93,7 +93,7 @@ std::string rispostaParametrica(const Esercizio& exercise, const DiscussionePara
     text += "indeterminato: ";
     for (int j = 0; j < n; ++j) {
       text += (j > 0 ? ", " : "") + incognita(j, n) + " = " +
-              inParametri(general.incognite[static_cast<std::size_t>(j)]);
+              inParametri(general.incognite[static_cast<std::size_t>(j)], general.nomi);
     }
     text += ";";
   }
@@ -121,10 +121,7 @@ std::string risposta(const Esercizio& exercise, const SoluzioneEsercizio& soluti
   text += "il sistema \u00e8 indeterminato (rango(A) = rango(A|b) = " + std::to_string(d.rango_a) +
           "); ";
   const SoluzioneGenerale& general = *d.generale;
-  std::vector<std::string> names;
-  for (std::size_t j = 0; j < general.parametri.size(); ++j) {
-    names.push_back(nomeParametro(j, general.parametri.size()));
-  }
+  const std::vector<std::string>& names = general.nomi;
   if (names.size() == 1) {
     text += "per ogni " + names[0] + " reale:\n  ";
   } else {
@@ -136,7 +133,7 @@ std::string risposta(const Esercizio& exercise, const SoluzioneEsercizio& soluti
   }
   for (int j = 0; j < n; ++j) {
     text += (j > 0 ? ", " : "") + incognita(j, n) + " = " +
-            inParametri(general.incognite[static_cast<std::size_t>(j)]);
+            inParametri(general.incognite[static_cast<std::size_t>(j)], general.nomi);
   }
   return text + ".\n";
 }

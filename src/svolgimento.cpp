@@ -170,8 +170,8 @@ std::string testo(const InReali& value) {
 }
 
 template <typename S>
-LineareDi<S> mostrata(const Lineare& form) {
-  LineareDi<S> shown{S(form.costante), {}};
+LineareDi<S> mostrata(const Lineare& form, const std::vector<std::string>& nomi) {
+  LineareDi<S> shown{S(form.costante), {}, &nomi};
   for (const Razionale& c : form.coefficienti) shown.coefficienti.push_back(S(c));
   return shown;
 }
@@ -182,6 +182,7 @@ LineareDi<S> mostrata(const Lineare& form) {
 template <typename S>
 std::string testo(const LineareDi<S>& form) {
   const std::size_t p = form.coefficienti.size();
+  const std::vector<std::string> names = form.nomi ? *form.nomi : nomiLiberi(p);
   std::string text;
   auto add = [&](const S& value, const std::string& name) {
     bool negative = value < S(0);
@@ -198,7 +199,7 @@ std::string testo(const LineareDi<S>& form) {
   };
   if (!(form.costante == S(0))) add(form.costante, "");
   for (std::size_t j = 0; j < p; ++j) {
-    if (!(form.coefficienti[j] == S(0))) add(form.coefficienti[j], nomeParametro(j, p));
+    if (!(form.coefficienti[j] == S(0))) add(form.coefficienti[j], names[j]);
   }
   return text.empty() ? "0" : text;
 }
@@ -489,10 +490,11 @@ void ranghiGiustificati(std::ostream& out, const Discussione& w, std::size_t n,
 }
 
 // "t", "t e s", "t, s e u": the parameters named in a sentence.
-Pezzi parametri(std::size_t p) {
+Pezzi parametri(const std::vector<std::string>& nomi) {
   Pezzi pieces;
+  const std::size_t p = nomi.size();
   for (std::size_t j = 0; j < p; ++j) {
-    pieces.push_back((j == 0 ? "" : (j + 1 == p ? " e " : ", ")) + nomeParametro(j, p));
+    pieces.push_back((j == 0 ? "" : (j + 1 == p ? " e " : ", ")) + nomi[j]);
   }
   return pieces;
 }
@@ -505,12 +507,12 @@ void soluzioneGenerale(std::ostream& out, const Discussione& w, const Razionale*
   const SoluzioneGenerale& g = *w.generale;
   const std::size_t r = static_cast<std::size_t>(w.rango_a);
   const std::size_t p = g.parametri.size();
-  auto x = [&](std::size_t j) { return testo(mostrata<S>(g.incognite[j])); };
+  auto x = [&](std::size_t j) { return testo(mostrata<S>(g.incognite[j], g.nomi)); };
   auto unknown = [&](std::size_t j) { return nomeIncognita(notazione, j, n); };
   Pezzi with;
   for (std::size_t f = 0; f < p; ++f) {
     with.push_back((f == 0 ? " con " : ", ") + unknown(static_cast<std::size_t>(g.parametri[f])) +
-                   " = " + nomeParametro(f, p));
+                   " = " + g.nomi[f]);
   }
   if (r == 0) {
     out << '\n' << kOgniIncognitaParametro << '\n';
@@ -528,39 +530,39 @@ void soluzioneGenerale(std::ostream& out, const Discussione& w, const Razionale*
         line.push_back((c > 0 ? " + " : "") + operando(S(w.fondamentale.voci[i * r + c])) + "\xFA" +
                        unknown(static_cast<std::size_t>(cols[c])));
       }
-      line.push_back(" = " + testo(mostrata<S>(g.termini[i])));
+      line.push_back(" = " + testo(mostrata<S>(g.termini[i], g.nomi)));
       riga(out, "", line);
     }
     out << "Regola di Cramer sul sistema ridotto, con D = M = "
         << testo(S(w.fondamentale.sviluppo.valore)) << ":\n";
     std::vector<LineareDi<S>> constants;
     for (const Razionale& v : w.fondamentale.voci) {
-      constants.push_back(LineareDi<S>{S(v), std::vector<S>(p)});
+      constants.push_back(LineareDi<S>{S(v), std::vector<S>(p), &g.nomi});
     }
     std::vector<LineareDi<S>> terms;
-    for (const Lineare& t : g.termini) terms.push_back(mostrata<S>(t));
+    for (const Lineare& t : g.termini) terms.push_back(mostrata<S>(t, g.nomi));
     for (std::size_t c = 0; c < r; ++c) {
       const Sviluppo<Lineare>& dk = g.dk[c];
       std::string name = nomeDeterminante(notazione, static_cast<std::size_t>(cols[c]), n);
       if (dk.voci.empty()) {
-        out << name << " = " << testo(mostrata<S>(dk.valore)) << '\n';
+        out << name << " = " << testo(mostrata<S>(dk.valore, g.nomi)) << '\n';
         continue;
       }
       Sviluppo<LineareDi<S>> shown;
-      for (const Lineare& v : dk.voci) shown.voci.push_back(mostrata<S>(v));
-      for (const Lineare& v : dk.minori) shown.minori.push_back(mostrata<S>(v));
-      shown.valore = mostrata<S>(dk.valore);
+      for (const Lineare& v : dk.voci) shown.voci.push_back(mostrata<S>(v, g.nomi));
+      for (const Lineare& v : dk.minori) shown.minori.push_back(mostrata<S>(v, g.nomi));
+      shown.valore = mostrata<S>(dk.valore, g.nomi);
       sviluppo(out, name, shown, Matrice<LineareDi<S>>{constants.data(), terms.data(), r, c},
                notazione, "N");
     }
     for (std::size_t c = 0; c < r; ++c) {
       auto k = static_cast<std::size_t>(cols[c]);
       riga(out, unknown(k) + " = " + nomeDeterminante(notazione, k, n) + " / D = ",
-           {operando(testo(mostrata<S>(g.dk[c].valore))),
+           {operando(testo(mostrata<S>(g.dk[c].valore, g.nomi))),
             " / " + operando(S(w.fondamentale.sviluppo.valore)), " = " + x(k)});
     }
     out << '\n';
-    riga(out, "Le soluzioni, per ogni valore reale di ", parametri(p) + Pezzi{":"});
+    riga(out, "Le soluzioni, per ogni valore reale di ", parametri(g.nomi) + Pezzi{":"});
   }
   for (std::size_t j = 0; j < n; ++j) out << unknown(j) << " = " << x(j) << '\n';
   out << '\n' << kVerifica << '\n';
@@ -570,7 +572,7 @@ void soluzioneGenerale(std::ostream& out, const Discussione& w, const Razionale*
     LineareDi<S> value{};
     for (std::size_t j = 0; j < n; ++j) {
       line.push_back((j > 0 ? " + " : "") + operando(S(a[i * n + j])) + "\xFA" + operando(x(j)));
-      value = value + mostrata<S>(g.incognite[j]) * S(a[i * n + j]);
+      value = value + mostrata<S>(g.incognite[j], g.nomi) * S(a[i * n + j]);
     }
     if (value == LineareDi<S>{S(b[i]), {}}) {
       line.push_back(" = " + testo(value));
@@ -584,7 +586,7 @@ void soluzioneGenerale(std::ostream& out, const Discussione& w, const Razionale*
   }
   if (all) {
     riga(out, "",
-         p == 1 ? Pezzi{"Ogni equazione \x8a soddisfatta per ogni valore di t."}
+         p == 1 ? Pezzi{"Ogni equazione \x8a soddisfatta per ogni valore di " + g.nomi[0] + "."}
                 : Pezzi{"Ogni equazione \x8a soddisfatta per ogni valore dei parametri."});
   }
 }
@@ -678,7 +680,9 @@ Pezzi sinistra(const Numero* a, const Numero* x, std::size_t n, std::size_t i) {
 
 }  // namespace
 
-std::string testoLineare(const Lineare& form) { return testo(form); }
+std::string testoLineare(const Lineare& form, const std::vector<std::string>& nomi) {
+  return testo(mostrata<Razionale>(form, nomi));
+}
 
 void scriviRiga(std::ostream& out, const std::string& head, const std::vector<std::string>& pieces) {
   riga(out, head, pieces);

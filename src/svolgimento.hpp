@@ -72,8 +72,8 @@ void stampaVerifica(std::ostream& out, const Razionale* a, const Razionale* b, c
                     const Razionale* valori, int n, Notazione notazione = Notazione::programma);
 
 // "1 - 3t", "1/2 - 3/2\xFAt + s": an unknown of an exact general solution in
-// its parameters, as the working writes it.
-std::string testoLineare(const Lineare& form);
+// its parameters, named `nomi`, as the working writes it.
+std::string testoLineare(const Lineare& form, const std::vector<std::string>& nomi);
 
 // Writes `head`, then `pieces` as one line, broken before a piece that would
 // pass 80 columns, continuations under the first piece.

@@ -154,7 +154,8 @@ bool primaDi(const Razionale& r, const CasoIrrazionale& c, const Fattorizzazione
 }
 
 // The pieces of an unknown over Q(√d), as testoLineareQuadratico joins them.
-Pezzi terminiQuadratici(const std::vector<Quadratico>& x, const Intero& d, Radice radice) {
+Pezzi terminiQuadratici(const std::vector<Quadratico>& x, const Intero& d, Radice radice,
+                        const std::vector<std::string>& nomi) {
   const std::size_t p = x.size() - 1;
   Pezzi terms;
   // The constant as it is, first: a sign before it would take only its
@@ -177,7 +178,7 @@ Pezzi terminiQuadratici(const std::vector<Quadratico>& x, const Intero& d, Radic
                     magnitude);
   };
   for (std::size_t f = 0; f < p; ++f) {
-    if (!nullo(x[f + 1])) add(x[f + 1], nomeParametro(f, p));
+    if (!nullo(x[f + 1])) add(x[f + 1], nomi[f]);
   }
   if (terms.empty()) terms.push_back("0");
   return terms;
@@ -203,10 +204,11 @@ void incognite(std::ostream& out, const DiscussioneParametrica& d, char lettera,
 }
 
 // "Le soluzioni, per ogni valore reale di t e s:", for p parameters.
-void soluzioniPer(std::ostream& out, std::size_t p) {
+void soluzioniPer(std::ostream& out, const std::vector<std::string>& nomi) {
   Pezzi which{"Le soluzioni, per ogni valore reale di "};
+  const std::size_t p = nomi.size();
   for (std::size_t j = 0; j < p; ++j) {
-    which.push_back((j == 0 ? "" : (j + 1 == p ? " e " : ", ")) + nomeParametro(j, p));
+    which.push_back((j == 0 ? "" : (j + 1 == p ? " e " : ", ")) + nomi[j]);
   }
   which.back() += ":";
   scriviRiga(out, "", which);
@@ -237,9 +239,9 @@ void caso(std::ostream& out, const CasoCritico& c, char lettera, std::size_t n,
   verdetto(out, lettera, critico(c.k), w.rango_a, w.rango_ab);
   if (w.rango_a != w.rango_ab) return;
   const SoluzioneGenerale& g = *w.generale;
-  soluzioniPer(out, g.parametri.size());
+  soluzioniPer(out, g.nomi);
   for (std::size_t j = 0; j < n; ++j) {
-    out << nomeIncognita(notazione, j, n) << " = " << testoLineare(g.incognite[j]) << '\n';
+    out << nomeIncognita(notazione, j, n) << " = " << testoLineare(g.incognite[j], g.nomi) << '\n';
   }
 }
 
@@ -252,10 +254,10 @@ void casoIrrazionale(std::ostream& out, const CasoIrrazionale& c, const Fattoriz
   verdetto(out, lettera, testoQuadratico(zeroQuadratico(q, c.segno), q.d, radice), s.rango_a,
            s.rango_ab);
   if (s.rango_a != s.rango_ab) return;
-  soluzioniPer(out, s.parametri.size());
+  soluzioniPer(out, s.nomi);
   for (std::size_t j = 0; j < n; ++j) {
     scriviRiga(out, nomeIncognita(notazione, j, n) + " = ",
-               terminiQuadratici(s.incognite[j], q.d, radice));
+               terminiQuadratici(s.incognite[j], q.d, radice, s.nomi));
   }
 }
 
@@ -278,7 +280,7 @@ void nullo(std::ostream& out, const DiscussioneParametrica& d, char lettera, std
   Pezzi ranks{std::string("Per ") + lettera + " generico",
               " rango(A) = " + std::to_string(d.rango_a),
               " e rango(A|b) = " + std::to_string(d.rango_ab)};
-  if (d.generale) {
+  if (d.generale && !d.generale->righe.empty()) {
     const GeneraleParametrica& g = *d.generale;
     ranks.back() += ",";
     const bool one = g.righe.size() == 1;
@@ -293,7 +295,8 @@ void nullo(std::ostream& out, const DiscussioneParametrica& d, char lettera, std
     scriviRiga(out, "", ranks);
     scriviRiga(out, "M(" + std::string(1, lettera) + ") = ", terminiPolinomio(g.minore, lettera));
   } else {
-    ranks.back() += ": A \x8a nulla per ogni " + std::string(1, lettera) + ".";
+    ranks.back() += d.rango_ab == 0 ? ": A e b sono nulli per ogni " + std::string(1, lettera) + "."
+                                    : ": A \x8a nulla per ogni " + std::string(1, lettera) + ".";
     scriviRiga(out, "", ranks);
   }
   const Fattorizzazione& f = d.fattori;
@@ -348,7 +351,7 @@ void nullo(std::ostream& out, const DiscussioneParametrica& d, char lettera, std
   if (indeterminate && d.generale) {
     const GeneraleParametrica& g = *d.generale;
     const std::size_t p = g.parametri.size();
-    soluzioniPer(out, p);
+    soluzioniPer(out, g.nomi);
     for (std::size_t j = 0; j < n; ++j) {
       Pezzi terms;
       const std::vector<Frazione>& x = g.incognite[j];
@@ -356,7 +359,7 @@ void nullo(std::ostream& out, const DiscussioneParametrica& d, char lettera, std
       for (std::size_t t = 0; t < p; ++t) {
         const Frazione& c = x[t + 1];
         if (c.numeratore.zero()) continue;
-        std::string name = nomeParametro(t, p);
+        const std::string& name = g.nomi[t];
         bool constant = c.numeratore.grado() == 0 && c.denominatore.grado() == 0;
         if (constant) {
           Razionale v = c.numeratore.guida() / c.denominatore.guida();
@@ -438,9 +441,9 @@ std::string testoZeri(const FattoreQuadratico& f, Radice radice) {
 }
 
 std::string testoLineareQuadratico(const std::vector<Quadratico>& x, const Intero& d,
-                                   Radice radice) {
+                                   Radice radice, const std::vector<std::string>& nomi) {
   std::string text;
-  for (const std::string& term : terminiQuadratici(x, d, radice)) text += term;
+  for (const std::string& term : terminiQuadratici(x, d, radice, nomi)) text += term;
   return text;
 }
 

@@ -41,7 +41,7 @@ std::string testoQuadratico(const Quadratico& x, const Intero& d, Radice radice)
 std::string testoZeri(const FattoreQuadratico& f, Radice radice);
 
 // An unknown of a solution over Q(√d) ([0] the constant, [1 + f] the
-// coefficient of parameter f, named by nomeParametro), as testoLineare
+// coefficient of parameter f, named nomi[f]), as testoLineare
 // writes a rational one: "1 - √2\xFAt", "(1 + √5)/2\xFAt + s", "-(1 - √2)\xFAt".
 std::string testoLineareQuadratico(const std::vector<Quadratico>& x, const Intero& d,
-                                   Radice radice);
+                                   Radice radice, const std::vector<std::string>& nomi);

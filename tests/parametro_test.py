@@ -115,15 +115,15 @@ def random_poly(degree):
     return trim([Fraction(random.randint(-3, 3), random.choice([1, 1, 1, 2]))
                  for _ in range(random.randint(0, degree) + 1)])
 
-def run(systems):
+def run(systems, letter='k'):
     lines = []
     for A, b in systems:
         n = len(A)
         lines.append(str(n))
-        lines += [poly_text(A[i][j]) for i in range(n) for j in range(n)]
-        lines += [poly_text(v) for v in b]
+        lines += [poly_text(A[i][j]).replace('k', letter) for i in range(n) for j in range(n)]
+        lines += [poly_text(v).replace('k', letter) for v in b]
     lines.append('0')
-    result = subprocess.run(command + ['-k', '--json'], input='\n'.join(lines).encode(),
+    result = subprocess.run(command + ['--parametro=' + letter, '--json'], input='\n'.join(lines).encode(),
                             capture_output=True, timeout=600)
     check(result.returncode == 0, 'status %d' % result.returncode)
     return [json.loads(l) for l in result.stdout.decode().splitlines()]
@@ -167,7 +167,9 @@ def verify(A, b, o, where):
         # Away from the critical values: the generic verdict, and the
         # solutions satisfy the system for random k and parameters.
         g = d['soluzione_generica']
-        check((g is not None) == (ra == rab and ra > 0), where + ': generic solutions')
+        check((g is not None) == (ra == rab), where + ': generic solutions')
+        check(g is None or len(g['parametri']) == len(g['nomi']) == n - ra,
+              where + ': %s free for n - rank(A) = %d' % (g and g['nomi'], n - ra))
         for _ in range(4):
             T = Fraction(random.randint(-40, 40), random.randint(1, 5))
             if T in critical or any(abs(float(T) - float(z['numero'])) < 1e-9 for z in d['altri_zeri']):
@@ -250,6 +252,7 @@ textbook = [
     ([[P(1), K, P(1)], [P(2), P(0, 2), P(2)], [P(1), P(1), P(1)]], [K, P(0, 2), P(2)]),
     ([[P(0)] * 2, [P(0)] * 2], [K, P(-1, 0, 1)]),                     # A zero: b decides
     ([[P(-1, 0, 0, 1), P(1)], [P(0), P(-2, 0, 1)]], [P(1), P(1)]),     # (k^3 - 1)(k^2 - 2)
+    ([[P(0)] * 3] * 3, [P(0)] * 3),                                  # A and b zero: all free
 ]
 random.seed(34)
 systems = list(textbook)
@@ -265,6 +268,22 @@ objects = run(systems)
 check(len(objects) == len(systems), '%d objects for %d systems' % (len(objects), len(systems)))
 for k, ((A, b), o) in enumerate(zip(systems, objects)):
     verify(A, b, o, 'system %d' % k)
+
+# The free parameters' names never take the parameter's letter: with
+# --parametro=t, at a critical value, for every t and at a zero with a root.
+named = [([[P(1), P(1)], [K, P(1)]], [P(1), K]),                       # indeterminate at t = 1
+         ([[K, K], [P(1), P(1)]], [K, P(1)]),                           # for every t
+         ([[P(0)] * 2] * 2, [P(0)] * 2),
+         ([[K, P(2)], [P(1), K]], [P(0), P(0)]),                        # at t = ±√2
+         ([[P(1)] * 4] * 4, [P(1)] * 4)]                               # 3 free: s, u, v
+for k, ((A, b), o) in enumerate(zip(named, run(named, 't'))):
+    d = o['discussione']
+    solutions = [d.get('soluzione_generica')]
+    solutions += [c['soluzione_generale'] for c in d.get('casi', []) + d.get('radici_irrazionali', [])]
+    names = [g['nomi'] if 'nomi' in g else [p['nome'] for p in g['parametri']]
+             for g in solutions if g is not None]
+    check(names and all(len(set(ns)) == len(ns) and not any(x.startswith('t') for x in ns) for ns in names),
+          '--parametro=t, system %d: free parameters named %s' % (k, names))
 
 # An equation per line (-r): the row's values separated by blanks, each
 # polynomial then without blanks, or by semicolons; the same discussion.

@@ -288,7 +288,8 @@ TEST(TestoRadici, SolutionsInTheParameters) {
       {{{0, 0}, {0, 0}}, 2, "0"},
   };
   for (const Caso& c : cases) {
-    EXPECT_EQ(c.simbolo, utf8(testoLineareQuadratico(c.x, c.d, Radice::simbolo)));
+    EXPECT_EQ(c.simbolo,
+              utf8(testoLineareQuadratico(c.x, c.d, Radice::simbolo, nomiLiberi(c.x.size() - 1))));
   }
 }
 

@@ -21,21 +21,36 @@ var Svolgimento = (function () {
     }) + '}';
   }
 
-  // The name of parameter j of p, as the program gives them: t; t, s;
-  // t, s, u; beyond, t_1 ... t_p.
-  function parametro(j, p) {
-    return p <= 3 ? 'tsu'.charAt(j) : 't_{' + (j + 1) + '}';
+  // A free parameter's name as the program chose it ("t", "s", "t4") in
+  // TeX: its number as a subscript.
+  function parametro(nome) {
+    return nome.replace(/^([a-z])([0-9]+)$/, '$1_{$2}');
+  }
+
+  // The names of a general solution's parameters ({ parametri: [{ nome }] })
+  // put on each of its forms, wherever they stand, for lineare.
+  function nomina(valore, nomi) {
+    if (Array.isArray(valore)) {
+      valore.forEach(function (v) { nomina(v, nomi); });
+    } else if (valore !== null && typeof valore === 'object') {
+      if (eLineare(valore)) valore.nomi = nomi;
+      else Object.keys(valore).forEach(function (chiave) { nomina(valore[chiave], nomi); });
+    }
+    return nomi;
+  }
+
+  function nomiDi(g) {
+    return nomina(g, g.parametri.map(function (par) { return par.nome; }));
   }
 
   // A form { costante, coefficienti } of the general solution in TeX: the
   // constant, then each parameter with its coefficient, zeros left out.
   function lineare(l) {
-    var p = l.coefficienti.length;
     var parti = [];
     if (!V.zero(l.costante)) parti.push([V.negativo(l.costante), tex(assoluto(l.costante))]);
     l.coefficienti.forEach(function (c, j) {
       if (V.zero(c)) return;
-      parti.push([V.negativo(c), (V.uno(c) ? '' : tex(assoluto(c))) + parametro(j, p)]);
+      parti.push([V.negativo(c), (V.uno(c) ? '' : tex(assoluto(c))) + parametro(l.nomi[j])]);
     });
     if (parti.length === 0) return '0';
     return parti.map(function (parte, i) {
@@ -265,8 +280,8 @@ var Svolgimento = (function () {
   // unknown in the parameters.
   function generale(g, a, n, N) {
     var lista = [];
-    var p = g.parametri.length;
-    var nomi = g.parametri.map(function (par, j) { return N.incognitaTex(par.incognita) + ' = ' + parametro(j, p); });
+    var nomiTesto = nomiDi(g);
+    var nomi = g.parametri.map(function (par) { return N.incognitaTex(par.incognita) + ' = ' + parametro(par.nome); });
     var ridotto = g.sistema_ridotto;
     if (ridotto) {
       lista.push(titolo('Il sistema ridotto'));
@@ -302,9 +317,7 @@ var Svolgimento = (function () {
     g.espressioni.forEach(function (e, k) {
       lista.push(formula('generale' + k, N.incognitaTex(k) + ' = ' + lineare(e)));
     });
-    var nomiTesto = g.parametri.map(function (par, j) { return p <= 3 ? 'tsu'.charAt(j) : 't' + (j + 1); });
-    lista.push(testo('per ogni valore reale di ' + (p === 1 ? nomiTesto[0] :
-      nomiTesto.slice(0, -1).join(', ') + ' e ' + nomiTesto[p - 1]) + '.'));
+    lista.push(testo('per ogni valore reale di ' + elenco(nomiTesto, 'e') + '.'));
     return lista;
   }
 
@@ -457,7 +470,8 @@ var Svolgimento = (function () {
     var nomi = g.parametri.map(function (par) { return par.nome; });
     lista.push(testo(p === 1 ? frase('kIndeterminatoUna') : frase('kIndeterminato', [p])));
     g.espressioni.forEach(function (e, i) {
-      lista.push(formula('generale' + nome + '_' + i, N.incognitaTex(i) + ' = ' + lineareRadice(e, x.d, nomi)));
+      lista.push(formula('generale' + nome + '_' + i, N.incognitaTex(i) + ' = ' +
+        lineareRadice(e, x.d, nomi.map(parametro))));
     });
     lista.push(testo('per ogni valore reale di ' + elenco(nomi, 'e') + '.'));
     return lista;
@@ -482,11 +496,11 @@ var Svolgimento = (function () {
       }
       var g = c.soluzione_generale;
       var p = g.parametri.length;
+      var nomiTesto = nomiDi(g);
       lista.push(testo(p === 1 ? frase('kIndeterminatoUna') : frase('kIndeterminato', [p])));
       g.espressioni.forEach(function (e, i) {
         lista.push(formula('generale' + r + '_' + i, N.incognitaTex(i) + ' = ' + lineare(e)));
       });
-      var nomiTesto = g.parametri.map(function (par, j) { return p <= 3 ? 'tsu'.charAt(j) : 't' + (j + 1); });
       lista.push(testo('per ogni valore reale di ' + elenco(nomiTesto, 'e') + '.'));
     });
     irrazionali.forEach(function (x) { lista = lista.concat(casoRadice(x, l, N)); });
@@ -518,7 +532,6 @@ var Svolgimento = (function () {
       ': il sistema è ' + (indeterminato ? 'indeterminato' : 'impossibile')));
     var g = d.soluzione_generica;
     if (g) {
-      var p = g.parametri.length;
       g.incognite.forEach(function (x, i) {
         var parti = [];
         if (x[0].numeratore.length > 0) parti.push(frazionePolinomi(x[0], l));
@@ -532,12 +545,11 @@ var Svolgimento = (function () {
             V.testo(c.denominatore[0]) === '1' ? tex(assoluto(c.numeratore[0])) :
             '\\frac{' + assoluto(c.numeratore[0]) + '}{' + V.testo(c.denominatore[0]) + '}';
           parti.push((parti.length ? (meno ? ' - ' : ' + ') : (meno ? '-' : '')) + coefficiente +
-            parametro(t, p));
+            parametro(g.nomi[t]));
         });
         lista.push(formula('generica' + i, N.incognitaTex(i) + ' = ' + (parti.join('') || '0')));
       });
-      var nomiTesto = g.parametri.map(function (par, j) { return p <= 3 ? 'tsu'.charAt(j) : 't' + (j + 1); });
-      lista.push(testo('per ogni valore reale di ' + elenco(nomiTesto, 'e') + '.'));
+      lista.push(testo('per ogni valore reale di ' + elenco(g.nomi, 'e') + '.'));
     }
     return lista.concat(casi(d, l, N));
   }
