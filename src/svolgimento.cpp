@@ -480,6 +480,11 @@ void ranghiGiustificati(std::ostream& out, const Discussione& w, std::size_t n,
       out << riempi(kOrlatiInANulli, {std::to_string(r)}) << "\n\n" << kOrlatiConB << '\n';
     }
     riga(out, name + ": ", dove(minor, n, notazione));
+    if (minor.righe.size() == n && !with_b) {
+      // The whole of A: D, worked already.
+      out << name << " = D = " << testo(S(minor.sviluppo.valore)) << '\n';
+      continue;
+    }
     determinanteMinore<S>(out, name, minor, "N", notazione);
   }
   if (w.rango_ab > w.rango_a) {

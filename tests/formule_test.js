@@ -143,6 +143,13 @@ function controllaOrlati(o, blocchi, nomi, dove) {
     if (r.A === 0) return;
     verifica(nomi.includes('O' + (k + 1)), dove + ': bordered minor ' + (k + 1) + ' missing');
     const ordine = minore.righe.length;
+    // The whole of A is D, which the working has shown zero: not worked again.
+    if (ordine === o.n && !minore.colonne.includes(o.n)) {
+      verifica(formula('O' + (k + 1)) === 'O_{' + (k + 1) + '} = D = 0' &&
+        [o.D.valore, o.D.valore.testo].includes('0'),
+        dove + ', O' + (k + 1) + ': the whole of A written as ' + formula('O' + (k + 1)));
+      return;
+    }
     if (o.modo === 'esatto' && minore.termini && (ordine === 3 || ordine === 4)) {
       controllaMinori(formula('O' + (k + 1)), minore, dove + ', O' + (k + 1));
     }

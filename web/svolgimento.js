@@ -269,7 +269,10 @@ var Svolgimento = (function () {
         lista.push(titolo(frase('kOrlatiConB')));
       }
       lista.push(testo('O' + (k + 1) + ': ' + dove(minore, n, N)));
-      lista.push(formula('O' + (k + 1), determinanteDi('O_{' + (k + 1) + '}', minore)));
+      // The whole of A is D, worked already.
+      var interoA = minore.righe.length === n && !conNotiVisti;
+      lista.push(formula('O' + (k + 1), interoA ? 'O_{' + (k + 1) + '} = D = ' + tex(minore.valore) :
+        determinanteDi('O_{' + (k + 1) + '}', minore)));
     });
     lista.push(testo(r.Ab > r.A ? frase('kOrlatoNonNullo', [r.orlati.length, r.Ab]) :
       frase('kOrlatiConBNulli', [r.Ab])));
