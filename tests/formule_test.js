@@ -336,6 +336,19 @@ function controlla(o, dove) {
         'the solution at ±√2 holds √2: ' + JSON.stringify(f));
     }
   });
+  // A and b zero for every k: every unknown free, named as the program
+  // names them (t, s; beyond three t1 … t4, with their number below).
+  const nulli = await oggettiJson(programma, ['-k'], ['2', '0', '0', '0', '0', '0', '0',
+    '4'].concat(Array(20).fill('0')).concat(['0']));
+  [[['x = t', 'y = s'], 'per ogni valore reale di t e s.'],
+    [['x_{1} = t_{1}', 'x_{4} = t_{4}'], 'per ogni valore reale di t1, t2, t3 e t4.']].forEach(([attese, frase], i) => {
+    const blocchi = Svolgimento.blocchi(nulli[i], true);
+    typeset(blocchi, 'A and b zero ' + i);
+    const f = Object.values(tex(blocchi));
+    verifica(attese.every((t) => f.includes(t)) &&
+      blocchi.some((b) => b.tipo !== 'formula' && b.testo === frase),
+      'A and b zero ' + i + ': ' + JSON.stringify(f) + ' ' + JSON.stringify(blocchi.map((b) => b.testo)));
+  });
   const Notazione = require(path.join(__dirname, '../web/notazione.js'));
   const nomi = Notazione.nomi(10, false);
   verifica(nomi.coefficiente(1, 2) === 'a\u2082\u2083' && nomi.coefficiente(0, 9) === 'a\u2081,\u2081\u2080' &&
