@@ -440,8 +440,7 @@ void determinanteMinore(std::ostream& out, const std::string& name, const Minore
   expansion.minori.assign(minor.sviluppo.minori.begin(), minor.sviluppo.minori.end());
   expansion.valore = minor.sviluppo.valore;
   if (order == 4) {
-    out << "(" << sottominore << "c: il minore di " << name
-        << " senza la prima riga e la colonna c)\n";
+    out << riempi(kSottominori, {sottominore, name}) << '\n';
   }
   sviluppo(out, name, expansion, Matrice<S>{entries.data(), nullptr, order, kNessuna}, notazione,
            sottominore);
@@ -538,8 +537,7 @@ void soluzioneGenerale(std::ostream& out, const Discussione& w, const Razionale*
       line.push_back(" = " + testo(mostrata<S>(g.termini[i], g.nomi)));
       riga(out, "", line);
     }
-    out << "Regola di Cramer sul sistema ridotto, con D = M = "
-        << testo(S(w.fondamentale.sviluppo.valore)) << ":\n";
+    out << riempi(kCramerRidotto, {testo(S(w.fondamentale.sviluppo.valore))}) << '\n';
     std::vector<LineareDi<S>> constants;
     for (const Razionale& v : w.fondamentale.voci) {
       constants.push_back(LineareDi<S>{S(v), std::vector<S>(p), &g.nomi});
@@ -591,8 +589,7 @@ void soluzioneGenerale(std::ostream& out, const Discussione& w, const Razionale*
   }
   if (all) {
     riga(out, "",
-         p == 1 ? Pezzi{"Ogni equazione \x8a soddisfatta per ogni valore di " + g.nomi[0] + "."}
-                : Pezzi{"Ogni equazione \x8a soddisfatta per ogni valore dei parametri."});
+         {p == 1 ? riempi(kVerificaParametro, {g.nomi[0]}) : std::string(kVerificaParametri)});
   }
 }
 
@@ -625,10 +622,8 @@ void mostra(std::ostream& out, const Svolgimento<Numero>& working, const Numero*
             const Numero* x, int n, Notazione notazione) {
   auto size = static_cast<std::size_t>(n);
   out << '\n';
-  if (size >= 2) out << "Determinanti sviluppati lungo la prima riga:\n";
-  if (size == 4 && working.d.esponente == 0) {
-    out << "(Mc: il minore senza la prima riga e la colonna c)\n";
-  }
+  if (size >= 2) out << kSviluppatiPrimaRiga << '\n';
+  if (size == 4 && working.d.esponente == 0) out << kMinoriSenzaRiga << '\n';
   sviluppo(out, "D", working.d, Matrice<Numero>{a, b, size, kNessuna}, notazione);
   if (working.dk.empty() && working.discussione) {
     discussione<typename Scritto<Numero>::Tipo>(out, *working.discussione, working.a_esatta.data(),
@@ -636,9 +631,9 @@ void mostra(std::ostream& out, const Svolgimento<Numero>& working, const Numero*
     return;
   }
   if (working.dk.empty()) {
-    out << "\nD = 0: la regola di Cramer non si applica.\n";
+    out << '\n' << kDNulloBreve << '\n';
     if (working.rango_a >= 0) {
-      out << "Per il teorema di Rouch\x82-Capelli decidono i ranghi:\n"
+      out << kDecidonoRanghi << '\n'
           << "rango(A) = " << working.rango_a << "\nrango(A|b) = " << working.rango_ab << '\n';
       caso(out, working.rango_a, working.rango_ab, n);
     }
@@ -646,15 +641,18 @@ void mostra(std::ostream& out, const Svolgimento<Numero>& working, const Numero*
   }
   out << '\n' << kDNonNullo << '\n';
   if (n > kDisegnoMassimo) {
-    out << "\nLe matrici " << nomeMatrice(notazione, 0, size) << " ... "
-        << nomeMatrice(notazione, size - 1, size) << " non sono disegnate oltre la dimensione "
-        << kDisegnoMassimo << ".\n";
+    out << '\n'
+        << riempi(kMatriciNonDisegnate, {nomeMatrice(notazione, 0, size),
+                                         nomeMatrice(notazione, size - 1, size),
+                                         std::to_string(kDisegnoMassimo)})
+        << '\n';
   }
   std::vector<Numero> drawn(n <= kDisegnoMassimo ? size * size : 0);
   for (std::size_t k = 0; k < size; ++k) {
     Matrice<Numero> m{a, b, size, k};
-    out << '\n' << nomeMatrice(notazione, k, size) << ": A con " << nomeColonna(notazione, k, size)
-        << " sostituita dai termini noti\n";
+    out << '\n'
+        << riempi(kMatriceSostituita, {nomeMatrice(notazione, k, size), nomeColonna(notazione, k, size)})
+        << '\n';
     if (n <= kDisegnoMassimo) {
       for (std::size_t i = 0; i < size; ++i) {
         for (std::size_t j = 0; j < size; ++j) drawn[i * size + j] = m(i, j);

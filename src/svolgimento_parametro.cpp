@@ -462,9 +462,7 @@ void stampaParametro(std::ostream& out, const DiscussioneParametrica& d, const P
   if (svolti != nullptr && n >= 2) {
     // Up to n = 3 each minor stands in its term; beyond, by its name.
     const bool named = n >= 4;
-    out << (named ? "Determinante sviluppato lungo la prima riga (Mc: il minore senza la prima\n"
-                    "riga e la colonna c):\n"
-                  : "Determinante sviluppato lungo la prima riga:\n");
+    out << (named ? kSviluppatoConMinori : kSviluppatoPrimaRiga) << '\n';
     Pezzi terms;
     for (std::size_t c = 0; c < size; ++c) {
       Pezzi entry = pezzi(a[c], lettera, c == 0 ? "" : c % 2 == 0 ? " + " : " - ");
@@ -500,8 +498,9 @@ void stampaParametro(std::ostream& out, const DiscussioneParametrica& d, const P
   scriviRiga(out, dk + " = ", line);
   const Fattorizzazione& f = d.fattori;
   if (f.radici.empty() && f.altre_radici.empty()) {
-    out << dk << " non si annulla per nessun valore reale di " << lettera << ".\n\n"
-        << "Per ogni " << lettera << " il sistema \x8a determinato, con una sola soluzione:\n";
+    const std::string letter(1, lettera);
+    out << riempi(kNonSiAnnulla, {dk, letter}) << "\n\n"
+        << riempi(kDeterminatoPerOgni, {letter}) << '\n';
   } else {
     const std::string letter(1, lettera);
     const std::vector<std::string> exact =

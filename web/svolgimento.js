@@ -694,7 +694,7 @@ var Svolgimento = (function () {
     lista.push(testo(frase('kDNonNullo')));
 
     for (k = 0; k < n; ++k) {
-      lista.push(titolo(N.matrice(k) + ': A con ' + N.colonna(k) + ' sostituita dai termini noti'));
+      lista.push(titolo(frase('kMatriceSostituita', [N.matrice(k), N.colonna(k)])));
       lista.push(formula('D' + k, determinante(N.determinanteTex(k), conNoti(a, b, k), o.Dk[k], k, N)));
       if (n === 4 && o.Dk[k].termini) {
         lista.push(minoriQuattro(N.determinante(k), 'D' + k, conNoti(a, b, k), o.Dk[k], k, N));
