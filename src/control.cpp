@@ -130,7 +130,7 @@ Svolgimento<Numero> svolgiPasso(const Numero* a, const Numero* b, const Numero* 
                                 Esito outcome, const Numero* determinants,
                                 const PrimaRiga& prima_riga) {
   if constexpr (kReale<Numero>) {
-    return svolgi(a, b, n, outcome, determinants, prima_riga);
+    return svolgi(a, b, x, n, outcome, determinants, prima_riga);
   } else {
     return svolgi(a, b, x, n, outcome, determinants);
   }
@@ -485,7 +485,7 @@ std::optional<SoluzioneEsercizio> risolviEsercizio(Piattaforma& platform, int n,
   if (result.esito == Esito::senzaMemoria) return std::nullopt;
   // The working alone: the key writes the system and the answer itself.
   std::ostringstream text;
-  stampaSvolgimento(text, *result.svolgimento, result.a, result.b, result.x, n, Notazione::libro);
+  stampaSvolgimento(text, *result.svolgimento, result.a, result.b, n, Notazione::libro);
   if (result.esito == Esito::unaSoluzione) {
     text << '\n';
     stampaVerifica(text, result.a, result.b, result.x, result.equazioni.data(), n,

@@ -59,6 +59,74 @@ bool trascurabile(const Razionale*, const Razionale*, const Razionale*, std::siz
 // An exact value, as the program prints it: the reduced fraction.
 void valore(ScrittoreJson& out, const Razionale& value, int = 0) { out.testo(testo(value)); }
 
+// A step's value, as the fields of values write it.
+void valore(ScrittoreJson& out, const ValorePasso& v) {
+  if (v.reale) {
+    valore(out, v.numero, v.esponente);
+  } else {
+    valore(out, v.esatto);
+  }
+}
+
+// A step's formula as its tree: {"nodo": "catena", "parti": [...],
+// "relazioni": ["uguale", "circa"]}, {"nodo": "nome", "ruolo":
+// "determinante", "indice": 0} (null for D itself), {"nodo": "valore", ...}.
+void formula(ScrittoreJson& out, const Formula& f) {
+  out.apriOggetto();
+  out.chiave("nodo");
+  switch (f.nodo) {
+    case Nodo::valore:
+      out.testo("valore");
+      out.chiave("valore");
+      valore(out, f.valore);
+      break;
+    case Nodo::nome:
+      out.testo("nome");
+      out.chiave("ruolo");
+      out.testo(f.ruolo == Ruolo::incognita ? "incognita" : "determinante");
+      out.chiave("indice");
+      if (f.indice < 0) {
+        out.nullo();
+      } else {
+        out.intero(f.indice);
+      }
+      break;
+    case Nodo::quoziente:
+    case Nodo::catena:
+      out.testo(f.nodo == Nodo::quoziente ? "quoziente" : "catena");
+      out.chiave("parti");
+      out.apriLista();
+      for (const Formula& part : f.parti) formula(out, part);
+      out.chiudiLista();
+      if (f.nodo == Nodo::catena) {
+        out.chiave("relazioni");
+        out.apriLista();
+        for (Relazione r : f.relazioni) out.testo(r == Relazione::circa ? "circa" : "uguale");
+        out.chiudiLista();
+      }
+      break;
+  }
+  out.chiudiOggetto();
+}
+
+// The working's steps: each its id, its sentence (none yet) and formulas.
+void passi(ScrittoreJson& out, const std::vector<Passo>& steps) {
+  out.apriLista();
+  for (const Passo& step : steps) {
+    out.apriOggetto();
+    out.chiave("id");
+    out.testo(step.id);
+    out.chiave("frase");
+    out.nullo();
+    out.chiave("formule");
+    out.apriLista();
+    for (const Formula& f : step.formule) formula(out, f);
+    out.chiudiLista();
+    out.chiudiOggetto();
+  }
+  out.chiudiLista();
+}
+
 // Each value as typed and as read.
 template <typename Numero>
 void voce(ScrittoreJson& out, std::string_view typed, const Numero& value) {
@@ -351,6 +419,8 @@ std::string risposta(const Risultato<Numero>& pass, const char* mode) {
   } else {
     out.nullo();
   }
+  out.chiave("passi");
+  passi(out, working != nullptr ? working->passi : std::vector<Passo>{});
   out.chiudiOggetto();
   text += '\n';
   return text;

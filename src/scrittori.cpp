@@ -64,7 +64,7 @@ class Dialogo final : public Scrittore {
   static void scrivi(const Risultato<Numero>& pass) {
     const int n = pass.n;
     if (pass.svolgimento)
-      stampaSvolgimento(std::cout, *pass.svolgimento, pass.a, pass.b, pass.x, n);
+      stampaSvolgimento(std::cout, *pass.svolgimento, pass.a, pass.b, n);
     if (pass.esito == Esito::unaSoluzione) {
       stampa(pass.x, n);
       if (pass.svolgimento)

@@ -60,7 +60,7 @@ Sviluppo<double> sviluppoReale(const Matrice<double>& m, const double* minors, d
 
 }  // namespace
 
-Svolgimento<double> svolgi(const double* a, const double* b, int n, Esito esito,
+Svolgimento<double> svolgi(const double* a, const double* b, const double* x, int n, Esito esito,
                            const double* determinanti, const PrimaRiga& prima_riga) {
   auto size = static_cast<std::size_t>(n);
   Svolgimento<double> working;
@@ -78,6 +78,7 @@ Svolgimento<double> svolgi(const double* a, const double* b, int n, Esito esito,
                                        determinanti[k + 1], prima_riga));
     if (worked) working.dk.back().sottominori = sottominori(Matrice<double>{a, b, size, k});
   }
+  working.passi = passiIncognite(working.d, working.dk, x, n);
   return working;
 }
 
@@ -137,6 +138,7 @@ Svolgimento<Razionale> svolgi(const Razionale* a, const Razionale* b, const Razi
     if (size == 4) dk.sottominori = sottominori(Matrice<Razionale>{a, b, size, k});
     working.dk.push_back(std::move(dk));
   }
+  working.passi = passiIncognite(working.d, working.dk, x, n);
   return working;
 }
 
@@ -617,9 +619,73 @@ struct Scritto<double> {
   using Tipo = InReali;
 };
 
+// A step's value as the mode prints it.
+std::string testoValore(const ValorePasso& v) {
+  return v.reale ? valore(v.numero, v.esponente) : valore(v.esatto, 0);
+}
+
+// Whether a formula holds names only: it goes whole before the values.
+bool soloNomi(const Formula& f) {
+  if (f.nodo == Nodo::valore) return false;
+  for (const Formula& part : f.parti) {
+    if (!soloNomi(part)) return false;
+  }
+  return true;
+}
+
+// A member of a chain in pieces, where its line may break: a quotient
+// between its operands. Names in the notation, of n unknowns.
+Pezzi membro(const Formula& f, Notazione notazione, std::size_t n) {
+  switch (f.nodo) {
+    case Nodo::valore:
+      return {testoValore(f.valore)};
+    case Nodo::nome: {
+      const auto k = static_cast<std::size_t>(f.indice);
+      if (f.ruolo == Ruolo::incognita) return {nomeIncognita(notazione, k, n)};
+      return {f.indice < 0 ? "D" : nomeDeterminante(notazione, k, n)};
+    }
+    case Nodo::quoziente: {
+      Pezzi over = membro(f.parti[1], notazione, n);
+      std::string under;
+      for (const std::string& piece : over) under += piece;
+      std::string top;
+      for (const std::string& piece : membro(f.parti[0], notazione, n)) top += piece;
+      return {operando(top), " / " + operando(under)};
+    }
+    case Nodo::catena:
+      break;
+  }
+  Pezzi pieces;
+  for (std::size_t m = 0; m < f.parti.size(); ++m) {
+    Pezzi part = membro(f.parti[m], notazione, n);
+    if (m > 0) part.front() = " = " + part.front();
+    pieces.insert(pieces.end(), part.begin(), part.end());
+  }
+  return pieces;
+}
+
+// A step on the console, each formula a line: a chain's leading names as
+// the line's head, its values as the pieces where it may break. The
+// console writes = for ≈ too: its reals are equal to the digits shown.
+void scriviPasso(std::ostream& out, const Passo& passo, Notazione notazione, std::size_t n) {
+  for (const Formula& f : passo.formule) {
+    std::string head;
+    std::size_t m = 0;
+    for (; f.nodo == Nodo::catena && m + 1 < f.parti.size() && soloNomi(f.parti[m]); ++m) {
+      for (const std::string& piece : membro(f.parti[m], notazione, n)) head += piece;
+      head += " = ";
+    }
+    Formula rest = f;
+    if (f.nodo == Nodo::catena) {
+      rest.parti.erase(rest.parti.begin(), rest.parti.begin() + static_cast<std::ptrdiff_t>(m));
+    }
+    riga(out, head, membro(rest, notazione, n));
+  }
+}
+
 template <typename Numero>
 void mostra(std::ostream& out, const Svolgimento<Numero>& working, const Numero* a, const Numero* b,
-            const Numero* x, int n, Notazione notazione) {
+            int n, Notazione notazione) {
   auto size = static_cast<std::size_t>(n);
   out << '\n';
   if (size >= 2) out << kSviluppatiPrimaRiga << '\n';
@@ -662,13 +728,7 @@ void mostra(std::ostream& out, const Svolgimento<Numero>& working, const Numero*
     sviluppo(out, nomeDeterminante(notazione, k, size), working.dk[k], m, notazione);
   }
   out << '\n';
-  for (std::size_t k = 0; k < size; ++k) {
-    const Sviluppo<Numero>& dk = working.dk[k];
-    riga(out, nomeIncognita(notazione, k, size) + " = " + nomeDeterminante(notazione, k, size) +
-                  " / D = ",
-         {operando(valore(dk.valore, dk.esponente)),
-          " / " + operando(valore(working.d.valore, working.d.esponente)), " = " + testo(x[k])});
-  }
+  for (const Passo& passo : working.passi) scriviPasso(out, passo, notazione, size);
 }
 
 // The terms of row i of A times x.
@@ -692,13 +752,13 @@ void scriviRiga(std::ostream& out, const std::string& head, const std::vector<st
 }
 
 void stampaSvolgimento(std::ostream& out, const Svolgimento<double>& working, const double* a,
-                       const double* b, const double* x, int n, Notazione notazione) {
-  mostra(out, working, a, b, x, n, notazione);
+                       const double* b, int n, Notazione notazione) {
+  mostra(out, working, a, b, n, notazione);
 }
 
 void stampaSvolgimento(std::ostream& out, const Svolgimento<Razionale>& working, const Razionale* a,
-                       const Razionale* b, const Razionale* x, int n, Notazione notazione) {
-  mostra(out, working, a, b, x, n, notazione);
+                       const Razionale* b, int n, Notazione notazione) {
+  mostra(out, working, a, b, n, notazione);
 }
 
 void stampaEquazioni(std::ostream& out, const Razionale* a, const Razionale* b, int n) {

@@ -11,6 +11,7 @@
 #include "discussione.hpp"
 #include "esito.hpp"
 #include "notazione.hpp"
+#include "passi.hpp"
 #include "prima_riga.hpp"
 #include "razionale.hpp"
 #include "sviluppo.hpp"
@@ -32,13 +33,16 @@ struct Svolgimento {
   std::optional<Discussione> discussione;
   std::vector<Razionale> a_esatta;
   std::vector<Razionale> b_esatto;
+  // The steps every writer writes alike, built once the solution is known:
+  // for now the unknowns' (passiIncognite).
+  std::vector<Passo> passi;
 };
 
 // The working of a floating solve with outcome `esito` (not fuoriIntervallo), from what
-// risolvi handed back: `determinanti` (n + 1 reals) and `prima_riga` (its
-// arrays of n and n * n reals, filled), with the powers of two of a scaled
-// solve.
-Svolgimento<double> svolgi(const double* a, const double* b, int n, Esito esito,
+// risolvi handed back: its solution x, `determinanti` (n + 1 reals) and
+// `prima_riga` (its arrays of n and n * n reals, filled), with the powers of
+// two of a scaled solve.
+Svolgimento<double> svolgi(const double* a, const double* b, const double* x, int n, Esito esito,
                            const double* determinanti, const PrimaRiga& prima_riga);
 
 // The working of an exact solve with outcome `esito`, from its `determinanti`
@@ -49,14 +53,12 @@ Svolgimento<Razionale> svolgi(const Razionale* a, const Razionale* b, const Razi
 
 // Writes the working on `out`, after the drawing: D's expansion; on a solved system each
 // Cramer matrix (drawn up to kDisegnoMassimo), its determinant's expansion,
-// and the unknowns x as quotients; on a zero D the ranks. Values of a scaled
-// solve are written times their power of two. Unflushed.
+// and the unknowns as quotients (its steps); on a zero D the ranks. Values of
+// a scaled solve are written times their power of two. Unflushed.
 void stampaSvolgimento(std::ostream& out, const Svolgimento<double>& working, const double* a,
-                       const double* b, const double* x, int n,
-                       Notazione notazione = Notazione::programma);
+                       const double* b, int n, Notazione notazione = Notazione::programma);
 void stampaSvolgimento(std::ostream& out, const Svolgimento<Razionale>& working, const Razionale* a,
-                       const Razionale* b, const Razionale* x, int n,
-                       Notazione notazione = Notazione::programma);
+                       const Razionale* b, int n, Notazione notazione = Notazione::programma);
 
 // The system on `out` as a textbook writes it, an equation a line: "  2x - y = 5",
 // a coefficient 1 not written, a zero one's unknown left out.

@@ -568,7 +568,7 @@ void stampaParametro(std::ostream& out, const DiscussioneParametrica& d, const P
       } else {
         stampaEquazioni(out, critical.a.data(), critical.b.data(), n);
       }
-      stampaSvolgimento(out, (*svolti)[c], critical.a.data(), critical.b.data(), nullptr, n,
+      stampaSvolgimento(out, (*svolti)[c], critical.a.data(), critical.b.data(), n,
                         notazione);
       out << '\n';
     }

@@ -100,7 +100,7 @@ TEST(Svolgimento, RealTermsAddUpToTheDeterminantsBitForBit) {
         Esito outcome = minori::risolviCon(
             variant.riempi, a.data(), b.data(), x.data(), n, d.data(), +[]() { return SIZE_MAX; },
             nullptr, &first_row);
-        Svolgimento<double> working = svolgi(a.data(), b.data(), n, outcome, d.data(), first_row);
+        Svolgimento<double> working = svolgi(a.data(), b.data(), x.data(), n, outcome, d.data(), first_row);
         std::string where =
             std::string(variant.name) + " n=" + std::to_string(n) + " kind=" + std::to_string(kind);
         ASSERT_TRUE(sameReal(d[0], working.d.valore)) << where;
@@ -174,8 +174,8 @@ std::string svoltoReale(std::vector<double> a, std::vector<double> b) {
   ConsoleFinta console("");
   Esito outcome = risolvi(a.data(), b.data(), x.data(), n, d.data(), memoriaDisponibile, nullptr,
                           nullptr, &first_row);
-  stampaSvolgimento(std::cout, svolgi(a.data(), b.data(), n, outcome, d.data(), first_row),
-                    a.data(), b.data(), x.data(), n);
+  stampaSvolgimento(std::cout, svolgi(a.data(), b.data(), x.data(), n, outcome, d.data(), first_row),
+                    a.data(), b.data(), n);
   if (outcome == Esito::unaSoluzione) verifica(a.data(), b.data(), x.data(), n);
   return console.output();
 }
@@ -186,7 +186,7 @@ std::string svoltoEsatto(std::vector<Razionale> a, std::vector<Razionale> b) {
   ConsoleFinta console("");
   Esito outcome = risolvi(a.data(), b.data(), x.data(), n, d.data());
   stampaSvolgimento(std::cout, svolgi(a.data(), b.data(), x.data(), n, outcome, d.data()), a.data(),
-                    b.data(), x.data(), n);
+                    b.data(), n);
   if (outcome == Esito::unaSoluzione) verifica(a.data(), b.data(), x.data(), n);
   return console.output();
 }
@@ -548,7 +548,7 @@ TEST(StampaSvolgimento, DeterminantsBeyondTheRealsWithTheirTrueExponent) {
   Esito outcome = risolvi(a.data(), b.data(), x.data(), 3, d.data(), memoriaDisponibile, nullptr,
                           nullptr, &first_row);
   ASSERT_EQ(Esito::unaSoluzione, outcome);
-  Svolgimento<double> working = svolgi(a.data(), b.data(), 3, outcome, d.data(), first_row);
+  Svolgimento<double> working = svolgi(a.data(), b.data(), x.data(), 3, outcome, d.data(), first_row);
   EXPECT_NE(0, working.d.esponente);
   EXPECT_EQ(working.d.esponente, working.d.esponente_voci + working.d.esponente_minori);
   EXPECT_EQ(bits(d[0]), bits(somma(working.d)));

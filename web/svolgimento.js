@@ -202,6 +202,27 @@ var Svolgimento = (function () {
     return valore !== null && typeof valore === 'object' && valore.approssimato === true;
   }
 
+  // A formula of the program's steps, a tree (src/passi.hpp), in TeX: names
+  // in the notation N, values as tex writes them (at full size inside a
+  // fraction), ≈ where the program says the digits are only near, in a
+  // textbook's notation (the terminal's writes = throughout).
+  function formulaTex(f, N, alta) {
+    switch (f.nodo) {
+      case 'valore': return tex(f.valore, alta);
+      case 'nome':
+        if (f.ruolo === 'incognita') return N.incognitaTex(f.indice);
+        return f.indice === null ? 'D' : N.determinanteTex(f.indice);
+      case 'quoziente':
+        return '\\frac{' + formulaTex(f.parti[0], N, true) + '}{' + formulaTex(f.parti[1], N, true) + '}';
+      case 'catena':
+        return f.parti.map(function (parte, i) {
+          var relazione = i === 0 ? '' : f.relazioni[i - 1] === 'circa' && !N.programma ? ' \\approx ' : ' = ';
+          return relazione + formulaTex(parte, N);
+        }).join('');
+    }
+    throw new Error('a step\'s formula of an unknown kind: ' + f.nodo);
+  }
+
   // " = ", or in a textbook's notation " ≈ " where any of `valori` (one
   // value or a list) is printed rounded: what is computed from it, or
   // compared with it, is then near it, not equal (the terminal writes =
@@ -701,11 +722,9 @@ var Svolgimento = (function () {
       }
     }
     lista.push(titolo('Le incognite'));
-    for (k = 0; k < n; ++k) {
-      lista.push(formula('x' + k, N.incognitaTex(k) + ' = \\frac{' + N.determinanteTex(k) +
-        '}{D} = \\frac{' + tex(o.Dk[k].valore, true) + '}{' + tex(o.D.valore, true) + '}' +
-        uguale([o.incognite[k], o.Dk[k].valore, o.D.valore], N) + tex(o.incognite[k])));
-    }
+    o.passi.forEach(function (passo) {
+      passo.formule.forEach(function (f) { lista.push(formula(passo.id, formulaTex(f, N))); });
+    });
 
     lista.push(titolo(frase('kVerifica')));
     // Exact values meet b exactly; reals are shown beside b with the residual.
