@@ -485,9 +485,6 @@ int schedaProtetta(Piattaforma& platform, const Opzioni& options) {
   const bool key = !options.chiave.empty();
   std::vector<std::vector<SoluzioneEsercizio>> solutions(sheets->size());
   if (options.json || key) {
-    // A solver that runs out of memory says so to the dialogue: here to nobody.
-    Scarico nowhere;
-    ScambioBuffer silenced(std::cout, &nowhere);
     for (std::size_t v = 0; v < sheets->size(); ++v) {
       for (const Esercizio& exercise : (*sheets)[v]) {
         auto solution = exercise.tipo == Tipo::parametrico
