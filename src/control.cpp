@@ -1,6 +1,5 @@
 #include "control.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -8,14 +7,12 @@
 #include <memory>
 #include <new>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "dialogo.hpp"
 #include "discussione.hpp"
-#include "display.hpp"
 #include "esatto.hpp"
 #include "esito.hpp"
 #include "input.hpp"
@@ -23,7 +20,6 @@
 #include "mostra_avanzamento.hpp"
 #include "parametro.hpp"
 #include "polinomio.hpp"
-#include "risposta.hpp"
 #include "risultato.hpp"
 #include "scrittori.hpp"
 #include "singolare.hpp"
@@ -318,26 +314,6 @@ Seguito passo(Piattaforma& platform, Dialogo& dialogo, int n, const Opzioni& opt
   return Seguito::prossimo;
 }
 
-// The working of each critical value's system, as -p shows a numeric one
-// whose D is zero.
-std::vector<Svolgimento<Razionale>> svoltiCasi(const DiscussioneParametrica& discussion, int n) {
-  std::vector<Svolgimento<Razionale>> worked;
-  std::vector<Razionale> zero(static_cast<std::size_t>(n) + 1, Razionale(0));
-  for (const CasoCritico& c : discussion.casi) {
-    const Discussione& w = c.discussione;
-    Esito outcome = w.rango_a == w.rango_ab ? Esito::infiniteSoluzioni : Esito::nessunaSoluzione;
-    Svolgimento<Razionale> working =
-        svolgi(c.a.data(), c.b.data(), nullptr, n, outcome, zero.data());
-    working.discussione = w;
-    working.rango_a = w.rango_a;
-    working.rango_ab = w.rango_ab;
-    working.a_esatta = c.a;
-    working.b_esatto = c.b;
-    worked.push_back(std::move(working));
-  }
-  return worked;
-}
-
 // A pass of a system with a parameter: its entries polynomials in the
 // letter of -k, drawn as typed, then discussed exactly.
 Seguito passoParametrico(Piattaforma& platform, Dialogo& dialogo, int n, const Opzioni& options,
@@ -400,19 +376,6 @@ Seguito protetto(Piattaforma& platform, Dialogo& dialogo, int n, Scrittore& writ
   return status;
 }
 
-// `text` (at most kRigaMassima bytes) kept as if typed, for --json.
-void scritto(const std::string& text, Testi* typed) {
-  char line[kRigaMassima + 1] = {};
-  text.copy(line, text.size());
-  typed->aggiungi(line, text.size());
-}
-
-// A JSON line without its line feed, for an object inside another.
-std::string senzaACapo(std::string line) {
-  if (!line.empty() && line.back() == '\n') line.pop_back();
-  return line;
-}
-
 // The refusal of a dimension beyond what `option` takes.
 std::string oltreMassimo(const char* option, int most) {
   return std::string("Dimensione inserita non valida: con ") + option +
@@ -459,70 +422,33 @@ int dialogoSu(Piattaforma& platform, Dialogo& dialogo, const Opzioni& options, S
 
 }  // namespace
 
-std::optional<SoluzioneEsercizio> risolviEsercizio(Piattaforma& platform, int n,
-                                                   const std::vector<int>& a,
-                                                   const std::vector<int>& b) {
-  Arrays<Razionale> arrays = riservaArrays<Razionale>(platform, n);
-  if (!arrays.x) return std::nullopt;
-  // The values as a user would have typed them, which --json shows.
-  Testi typed;
-  auto keep = [&typed](int value) {
-    scritto(std::to_string(value), &typed);
-    return Razionale(value);
-  };
-  std::transform(a.begin(), a.end(), arrays.a.get(), keep);
-  std::transform(b.begin(), b.end(), arrays.b.get(), keep);
-  // A shortage is this function's outcome: the sheet has no dialogue to say it.
-  DialogoMuto silent;
-  Risultato<Razionale> result =
-      risolviSistema(platform, silent, arrays.a.get(), arrays.b.get(), arrays.x.get(), n, true,
-                     typed, std::chrono::milliseconds::max());
-  if (result.esito == Esito::senzaMemoria) return std::nullopt;
-  // The working alone: the key writes the system and the answer itself.
-  std::ostringstream text;
-  stampaSvolgimento(text, *result.svolgimento, result.a, result.b, result.x, n, Notazione::libro);
-  if (result.esito == Esito::unaSoluzione) {
-    text << '\n';
-    stampaVerifica(text, result.a, result.b, result.x, result.equazioni.data(), n,
-                   Notazione::libro);
+std::vector<Svolgimento<Razionale>> svoltiCasi(const DiscussioneParametrica& discussion, int n) {
+  std::vector<Svolgimento<Razionale>> worked;
+  std::vector<Razionale> zero(static_cast<std::size_t>(n) + 1, Razionale(0));
+  for (const CasoCritico& c : discussion.casi) {
+    const Discussione& w = c.discussione;
+    Esito outcome = w.rango_a == w.rango_ab ? Esito::infiniteSoluzioni : Esito::nessunaSoluzione;
+    Svolgimento<Razionale> working =
+        svolgi(c.a.data(), c.b.data(), nullptr, n, outcome, zero.data());
+    working.discussione = w;
+    working.rango_a = w.rango_a;
+    working.rango_ab = w.rango_ab;
+    working.a_esatta = c.a;
+    working.b_esatto = c.b;
+    worked.push_back(std::move(working));
   }
-  SoluzioneEsercizio solution;
-  solution.esito = result.esito;
-  if (result.esito == Esito::unaSoluzione) solution.x.assign(result.x, result.x + n);
-  if (result.svolgimento) solution.discussione = result.svolgimento->discussione;
-  solution.json = senzaACapo(rispostaJson(result));
-  solution.svolgimento = text.str();
-  return solution;
+  return worked;
 }
 
-std::optional<SoluzioneEsercizio> risolviEsercizio(int n, const std::vector<Polinomio>& a,
-                                                   const std::vector<Polinomio>& b) {
-  // The values as a user would have typed them, which --json shows.
-  Testi typed;
-  std::vector<std::string> ta, tb;
-  auto keep = [&typed](const Polinomio& value, std::vector<std::string>& texts) {
-    std::string text = testoPolinomio(value, 'k');
-    if (text.size() > kRigaMassima) return false;
-    scritto(text, &typed);
-    texts.push_back(std::move(text));
-    return true;
-  };
-  for (const Polinomio& value : a) {
-    if (!keep(value, ta)) return std::nullopt;
-  }
-  for (const Polinomio& value : b) {
-    if (!keep(value, tb)) return std::nullopt;
-  }
-  SoluzioneEsercizio solution;
-  DiscussioneParametrica discussion = discutiParametro(a.data(), b.data(), n);
-  std::vector<Svolgimento<Razionale>> worked = svoltiCasi(discussion, n);
-  std::ostringstream text;
-  // The key is written in UTF-8.
-  stampaParametro(text, discussion, a.data(), n, 'k', &worked, Notazione::libro, Radice::simbolo);
-  solution.json = senzaACapo(rispostaJson(discussion, typed, a.data(), b.data(), n, 'k', worked));
-  solution.svolgimento = text.str();
-  solution.parametrica = std::move(discussion);
-  return solution;
+ArraysEsatti riservaEsatti(Piattaforma& platform, int n) {
+  Arrays<Razionale> arrays = riservaArrays<Razionale>(platform, n);
+  return {std::move(arrays.a), std::move(arrays.b), std::move(arrays.x)};
+}
+
+Risultato<Razionale> risolviSvolto(Piattaforma& platform, Dialogo& dialogo, Razionale* a,
+                                   Razionale* b, Razionale* x, int n, const Testi& scritti) {
+  return risolviSistema(platform, dialogo, a, b, x, n, true, scritti,
+                        std::chrono::milliseconds::max());
 }
 
 int dialogo(Piattaforma& platform, const Opzioni& options) {

@@ -151,11 +151,13 @@ TEST(Dialogo, SolversSayTheirShortageToTheDialogue) {
     const char* nome;
     Esito (*risolvi)(Dialogo* dialogo);
   } solvers[] = {
-      {"real", [](Dialogo* dialogo) {
+      {"real",
+       [](Dialogo* dialogo) {
          double a[] = {2, 1, 1, 3}, b[] = {1, 2}, d[3];
          return dialogo ? risolvi(*dialogo, a, b, nullptr, 2, d) : risolvi(a, b, nullptr, 2, d);
        }},
-      {"exact", [](Dialogo* dialogo) {
+      {"exact",
+       [](Dialogo* dialogo) {
          Razionale a[] = {2, 1, 1, 3}, b[] = {1, 2}, d[3];
          return dialogo ? risolvi(*dialogo, a, b, nullptr, 2, d) : risolvi(a, b, nullptr, 2, d);
        }},
