@@ -264,14 +264,6 @@ class ScambioBuffer {
   std::streambuf* previous_;
 };
 
-// Swallows what is written to it: the dialogue's text where only objects or
-// a worksheet go out.
-class Scarico final : public std::streambuf {
- protected:
-  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
-  std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
-};
-
 // Reads at most `size` bytes of standard input; returns how many (0 at the end
 // of the input), or minus the system's error code when the read failed.
 using Lettura = std::function<long long(char* buffer, std::size_t size)>;

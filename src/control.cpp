@@ -1,6 +1,5 @@
 #include "control.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -8,16 +7,12 @@
 #include <memory>
 #include <new>
 #include <optional>
-#include <ostream>
-#include <sstream>
-#include <streambuf>
 #include <string>
 #include <type_traits>
 #include <vector>
 
-#include "console.hpp"
+#include "dialogo.hpp"
 #include "discussione.hpp"
-#include "display.hpp"
 #include "esatto.hpp"
 #include "esito.hpp"
 #include "input.hpp"
@@ -25,7 +20,6 @@
 #include "mostra_avanzamento.hpp"
 #include "parametro.hpp"
 #include "polinomio.hpp"
-#include "risposta.hpp"
 #include "risultato.hpp"
 #include "scrittori.hpp"
 #include "singolare.hpp"
@@ -45,11 +39,9 @@ constexpr int kOrdineLungoEsatto = 10;
 
 // Announces the failure of `stage` and ends the program once the user has
 // seen it.
-Seguito uscitaErrore(Piattaforma& platform, const char* stage) {
-  std::cout << "Errore nella funzione \"" << stage << "\". "
-            << "Il programma verr\x85 terminato.\n"
-            << std::flush;
-  platform.pausa();
+Seguito uscitaErrore(Piattaforma& platform, Dialogo& dialogo, const char* stage) {
+  dialogo.errore(stage);
+  dialogo.pausa(platform);
   return Seguito::errore;
 }
 
@@ -93,7 +85,7 @@ Arrays<Numero> riservaArrays(Piattaforma& platform, int n) {
 // the exact ones are worked out afterwards. `scala` receives the power of two
 // of the real determinants (see risolvi).
 template <typename Numero>
-Esito risolviPasso(Numero* a, Numero* b, Numero* x, int n, Numero* determinants,
+Esito risolviPasso(Dialogo& dialogo, Numero* a, Numero* b, Numero* x, int n, Numero* determinants,
                    PrimaRiga* prima_riga, int* scala, std::chrono::milliseconds ritardo) {
   Avanzamento progress;
   bool lungo = n >= (kReale<Numero> ? kOrdineLungo : kOrdineLungoEsatto);
@@ -101,9 +93,10 @@ Esito risolviPasso(Numero* a, Numero* b, Numero* x, int n, Numero* determinants,
   std::optional<MostraAvanzamento> shown;
   if (lungo) shown.emplace(progress, ritardo);
   if constexpr (kReale<Numero>) {
-    return risolvi(a, b, x, n, determinants, memoriaDisponibile, followed, scala, prima_riga);
+    return risolvi(dialogo, a, b, x, n, determinants, memoriaDisponibile, followed, scala,
+                   prima_riga);
   } else {
-    return risolvi(a, b, x, n, determinants, followed);
+    return risolvi(dialogo, a, b, x, n, determinants, followed);
   }
 }
 
@@ -146,15 +139,11 @@ bool inDubbio(const double* a, int n, Esito outcome, double d, int scala) {
 
 // The system drawn before it is solved; with the working, as its Cramer
 // matrices are.
-template <typename Numero>
-void disegna(Numero* a, Numero* b, int n, bool steps) {
-  if constexpr (kReale<Numero>) {
-    if (steps) {
-      stampaAllineato(a, b, n);
-      return;
-    }
-  }
-  stampa(a, b, n);
+void disegna(Dialogo& dialogo, const double* a, const double* b, int n, bool steps) {
+  dialogo.disegna(a, b, n, steps);
+}
+void disegna(Dialogo& dialogo, const Razionale* a, const Razionale* b, int n, bool) {
+  dialogo.disegna(a, b, n);
 }
 
 // The entry of a pass and its drawing by `draw`: column by column, or with
@@ -163,32 +152,35 @@ void disegna(Numero* a, Numero* b, int n, bool steps) {
 // `testi`, when present, receives the values as typed. Returns
 // Seguito::prossimo, or errore after a stage failed.
 template <typename Voce, typename Disegno>
-Seguito inserisci(Piattaforma& platform, bool righe, Voce* a, Voce* b, int n, Testi* testi,
-                  Disegno draw, const char** stage) {
+Seguito inserisci(Piattaforma& platform, Dialogo& dialogo, bool righe, Voce* a, Voce* b, int n,
+                  Testi* testi, Disegno draw, const char** stage) {
   if (!righe) {
     *stage = "prendiMatrice";
-    if (prendiMatrice(a, n, testi) != Inserimento::letti) {
-      return uscitaErrore(platform, "prendiMatrice");
+    if (prendiMatrice(dialogo, a, n, testi) != Inserimento::letti) {
+      return uscitaErrore(platform, dialogo, "prendiMatrice");
     }
     *stage = "prendiNoti";
-    if (prendiNoti(b, n, testi) != Inserimento::letti) return uscitaErrore(platform, "prendiNoti");
+    if (prendiNoti(dialogo, b, n, testi) != Inserimento::letti) {
+      return uscitaErrore(platform, dialogo, "prendiNoti");
+    }
     *stage = "stampa";
     draw();
     return Seguito::prossimo;
   }
   std::vector<std::string> rows;
   *stage = "prendiRighe";
-  if (prendiRighe(a, b, n, &rows) != Inserimento::letti) {
-    return uscitaErrore(platform, "prendiRighe");
+  if (prendiRighe(dialogo, a, b, n, &rows) != Inserimento::letti) {
+    return uscitaErrore(platform, dialogo, "prendiRighe");
   }
   *stage = "stampa";
   draw();
-  // A file or a pipe has no second thoughts, and nobody would see the question.
-  if (platform.interattiva()) {
-    for (int i; (i = chiediCorrezione(n)) >= 0;) {
+  // A file or a pipe has no second thoughts, and nobody would see the
+  // question: nor where the dialogue is silent.
+  if (dialogo.parla() && platform.interattiva()) {
+    for (int i; (i = chiediCorrezione(dialogo, n)) >= 0;) {
       *stage = "prendiRighe";
-      if (correggiRiga(a, b, n, i, &rows) != Inserimento::letti) {
-        return uscitaErrore(platform, "prendiRighe");
+      if (correggiRiga(dialogo, a, b, n, i, &rows) != Inserimento::letti) {
+        return uscitaErrore(platform, dialogo, "prendiRighe");
       }
       *stage = "stampa";
       draw();
@@ -234,15 +226,13 @@ void discutiPasso(const Numero* a, const Numero* b, int n, const Testi& typed,
 // Solves the pass's system into its result: the solver's outcome, in the
 // real mode a D in doubt decided from the values as typed, and where `steps`
 // asks for it the working, the discussion of a zero D and the check's values.
-// An array of the working that cannot be had is said here, as the solver
-// says its own, and both end as senzaMemoria.
+// An array of the working that cannot be had is said to `dialogo`, as the
+// solver says its own, and both end as senzaMemoria.
 template <typename Numero>
-Risultato<Numero> risolviSistema(Piattaforma& platform, Arrays<Numero>& arrays, int n, bool steps,
-                                 const Testi& typed, std::chrono::milliseconds ritardo) {
+Risultato<Numero> risolviSistema(Piattaforma& platform, Dialogo& dialogo, Numero* a, Numero* b,
+                                 Numero* x, int n, bool steps, const Testi& typed,
+                                 std::chrono::milliseconds ritardo) {
   constexpr bool reali = kReale<Numero>;
-  Numero* a = arrays.a.get();
-  Numero* b = arrays.b.get();
-  Numero* x = arrays.x.get();
   Risultato<Numero> result;
   result.n = n;
   result.a = a;
@@ -256,7 +246,7 @@ Risultato<Numero> risolviSistema(Piattaforma& platform, Arrays<Numero>& arrays, 
   MinoriPasso minors;
   if constexpr (reali) {
     if (steps && !riservaMinori(platform, n, &minors)) {
-      std::cout << kMemoriaInsufficiente;
+      dialogo.memoriaInsufficiente();
       return result;
     }
     // A value typed beyond the reals' range gives no meaningful result: the
@@ -267,8 +257,8 @@ Risultato<Numero> risolviSistema(Piattaforma& platform, Arrays<Numero>& arrays, 
     }
   }
   int scala = 0;
-  Esito outcome =
-      risolviPasso(a, b, x, n, wanted, steps ? &minors.record : nullptr, &scala, ritardo);
+  Esito outcome = risolviPasso(dialogo, a, b, x, n, wanted, steps ? &minors.record : nullptr,
+                               &scala, ritardo);
   if constexpr (reali) {
     if (inDubbio(a, n, outcome, determinants[0], scala)) {
       outcome = decidi(typed, a, b, n, outcome, determinants[0], scala, &minors.record.rango_a,
@@ -300,8 +290,8 @@ Risultato<Numero> risolviSistema(Piattaforma& platform, Arrays<Numero>& arrays, 
 // (of every entry where the working is shown), its room kept from pass to
 // pass.
 template <typename Numero>
-Seguito passo(Piattaforma& platform, int n, const Opzioni& options, Testi& typed, Scrittore& writer,
-              const char** stage) {
+Seguito passo(Piattaforma& platform, Dialogo& dialogo, int n, const Opzioni& options, Testi& typed,
+              Scrittore& writer, const char** stage) {
   constexpr bool reali = kReale<Numero>;
   bool steps = writer.svolto();
   Arrays<Numero> arrays = riservaArrays<Numero>(platform, n);
@@ -310,44 +300,24 @@ Seguito passo(Piattaforma& platform, int n, const Opzioni& options, Testi& typed
   // The lines typed, kept so that a D in doubt can be decided exactly.
   typed.svuota();
   if (Seguito status = inserisci(
-          platform, options.righe, a, b, n, reali || steps ? &typed : nullptr,
-          [&] { disegna(a, b, n, steps); }, stage);
+          platform, dialogo, options.righe, a, b, n, reali || steps ? &typed : nullptr,
+          [&] { disegna(dialogo, a, b, n, steps); }, stage);
       status != Seguito::prossimo) {
     return status;
   }
   *stage = "risolvi";
-  Risultato<Numero> result =
-      risolviSistema(platform, arrays, n, steps, typed, options.ritardoAvanzamento);
-  if (result.esito == Esito::senzaMemoria) return uscitaErrore(platform, "risolvi");
+  Risultato<Numero> result = risolviSistema(platform, dialogo, a, b, arrays.x.get(), n, steps,
+                                            typed, options.ritardoAvanzamento);
+  if (result.esito == Esito::senzaMemoria) return uscitaErrore(platform, dialogo, "risolvi");
   *stage = "stampa";
   writer.risultato(result);
   return Seguito::prossimo;
 }
 
-// The working of each critical value's system, as -p shows a numeric one
-// whose D is zero.
-std::vector<Svolgimento<Razionale>> svoltiCasi(const DiscussioneParametrica& discussion, int n) {
-  std::vector<Svolgimento<Razionale>> worked;
-  std::vector<Razionale> zero(static_cast<std::size_t>(n) + 1, Razionale(0));
-  for (const CasoCritico& c : discussion.casi) {
-    const Discussione& w = c.discussione;
-    Esito outcome = w.rango_a == w.rango_ab ? Esito::infiniteSoluzioni : Esito::nessunaSoluzione;
-    Svolgimento<Razionale> working =
-        svolgi(c.a.data(), c.b.data(), nullptr, n, outcome, zero.data());
-    working.discussione = w;
-    working.rango_a = w.rango_a;
-    working.rango_ab = w.rango_ab;
-    working.a_esatta = c.a;
-    working.b_esatto = c.b;
-    worked.push_back(std::move(working));
-  }
-  return worked;
-}
-
 // A pass of a system with a parameter: its entries polynomials in the
 // letter of -k, drawn as typed, then discussed exactly.
-Seguito passoParametrico(Piattaforma& platform, int n, const Opzioni& options, Scrittore& writer,
-                         const char** stage) {
+Seguito passoParametrico(Piattaforma& platform, Dialogo& dialogo, int n, const Opzioni& options,
+                         Scrittore& writer, const char** stage) {
   const auto size = static_cast<std::size_t>(n);
   const char letter = options.parametro;
   std::vector<VoceParametrica> a(size * size, VoceParametrica{letter, {}});
@@ -367,10 +337,10 @@ Seguito passoParametrico(Piattaforma& platform, int n, const Opzioni& options, S
       pb.push_back(v.valore);
       tb.push_back(testoPolinomio(v.valore, letter));
     }
-    stampa(ta.data(), tb.data(), n);
+    dialogo.disegna(ta.data(), tb.data(), n);
   };
-  if (Seguito status =
-          inserisci(platform, options.righe, a.data(), b.data(), n, &typed, draw, stage);
+  if (Seguito status = inserisci(platform, dialogo, options.righe, a.data(), b.data(), n, &typed,
+                                 draw, stage);
       status != Seguito::prossimo) {
     return status;
   }
@@ -391,75 +361,60 @@ Seguito passoParametrico(Piattaforma& platform, int n, const Opzioni& options, S
 // Memory that runs out anywhere in it, big numbers' included, ends it as the
 // solver's own shortage does. A failed pass is handed to `writer` too.
 template <typename Passo>
-Seguito protetto(Piattaforma& platform, int n, Scrittore& writer, Passo pass) {
+Seguito protetto(Piattaforma& platform, Dialogo& dialogo, int n, Scrittore& writer, Passo pass) {
   const char* stage = "prendiMatrice";
   Seguito status;
   try {
     status = pass(&stage);
   } catch (const std::bad_alloc&) {
-    std::cout << '\n' << kMemoriaInsufficiente;
-    status = uscitaErrore(platform, stage);
+    // On a line of its own: the shortage may come in the middle of one.
+    dialogo.scrivi("\n");
+    dialogo.memoriaInsufficiente();
+    status = uscitaErrore(platform, dialogo, stage);
   }
   if (status != Seguito::prossimo) writer.errore(n, stage);
   return status;
 }
 
-// `text` (at most kRigaMassima bytes) kept as if typed, for --json.
-void scritto(const std::string& text, Testi* typed) {
-  char line[kRigaMassima + 1] = {};
-  text.copy(line, text.size());
-  typed->aggiungi(line, text.size());
+// The refusal of a dimension beyond what `option` takes.
+std::string oltreMassimo(const char* option, int most) {
+  return std::string("Dimensione inserita non valida: con ") + option +
+         " la dimensione massima \x8a " + std::to_string(most) + ".\n";
 }
 
-// A JSON line without its line feed, for an object inside another.
-std::string senzaACapo(std::string line) {
-  if (!line.empty() && line.back() == '\n') line.pop_back();
-  return line;
-}
-
-// The platform under --json: a script answers no question and presses no key.
-class PiattaformaJson final : public Piattaforma {
- public:
-  explicit PiattaformaJson(Piattaforma& platform) : platform_(platform) {}
-  std::unique_ptr<double[]> riserva(std::size_t count) override { return platform_.riserva(count); }
-  bool ammette(std::size_t bytes) override { return platform_.ammette(bytes); }
-  void pausa() override {}
-
- private:
-  Piattaforma& platform_;
-};
-
-// The dialogue itself, each pass's outcome written by `writer`.
-int dialogoSu(Piattaforma& platform, const Opzioni& options, Scrittore& writer) {
+// The dialogue itself, said by `dialogo`, each pass's outcome written by `writer`.
+int dialogoSu(Piattaforma& platform, Dialogo& dialogo, const Opzioni& options, Scrittore& writer) {
   Testi typed;
   for (;;) {
-    Scrittura(std::cout) << "Inserisci la dimensione del sistema lineare da risolvere, "
-                            "altrimenti inserisci 0 per uscire dal programma: ";
+    dialogo.chiedi("Inserisci la dimensione del sistema lineare da risolvere, "
+                   "altrimenti inserisci 0 per uscire dal programma: ");
     int n;
     attendi(Attesa::dimensione);
     if (!prendi(&n)) {
-      std::cout << "\nHai inserito un valore non valido\n\n";
+      dialogo.rifiuta("\nHai inserito un valore non valido\n\n");
       continue;
     }
     if (n == 0) return 0;
     if (n < 0) {
-      std::cout << "Dimensione inserita non valida.\n";
+      dialogo.rifiuta("Dimensione inserita non valida.\n");
       continue;
     }
     if (options.righe && n > kIncogniteRigaMassime) {
-      std::cout << "Dimensione inserita non valida: con -r la dimensione massima \x8a "
-                << kIncogniteRigaMassime << ".\n";
+      dialogo.rifiuta(oltreMassimo("-r", kIncogniteRigaMassime));
       continue;
     }
     if (options.parametro != 0 && n > kParametroMassimo) {
-      std::cout << "Dimensione inserita non valida: con -k la dimensione massima \x8a "
-                << kParametroMassimo << ".\n";
+      dialogo.rifiuta(oltreMassimo("-k", kParametroMassimo));
       continue;
     }
-    Seguito status = protetto(platform, n, writer, [&](const char** stage) {
-      if (options.parametro != 0) return passoParametrico(platform, n, options, writer, stage);
-      if (options.esatto) return passo<Razionale>(platform, n, options, typed, writer, stage);
-      return passo<double>(platform, n, options, typed, writer, stage);
+    Seguito status = protetto(platform, dialogo, n, writer, [&](const char** stage) {
+      if (options.parametro != 0) {
+        return passoParametrico(platform, dialogo, n, options, writer, stage);
+      }
+      if (options.esatto) {
+        return passo<Razionale>(platform, dialogo, n, options, typed, writer, stage);
+      }
+      return passo<double>(platform, dialogo, n, options, typed, writer, stage);
     });
     if (status == Seguito::errore) return 1;
   }
@@ -467,67 +422,33 @@ int dialogoSu(Piattaforma& platform, const Opzioni& options, Scrittore& writer) 
 
 }  // namespace
 
-std::optional<SoluzioneEsercizio> risolviEsercizio(Piattaforma& platform, int n,
-                                                   const std::vector<int>& a,
-                                                   const std::vector<int>& b) {
-  Arrays<Razionale> arrays = riservaArrays<Razionale>(platform, n);
-  if (!arrays.x) return std::nullopt;
-  // The values as a user would have typed them, which --json shows.
-  Testi typed;
-  auto keep = [&typed](int value) {
-    scritto(std::to_string(value), &typed);
-    return Razionale(value);
-  };
-  std::transform(a.begin(), a.end(), arrays.a.get(), keep);
-  std::transform(b.begin(), b.end(), arrays.b.get(), keep);
-  Risultato<Razionale> result =
-      risolviSistema(platform, arrays, n, true, typed, std::chrono::milliseconds::max());
-  if (result.esito == Esito::senzaMemoria) return std::nullopt;
-  // The working alone: the key writes the system and the answer itself.
-  std::ostringstream text;
-  stampaSvolgimento(text, *result.svolgimento, result.a, result.b, n, Notazione::libro);
-  if (result.esito == Esito::unaSoluzione) {
-    text << '\n';
-    stampaVerifica(text, result.a, result.b, result.x, result.equazioni.data(), n,
-                   Notazione::libro);
+std::vector<Svolgimento<Razionale>> svoltiCasi(const DiscussioneParametrica& discussion, int n) {
+  std::vector<Svolgimento<Razionale>> worked;
+  std::vector<Razionale> zero(static_cast<std::size_t>(n) + 1, Razionale(0));
+  for (const CasoCritico& c : discussion.casi) {
+    const Discussione& w = c.discussione;
+    Esito outcome = w.rango_a == w.rango_ab ? Esito::infiniteSoluzioni : Esito::nessunaSoluzione;
+    Svolgimento<Razionale> working =
+        svolgi(c.a.data(), c.b.data(), nullptr, n, outcome, zero.data());
+    working.discussione = w;
+    working.rango_a = w.rango_a;
+    working.rango_ab = w.rango_ab;
+    working.a_esatta = c.a;
+    working.b_esatto = c.b;
+    worked.push_back(std::move(working));
   }
-  SoluzioneEsercizio solution;
-  solution.esito = result.esito;
-  if (result.esito == Esito::unaSoluzione) solution.x.assign(result.x, result.x + n);
-  if (result.svolgimento) solution.discussione = result.svolgimento->discussione;
-  solution.json = senzaACapo(rispostaJson(result));
-  solution.svolgimento = text.str();
-  return solution;
+  return worked;
 }
 
-std::optional<SoluzioneEsercizio> risolviEsercizio(int n, const std::vector<Polinomio>& a,
-                                                   const std::vector<Polinomio>& b) {
-  // The values as a user would have typed them, which --json shows.
-  Testi typed;
-  std::vector<std::string> ta, tb;
-  auto keep = [&typed](const Polinomio& value, std::vector<std::string>& texts) {
-    std::string text = testoPolinomio(value, 'k');
-    if (text.size() > kRigaMassima) return false;
-    scritto(text, &typed);
-    texts.push_back(std::move(text));
-    return true;
-  };
-  for (const Polinomio& value : a) {
-    if (!keep(value, ta)) return std::nullopt;
-  }
-  for (const Polinomio& value : b) {
-    if (!keep(value, tb)) return std::nullopt;
-  }
-  SoluzioneEsercizio solution;
-  DiscussioneParametrica discussion = discutiParametro(a.data(), b.data(), n);
-  std::vector<Svolgimento<Razionale>> worked = svoltiCasi(discussion, n);
-  std::ostringstream text;
-  // The key is written in UTF-8.
-  stampaParametro(text, discussion, a.data(), n, 'k', &worked, Notazione::libro, Radice::simbolo);
-  solution.json = senzaACapo(rispostaJson(discussion, typed, a.data(), b.data(), n, 'k', worked));
-  solution.svolgimento = text.str();
-  solution.parametrica = std::move(discussion);
-  return solution;
+ArraysEsatti riservaEsatti(Piattaforma& platform, int n) {
+  Arrays<Razionale> arrays = riservaArrays<Razionale>(platform, n);
+  return {std::move(arrays.a), std::move(arrays.b), std::move(arrays.x)};
+}
+
+Risultato<Razionale> risolviSvolto(Piattaforma& platform, Dialogo& dialogo, Razionale* a,
+                                   Razionale* b, Razionale* x, int n, const Testi& scritti) {
+  return risolviSistema(platform, dialogo, a, b, x, n, true, scritti,
+                        std::chrono::milliseconds::max());
 }
 
 int dialogo(Piattaforma& platform, const Opzioni& options) {
@@ -535,15 +456,12 @@ int dialogo(Piattaforma& platform, const Opzioni& options) {
     // √ goes out where the text is converted: with --utf8, and on a terminal
     // (a console window), which shows the characters whatever is asked.
     const bool converted = options.utf8 || platform.interattiva();
+    DialogoTesto text;
     return dialogoSu(
-        platform, options,
+        platform, text, options,
         *scrittoreDialogo(options.passi, converted ? Radice::simbolo : Radice::lettere));
   }
-  // The objects go where the dialogue's text would; that text, prompts
-  // included, nowhere.
-  std::ostream json(std::cout.rdbuf());
-  Scarico nowhere;
-  PiattaformaJson quiet(platform);
-  ScambioBuffer silenced(std::cout, &nowhere);
-  return dialogoSu(quiet, options, *scrittoreJson(json));
+  // The objects alone go out: a script answers no prompt and presses no key.
+  DialogoMuto silent;
+  return dialogoSu(platform, silent, options, *scrittoreJson(std::cout, silent));
 }

@@ -2,16 +2,17 @@
 // per system until the dimension 0.
 #pragma once
 
-#include <optional>
-#include <string>
+#include <memory>
 #include <vector>
 
-#include "discussione.hpp"
+#include "dialogo.hpp"
+#include "input.hpp"
 #include "opzioni.hpp"
 #include "parametro.hpp"
 #include "platform.hpp"
 #include "razionale.hpp"
 #include "risultato.hpp"
+#include "svolgimento.hpp"
 
 // Runs the dialogue on the standard streams, in the modes of `options`;
 // returns the exit status, 0 after the dimension 0 (or the end of input
@@ -19,23 +20,20 @@
 // text, one line of JSON per system, and one for a pass that failed.
 int dialogo(Piattaforma& platform, const Opzioni& options = {});
 
-// A worksheet's exercise solved as the dialogue solves it with -e -p.
-struct SoluzioneEsercizio {
-  Esito esito = Esito::unaSoluzione;
-  std::vector<Razionale> x;                 // on unaSoluzione
-  std::optional<Discussione> discussione;   // on a zero D
-  std::optional<DiscussioneParametrica> parametrica;  // for a system with k
-  // The working in a textbook's notation: code page 850 with subscript marks.
-  std::string svolgimento;
-  std::string json;     // the object of --json, without its line feed
+// The arrays of an exact pass: a (n x n), b and x (n). Once one cannot be
+// had the later ones are not asked for: null from there on.
+struct ArraysEsatti {
+  std::unique_ptr<Razionale[]> a, b, x;
 };
+ArraysEsatti riservaEsatti(Piattaforma& platform, int n);
 
-// The exact system of whole numbers a (n x n, row by row) and b solved;
-// none when memory ran out.
-std::optional<SoluzioneEsercizio> risolviEsercizio(Piattaforma& platform, int n,
-                                                   const std::vector<int>& a,
-                                                   const std::vector<int>& b);
-// A system with the parameter k discussed as -k -p does; none when an entry
-// is longer than a line.
-std::optional<SoluzioneEsercizio> risolviEsercizio(int n, const std::vector<Polinomio>& a,
-                                                   const std::vector<Polinomio>& b);
+// The exact system a, b (n x n, row by row; x room for n) solved with its
+// working as -e -p solves it, `scritti` the values as typed, and no progress
+// shown however long it takes; the result borrows a, b and x. On
+// senzaMemoria `dialogo` has been told.
+Risultato<Razionale> risolviSvolto(Piattaforma& platform, Dialogo& dialogo, Razionale* a,
+                                   Razionale* b, Razionale* x, int n, const Testi& scritti);
+
+// The working of each critical value's system, as -p shows a numeric one
+// whose D is zero.
+std::vector<Svolgimento<Razionale>> svoltiCasi(const DiscussioneParametrica& discussione, int n);

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <iostream>
 #include <iterator>
 #include <numeric>
 #include <utility>
 #include <vector>
 
+#include "dialogo.hpp"
 #include "esito.hpp"
 
 namespace {
@@ -335,13 +335,19 @@ Razionale determinante(const Razionale* a, int n) {
 
 Esito risolvi(Razionale* a, Razionale* b, Razionale* x, int n, Razionale* determinanti,
               Avanzamento* avanzamento) {
+  DialogoTesto text;
+  return risolvi(text, a, b, x, n, determinanti, avanzamento);
+}
+
+Esito risolvi(Dialogo& dialogo, Razionale* a, Razionale* b, Razionale* x, int n,
+              Razionale* determinanti, Avanzamento* avanzamento) {
   const auto size = static_cast<std::size_t>(n);
   Interi s = interi(a, b, size);
   std::vector<Intero> numerators;
   Intero det_m = determinantiModulari(s, x == nullptr ? nullptr : &numerators, avanzamento);
   if (determinanti != nullptr) determinanti[0] = frazione(det_m * s.scale_den, s.scale_num);
   if (x == nullptr) {
-    std::cout << kMemoriaInsufficiente;
+    dialogo.memoriaInsufficiente();
     return Esito::senzaMemoria;
   }
   if (det_m == 0) {

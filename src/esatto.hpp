@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "avanzamento.hpp"
+#include "dialogo.hpp"
 #include "esito.hpp"
 #include "razionale.hpp"
 
@@ -26,6 +27,9 @@ inline std::string testo(const Razionale& value) { return testoEsatto(value); }
 // `avanzamento`, when present, follows the work.
 Esito risolvi(Razionale* a, Razionale* b, Razionale* x, int n, Razionale* determinanti,
               Avanzamento* avanzamento = nullptr);
+// The same, a shortage said by `dialogo` rather than on standard output.
+Esito risolvi(Dialogo& dialogo, Razionale* a, Razionale* b, Razionale* x, int n,
+              Razionale* determinanti, Avanzamento* avanzamento = nullptr);
 
 // The moduli of the exact solver: the i-th prime below 2^62, from the top.
 std::uint64_t primoModulare(std::size_t i);

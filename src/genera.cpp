@@ -350,13 +350,6 @@ std::vector<std::string> forma(const Esercizio& exercise) {
   return rows;
 }
 
-// One try at an exercise of the place: none when it came out unfit.
-std::optional<Esercizio> prova(Casuale& random, const Posto& place) {
-  return place.tipo == Tipo::determinato   ? determinato(random, place.n)
-         : place.tipo == Tipo::parametrico ? parametrico(random, place.n)
-                                           : singolare(random, place.n, place.tipo);
-}
-
 // Tries in a row that may find nothing new before the kind is taken as
 // spent: the 864 indeterminate 2x2 systems are all found long before.
 constexpr int kTentativiMassimi = 20000;
@@ -431,8 +424,22 @@ std::vector<Posto> posti(int count, int n, Tipo tipo, Casuale& random) {
   return places;
 }
 
+std::optional<Esercizio> generaDeterminato(Casuale& random, int n) {
+  return determinato(random, n);
+}
+std::optional<Esercizio> generaImpossibile(Casuale& random, int n) {
+  return singolare(random, n, Tipo::impossibile);
+}
+std::optional<Esercizio> generaIndeterminato(Casuale& random, int n) {
+  return singolare(random, n, Tipo::indeterminato);
+}
+std::optional<Esercizio> generaParametrico(Casuale& random, int n) {
+  return parametrico(random, n);
+}
+
 std::optional<std::vector<std::vector<Esercizio>>> generaVersioni(const std::vector<Posto>& places,
-                                                                  int versioni, std::uint64_t seme) {
+                                                                  int versioni, std::uint64_t seme,
+                                                                  Generatore (*generatore)(Tipo)) {
   Casuale random(seme);
   std::set<std::vector<std::string>> seen;
   std::vector<std::vector<Esercizio>> sheets(static_cast<std::size_t>(versioni));
@@ -442,7 +449,7 @@ std::optional<std::vector<std::vector<Esercizio>>> generaVersioni(const std::vec
       int tries = 0;
       for (;;) {
         if (++tries > kTentativiMassimi) return std::nullopt;
-        std::optional<Esercizio> exercise = prova(random, places[p]);
+        std::optional<Esercizio> exercise = generatore(places[p].tipo)(random, places[p].n);
         if (!exercise) continue;
         // A later version's exercise as hard as the first's, in the same place.
         if (v > 0 && !(difficolta(*exercise, &hardness[p]) == hardness[p])) continue;

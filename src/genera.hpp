@@ -64,6 +64,14 @@ struct Difficolta {
 // it: the result then differs from it too, sooner.
 Difficolta difficolta(const Esercizio& exercise, const Difficolta* target = nullptr);
 
+// One try at an exercise of dimension n of one kind, as described above:
+// none when it came out unfit. The worksheet's table of kinds holds them.
+using Generatore = std::optional<Esercizio> (*)(Casuale& random, int n);
+std::optional<Esercizio> generaDeterminato(Casuale& random, int n);
+std::optional<Esercizio> generaImpossibile(Casuale& random, int n);
+std::optional<Esercizio> generaIndeterminato(Casuale& random, int n);
+std::optional<Esercizio> generaParametrico(Casuale& random, int n);
+
 // `count` places of dimension n and kind `tipo`: misto is half determined,
 // a quarter impossible, a quarter indeterminate (rounded), in an order drawn
 // from `random`.
@@ -71,9 +79,9 @@ std::vector<Posto> posti(int count, int n, Tipo tipo, Casuale& random);
 
 // The exercises of `versioni` versions of the places (versions[v][p]), all
 // different even with their equations reordered; the versions' exercises of
-// a place equally hard. None when, after many tries, no further different
-// exercise is found: fewer exist than asked for.
+// a place equally hard, each tried by `generatore(kind)`. None when, after
+// many tries, no further different exercise is found: fewer exist than
+// asked for.
 std::optional<std::vector<std::vector<Esercizio>>> generaVersioni(const std::vector<Posto>& places,
-                                                                  int versioni, std::uint64_t seme);
-
-
+                                                                  int versioni, std::uint64_t seme,
+                                                                  Generatore (*generatore)(Tipo));

@@ -12,15 +12,14 @@
 #include <vector>
 
 #include "console.hpp"
+#include "dialogo.hpp"
 #include "equazioni.hpp"
 #include "esatto.hpp"
 #include "esito.hpp"
 
 namespace {
 
-constexpr const char* kValoreNonValido = "\nValore inserito non valido\n\n";
-constexpr const char* kInputTerminato =
-    "\nInput terminato prima di aver inserito tutti i valori.\n";
+constexpr std::string_view kValoreNonValido = "\nValore inserito non valido\n\n";
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 int digitValue(char c) { return c - '0'; }
@@ -533,39 +532,46 @@ enum class Voce { accettata, rifiutata, finita };
 
 // One attempt at an entry, with the complaint that goes with its outcome.
 template <typename Numero>
-Voce prendiVoce(Righe& lines, Numero* slot, Testi* testi) {
+Voce prendiVoce(Dialogo& dialogo, Righe& lines, Numero* slot, Testi* testi) {
   bool accepted = leggi(lines, slot, testi);
   if (inputFinito()) {
-    std::cout << kInputTerminato;
+    dialogo.inputTerminato();
     return Voce::finita;
   }
   if (accepted) return Voce::accettata;
-  std::cout << kValoreNonValido;
+  dialogo.rifiuta(kValoreNonValido);
   return Voce::rifiutata;
 }
 
+// The text `fill(at)` puts in a buffer of kPrompt bytes, asked.
+constexpr std::size_t kPrompt = 80;
+template <typename Riempi>
+void chiedi(Dialogo& dialogo, Riempi fill) {
+  char prompt[kPrompt];
+  const char* end = fill(prompt);
+  dialogo.chiedi(std::string_view(prompt, static_cast<std::size_t>(end - prompt)));
+}
+
 template <typename Numero>
-Inserimento matrice(Numero* a, int n, Testi* testi = nullptr) {
+Inserimento matrice(Dialogo& dialogo, Numero* a, int n, Testi* testi = nullptr) {
   attendi(Attesa::valore);
   if (a == nullptr) {
-    std::cout << "Indirizzo = " << static_cast<const void*>(a) << std::endl;
-    std::cout << kMemoriaInsufficiente;
+    dialogo.matriceAssente(a);
     return Inserimento::assente;
   }
   Righe lines;
-  Scrittura out(std::cout);
-  out << "Inserirsci gli elementi della matrice dei coefficienti delle incognite:\n";
+  dialogo.chiedi("Inserirsci gli elementi della matrice dei coefficienti delle incognite:\n");
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < n; ++j) {
       Numero* slot = &a[static_cast<std::size_t>(i) * static_cast<std::size_t>(n) +
                         static_cast<std::size_t>(j)];
       Voce outcome;
       do {
-        out.scrivi(48, [i, j](char* at) {
+        chiedi(dialogo, [i, j](char* at) {
           at = copiaNumero(copiaTesto(at, "a("), i);
           return copiaTesto(copiaNumero(copiaTesto(at, ","), j), ") = ");
         });
-        outcome = prendiVoce(lines, slot, testi);
+        outcome = prendiVoce(dialogo, lines, slot, testi);
       } while (outcome == Voce::rifiutata);
       if (outcome == Voce::finita) return Inserimento::inputFinito;
     }
@@ -574,21 +580,20 @@ Inserimento matrice(Numero* a, int n, Testi* testi = nullptr) {
 }
 
 template <typename Numero>
-Inserimento noti(Numero* b, int n, Testi* testi = nullptr) {
+Inserimento noti(Dialogo& dialogo, Numero* b, int n, Testi* testi = nullptr) {
   attendi(Attesa::valore);
   if (b == nullptr) {
-    std::cout << kMemoriaInsufficiente;
+    dialogo.memoriaInsufficiente();
     return Inserimento::assente;
   }
   Righe lines;
-  Scrittura out(std::cout);
-  out << "Inserisci il vettore dei termini noti:\n";
+  dialogo.chiedi("Inserisci il vettore dei termini noti:\n");
   for (int i = 0; i < n; ++i) {
     Voce outcome;
     do {
-      out.scrivi(
-          32, [i](char* at) { return copiaTesto(copiaNumero(copiaTesto(at, "b("), i), ") = "); });
-      outcome = prendiVoce(lines, &b[i], testi);
+      chiedi(dialogo,
+             [i](char* at) { return copiaTesto(copiaNumero(copiaTesto(at, "b("), i), ") = "); });
+      outcome = prendiVoce(dialogo, lines, &b[i], testi);
     } while (outcome == Voce::rifiutata);
     if (outcome == Voce::finita) return Inserimento::inputFinito;
   }
@@ -600,8 +605,8 @@ constexpr const char* kRigheIntestazione =
 
 // Row i's prompt: "riga 1 (a(1,0) a(1,1) b(1)) = ", its coefficients
 // elided past the first when there are three or more.
-void chiediRiga(Scrittura& out, int n, int i) {
-  out.scrivi(80, [n, i](char* at) {
+void chiediRiga(Dialogo& dialogo, int n, int i) {
+  chiedi(dialogo, [n, i](char* at) {
     at = copiaNumero(copiaTesto(at, "riga "), i);
     at = copiaTesto(copiaNumero(copiaTesto(at, " (a("), i), ",0) ");
     if (n >= 3) at = copiaTesto(at, "... ");
@@ -616,9 +621,9 @@ void chiediRiga(Scrittura& out, int n, int i) {
 // One attempt at row i, with the complaint that goes with its outcome; an
 // accepted line is kept in *kept.
 template <typename Numero>
-Voce prendiEquazione(Righe& lines, Scrittura& out, Numero* a, Numero* b, int n, int i,
+Voce prendiEquazione(Dialogo& dialogo, Righe& lines, Numero* a, Numero* b, int n, int i,
                      std::vector<std::string>* kept) {
-  chiediRiga(out, n, i);
+  chiediRiga(dialogo, n, i);
   char line[kRigaMassima + 1];
   std::size_t length = 0;
   auto at = static_cast<std::size_t>(i) * static_cast<std::size_t>(n);
@@ -631,15 +636,15 @@ Voce prendiEquazione(Righe& lines, Scrittura& out, Numero* a, Numero* b, int n, 
     accepted = interpretaEquazione(line, n, &a[at], &b[i]);
   }
   if (inputFinito()) {
-    std::cout << kInputTerminato;
+    dialogo.inputTerminato();
     return Voce::finita;
   }
   if (!accepted && !problem.empty()) {
-    std::cout << "\nEquazione non valida: " << problem << "\n\n";
+    dialogo.rifiuta("\nEquazione non valida: " + problem + "\n\n");
     return Voce::rifiutata;
   }
   if (!accepted) {
-    std::cout << kValoreNonValido;
+    dialogo.rifiuta(kValoreNonValido);
     return Voce::rifiutata;
   }
   (*kept)[static_cast<std::size_t>(i)].assign(line, length);
@@ -648,11 +653,11 @@ Voce prendiEquazione(Righe& lines, Scrittura& out, Numero* a, Numero* b, int n, 
 
 // Row i until a line is accepted: letti, or inputFinito.
 template <typename Numero>
-Inserimento rigaCompleta(Righe& lines, Scrittura& out, Numero* a, Numero* b, int n, int i,
+Inserimento rigaCompleta(Dialogo& dialogo, Righe& lines, Numero* a, Numero* b, int n, int i,
                          std::vector<std::string>* kept) {
   Voce outcome;
   do {
-    outcome = prendiEquazione(lines, out, a, b, n, i, kept);
+    outcome = prendiEquazione(dialogo, lines, a, b, n, i, kept);
   } while (outcome == Voce::rifiutata);
   if (outcome == Voce::finita) return Inserimento::inputFinito;
   rinumera(a, b, n, *kept);
@@ -660,18 +665,17 @@ Inserimento rigaCompleta(Righe& lines, Scrittura& out, Numero* a, Numero* b, int
 }
 
 template <typename Numero>
-Inserimento righe(Numero* a, Numero* b, int n, std::vector<std::string>* kept) {
+Inserimento righe(Dialogo& dialogo, Numero* a, Numero* b, int n, std::vector<std::string>* kept) {
   attendi(Attesa::riga);
   if (a == nullptr || b == nullptr) {
-    std::cout << kMemoriaInsufficiente;
+    dialogo.memoriaInsufficiente();
     return Inserimento::assente;
   }
   Righe lines;
-  Scrittura out(std::cout);
-  out << kRigheIntestazione;
+  dialogo.chiedi(kRigheIntestazione);
   kept->assign(static_cast<std::size_t>(n), std::string());
   for (int i = 0; i < n; ++i) {
-    if (rigaCompleta(lines, out, a, b, n, i, kept) != Inserimento::letti) {
+    if (rigaCompleta(dialogo, lines, a, b, n, i, kept) != Inserimento::letti) {
       return Inserimento::inputFinito;
     }
   }
@@ -679,11 +683,11 @@ Inserimento righe(Numero* a, Numero* b, int n, std::vector<std::string>* kept) {
 }
 
 template <typename Numero>
-Inserimento correggi(Numero* a, Numero* b, int n, int i, std::vector<std::string>* kept) {
+Inserimento correggi(Dialogo& dialogo, Numero* a, Numero* b, int n, int i,
+                     std::vector<std::string>* kept) {
   attendi(Attesa::riga);
   Righe lines;
-  Scrittura out(std::cout);
-  return rigaCompleta(lines, out, a, b, n, i, kept);
+  return rigaCompleta(dialogo, lines, a, b, n, i, kept);
 }
 
 }  // namespace
@@ -793,12 +797,50 @@ void attendi(Attesa attesa) {
   if (IngressoTesto* input = IngressoTesto::di(std::cin); input != nullptr) input->attendi(attesa);
 }
 
-Inserimento prendiMatrice(double* a, int n, Testi* testi) { return matrice(a, n, testi); }
-Inserimento prendiMatrice(Razionale* a, int n, Testi* testi) { return matrice(a, n, testi); }
-Inserimento prendiNoti(double* b, int n, Testi* testi) { return noti(b, n, testi); }
-Inserimento prendiNoti(Razionale* b, int n, Testi* testi) { return noti(b, n, testi); }
-Inserimento prendiMatrice(VoceParametrica* a, int n, Testi* testi) { return matrice(a, n, testi); }
-Inserimento prendiNoti(VoceParametrica* b, int n, Testi* testi) { return noti(b, n, testi); }
+Inserimento prendiMatrice(Dialogo& dialogo, double* a, int n, Testi* testi) {
+  return matrice(dialogo, a, n, testi);
+}
+Inserimento prendiMatrice(Dialogo& dialogo, Razionale* a, int n, Testi* testi) {
+  return matrice(dialogo, a, n, testi);
+}
+Inserimento prendiMatrice(Dialogo& dialogo, VoceParametrica* a, int n, Testi* testi) {
+  return matrice(dialogo, a, n, testi);
+}
+Inserimento prendiNoti(Dialogo& dialogo, double* b, int n, Testi* testi) {
+  return noti(dialogo, b, n, testi);
+}
+Inserimento prendiNoti(Dialogo& dialogo, Razionale* b, int n, Testi* testi) {
+  return noti(dialogo, b, n, testi);
+}
+Inserimento prendiNoti(Dialogo& dialogo, VoceParametrica* b, int n, Testi* testi) {
+  return noti(dialogo, b, n, testi);
+}
+
+// The console's own dialogue, for the readers that are not handed one.
+Inserimento prendiMatrice(double* a, int n, Testi* testi) {
+  DialogoTesto text;
+  return matrice(text, a, n, testi);
+}
+Inserimento prendiMatrice(Razionale* a, int n, Testi* testi) {
+  DialogoTesto text;
+  return matrice(text, a, n, testi);
+}
+Inserimento prendiMatrice(VoceParametrica* a, int n, Testi* testi) {
+  DialogoTesto text;
+  return matrice(text, a, n, testi);
+}
+Inserimento prendiNoti(double* b, int n, Testi* testi) {
+  DialogoTesto text;
+  return noti(text, b, n, testi);
+}
+Inserimento prendiNoti(Razionale* b, int n, Testi* testi) {
+  DialogoTesto text;
+  return noti(text, b, n, testi);
+}
+Inserimento prendiNoti(VoceParametrica* b, int n, Testi* testi) {
+  DialogoTesto text;
+  return noti(text, b, n, testi);
+}
 
 bool interpretaPolinomio(const char* line, char lettera, Polinomio* value) {
   Polinomio parsed;
@@ -856,32 +898,68 @@ bool interpretaEquazione(const char* line, int n, VoceParametrica* row, VocePara
   return true;
 }
 
+Inserimento prendiRighe(Dialogo& dialogo, double* a, double* b, int n,
+                        std::vector<std::string>* kept) {
+  return righe(dialogo, a, b, n, kept);
+}
+Inserimento prendiRighe(Dialogo& dialogo, Razionale* a, Razionale* b, int n,
+                        std::vector<std::string>* kept) {
+  return righe(dialogo, a, b, n, kept);
+}
+Inserimento prendiRighe(Dialogo& dialogo, VoceParametrica* a, VoceParametrica* b, int n,
+                        std::vector<std::string>* kept) {
+  return righe(dialogo, a, b, n, kept);
+}
+Inserimento correggiRiga(Dialogo& dialogo, double* a, double* b, int n, int i,
+                         std::vector<std::string>* kept) {
+  return correggi(dialogo, a, b, n, i, kept);
+}
+Inserimento correggiRiga(Dialogo& dialogo, Razionale* a, Razionale* b, int n, int i,
+                         std::vector<std::string>* kept) {
+  return correggi(dialogo, a, b, n, i, kept);
+}
+Inserimento correggiRiga(Dialogo& dialogo, VoceParametrica* a, VoceParametrica* b, int n, int i,
+                         std::vector<std::string>* kept) {
+  return correggi(dialogo, a, b, n, i, kept);
+}
+
 Inserimento prendiRighe(double* a, double* b, int n, std::vector<std::string>* kept) {
-  return righe(a, b, n, kept);
+  DialogoTesto text;
+  return righe(text, a, b, n, kept);
 }
 Inserimento prendiRighe(Razionale* a, Razionale* b, int n, std::vector<std::string>* kept) {
-  return righe(a, b, n, kept);
+  DialogoTesto text;
+  return righe(text, a, b, n, kept);
 }
 Inserimento prendiRighe(VoceParametrica* a, VoceParametrica* b, int n,
                         std::vector<std::string>* kept) {
-  return righe(a, b, n, kept);
+  DialogoTesto text;
+  return righe(text, a, b, n, kept);
 }
 Inserimento correggiRiga(VoceParametrica* a, VoceParametrica* b, int n, int i,
                          std::vector<std::string>* kept) {
-  return correggi(a, b, n, i, kept);
+  DialogoTesto text;
+  return correggi(text, a, b, n, i, kept);
 }
 Inserimento correggiRiga(double* a, double* b, int n, int i, std::vector<std::string>* kept) {
-  return correggi(a, b, n, i, kept);
+  DialogoTesto text;
+  return correggi(text, a, b, n, i, kept);
 }
 Inserimento correggiRiga(Razionale* a, Razionale* b, int n, int i, std::vector<std::string>* kept) {
-  return correggi(a, b, n, i, kept);
+  DialogoTesto text;
+  return correggi(text, a, b, n, i, kept);
 }
 
 int chiediCorrezione(int n) {
+  DialogoTesto text;
+  return chiediCorrezione(text, n);
+}
+
+int chiediCorrezione(Dialogo& dialogo, int n) {
   attendi(Attesa::correzione);
   Righe lines;
   for (;;) {
-    Scrittura(std::cout) << "Riga da correggere (invio per proseguire): ";
+    dialogo.chiedi("Riga da correggere (invio per proseguire): ");
     char line[kRigaMassima + 1];
     EsitoRiga read = lines.prendi(line);
     // Ended, nothing more can be mended: the system stands as typed.
@@ -891,7 +969,7 @@ int chiediCorrezione(int n) {
       if (*skipSpace(line) == '\0') return -1;
       if (interpretaIntero(line, &i) && i >= 0 && i < n) return i;
     }
-    std::cout << kValoreNonValido;
+    dialogo.rifiuta(kValoreNonValido);
   }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console.hpp"
+#include "dialogo.hpp"
 #include "polinomio.hpp"
 #include "razionale.hpp"
 
@@ -122,7 +123,8 @@ class Testi {
   std::size_t usati_ = 0;
 };
 
-// Results of the entry functions; the last two said on standard output.
+// Results of the entry functions; the last two said by the dialogue (on
+// standard output, where none is handed to them).
 // The values are the entry's codes: 0 read, 1 an absent array.
 enum class Inserimento : int {
   letti = 0,        // every entry stored
@@ -144,6 +146,13 @@ Inserimento prendiNoti(Razionale* b, int n, Testi* testi = nullptr);
 // With a parameter: each entry a polynomial in the letter set in it.
 Inserimento prendiMatrice(VoceParametrica* a, int n, Testi* testi = nullptr);
 Inserimento prendiNoti(VoceParametrica* b, int n, Testi* testi = nullptr);
+// The same, each prompt and refusal said by `dialogo`.
+Inserimento prendiMatrice(Dialogo& dialogo, double* a, int n, Testi* testi = nullptr);
+Inserimento prendiMatrice(Dialogo& dialogo, Razionale* a, int n, Testi* testi = nullptr);
+Inserimento prendiMatrice(Dialogo& dialogo, VoceParametrica* a, int n, Testi* testi = nullptr);
+Inserimento prendiNoti(Dialogo& dialogo, double* b, int n, Testi* testi = nullptr);
+Inserimento prendiNoti(Dialogo& dialogo, Razionale* b, int n, Testi* testi = nullptr);
+Inserimento prendiNoti(Dialogo& dialogo, VoceParametrica* b, int n, Testi* testi = nullptr);
 
 // Parses a whole NUL-terminated line as a polynomial in `lettera` (not e or
 // E), written as a student writes it: terms joined by + and -, each a
@@ -171,10 +180,24 @@ Inserimento correggiRiga(double* a, double* b, int n, int i, std::vector<std::st
 Inserimento correggiRiga(Razionale* a, Razionale* b, int n, int i, std::vector<std::string>* righe);
 Inserimento correggiRiga(VoceParametrica* a, VoceParametrica* b, int n, int i,
                          std::vector<std::string>* righe);
+// The same, each prompt and refusal said by `dialogo`.
+Inserimento prendiRighe(Dialogo& dialogo, double* a, double* b, int n,
+                        std::vector<std::string>* righe);
+Inserimento prendiRighe(Dialogo& dialogo, Razionale* a, Razionale* b, int n,
+                        std::vector<std::string>* righe);
+Inserimento prendiRighe(Dialogo& dialogo, VoceParametrica* a, VoceParametrica* b, int n,
+                        std::vector<std::string>* righe);
+Inserimento correggiRiga(Dialogo& dialogo, double* a, double* b, int n, int i,
+                         std::vector<std::string>* righe);
+Inserimento correggiRiga(Dialogo& dialogo, Razionale* a, Razionale* b, int n, int i,
+                         std::vector<std::string>* righe);
+Inserimento correggiRiga(Dialogo& dialogo, VoceParametrica* a, VoceParametrica* b, int n, int i,
+                         std::vector<std::string>* righe);
 
 // Asks which of the n rows to type again: returns its number, or -1 on an
 // empty line or an ended input (go on). Asks again after any other line.
 int chiediCorrezione(int n);
+int chiediCorrezione(Dialogo& dialogo, int n);
 
 // A system typed as text, a row a line (blank lines left out): equations as
 // written, of n unknowns (n = 0: as many as there are rows, which they must

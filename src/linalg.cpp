@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <iostream>
 #include <limits>
 #include <memory>
 #include <system_error>
@@ -15,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "dialogo.hpp"
 #include "minori.hpp"
 #include "platform.hpp"
 
@@ -311,12 +311,6 @@ Esito verdetto(const double* a, const double* b, Size n, PrimaRiga* prima_riga) 
   return rank_ab > rank_a ? Esito::nessunaSoluzione : Esito::infiniteSoluzioni;
 }
 
-// Says that the solver cannot go on, for the caller's error exit.
-Esito senzaMemoria() {
-  std::cout << kMemoriaInsufficiente;
-  return Esito::senzaMemoria;
-}
-
 bool tuttiFiniti(const double* values, Size count) {
   for (Size i = 0; i < count; ++i) {
     if (!std::isfinite(values[i])) return false;
@@ -390,7 +384,7 @@ Esito risolviCon(Nucleo nucleo, double* a, double* b, double* x, int n, double* 
   nucleo = nucleoPer(nucleo, size);
   auto room = [&](Size bytes) { return spazioPer(bytes, disponibile); };
   auto minors_a = tabella(size, room(byteTabella(size)));
-  if (!minors_a) return senzaMemoria();
+  if (!minors_a) return Esito::senzaMemoria;
   std::vector<double> entries;
   if (nucleo == nullptr) {
     tabellaMinori(a, size, minors_a.get());
@@ -407,7 +401,7 @@ Esito risolviCon(Nucleo nucleo, double* a, double* b, double* x, int n, double* 
       prima_riga->a[c] = minors_a[posizione(nucleo, all ^ (Mask{1} << c), size)];
     }
   }
-  if (x == nullptr) return senzaMemoria();
+  if (x == nullptr) return Esito::senzaMemoria;
   if (nullo(d)) {
     if (!tuttiFiniti(a, size * size) || !tuttiFiniti(b, size)) return Esito::infiniteSoluzioni;
     return verdetto(a, b, size, prima_riga);
@@ -418,7 +412,7 @@ Esito risolviCon(Nucleo nucleo, double* a, double* b, double* x, int n, double* 
                    .avanzamento = progress,
                    .minori_cramer = prima_riga == nullptr ? nullptr : prima_riga->cramer};
   if (!cramer(job, room(byteTabella(size)))) {
-    return senzaMemoria();
+    return Esito::senzaMemoria;
   }
   return Esito::unaSoluzione;
 }
@@ -429,6 +423,13 @@ double det(double* a, int n) { return minori::detCon(migliore(), a, static_cast<
 
 Esito risolvi(double* a, double* b, double* x, int n) {
   return risolvi(a, b, x, n, nullptr, memoriaDisponibile);
+}
+
+Esito risolvi(double* a, double* b, double* x, int n, double* determinanti,
+              std::size_t (*disponibile)(), Avanzamento* avanzamento, int* scala,
+              PrimaRiga* prima_riga) {
+  DialogoTesto text;
+  return risolvi(text, a, b, x, n, determinanti, disponibile, avanzamento, scala, prima_riga);
 }
 
 namespace {
@@ -477,11 +478,10 @@ bool zeroSicuro(const double* a, const double* scaled_a, Size n) {
   return true;
 }
 
-}  // namespace
-
-Esito risolvi(double* a, double* b, double* x, int n, double* determinanti,
-              std::size_t (*disponibile)(), Avanzamento* avanzamento, int* scala,
-              PrimaRiga* prima_riga) {
+// risolvi without a word: a shortage is only its outcome.
+Esito risolviMuto(double* a, double* b, double* x, int n, double* determinanti,
+                  std::size_t (*disponibile)(), Avanzamento* avanzamento, int* scala,
+                  PrimaRiga* prima_riga) {
   auto size = static_cast<Size>(n);
   if (scala != nullptr) *scala = 0;
   std::vector<double> own;
@@ -506,7 +506,7 @@ Esito risolvi(double* a, double* b, double* x, int n, double* determinanti,
                                     n, scaled_d.data(), disponibile, nullptr,
                                     prima_riga == nullptr ? nullptr : &scaled_row);
   // The first attempt's values are out of range: without the retry there is
-  // no result, and the message is already written.
+  // no result.
   if (scaled == Esito::senzaMemoria) return Esito::senzaMemoria;
   std::copy(scaled_d.begin(), scaled_d.end(), determinanti);
   if (scala != nullptr) *scala = total;
@@ -534,4 +534,16 @@ Esito risolvi(double* a, double* b, double* x, int n, double* determinanti,
   // Singular: the ranks of the system as typed, whose known terms cannot
   // have left the range with the scaling.
   return verdetto(a, b, size, prima_riga);
+}
+
+}  // namespace
+
+Esito risolvi(Dialogo& dialogo, double* a, double* b, double* x, int n, double* determinanti,
+              std::size_t (*disponibile)(), Avanzamento* avanzamento, int* scala,
+              PrimaRiga* prima_riga) {
+  Esito outcome =
+      risolviMuto(a, b, x, n, determinanti, disponibile, avanzamento, scala, prima_riga);
+  // Said once, after the attempt that met it: the solver writes nothing else.
+  if (outcome == Esito::senzaMemoria) dialogo.memoriaInsufficiente();
+  return outcome;
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "avanzamento.hpp"
+#include "dialogo.hpp"
 #include "esito.hpp"
 #include "platform.hpp"
 #include "prima_riga.hpp"
@@ -33,5 +34,9 @@ Esito risolvi(double* a, double* b, double* x, int n);
 // the outcome is fuoriIntervallo: reals cannot tell. `prima_riga`, when present, receives
 // the minors and ranks above, those of the scaled system after a scaling.
 Esito risolvi(double* a, double* b, double* x, int n, double* determinanti,
+              std::size_t (*disponibile)() = memoriaDisponibile, Avanzamento* avanzamento = nullptr,
+              int* scala = nullptr, PrimaRiga* prima_riga = nullptr);
+// The same, a shortage said by `dialogo` rather than on standard output.
+Esito risolvi(Dialogo& dialogo, double* a, double* b, double* x, int n, double* determinanti,
               std::size_t (*disponibile)() = memoriaDisponibile, Avanzamento* avanzamento = nullptr,
               int* scala = nullptr, PrimaRiga* prima_riga = nullptr);

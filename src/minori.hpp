@@ -77,7 +77,8 @@ struct Variante {
 std::vector<Variante> varianti();
 
 // det and risolvi with the tables filled by `nucleo` from order 12 on, or
-// (null) by the scalar loops at every order.
+// (null) by the scalar loops at every order; a shortage of memory is only
+// the outcome senzaMemoria, which risolvi says.
 double detCon(Nucleo nucleo, const double* a, std::size_t n);
 Esito risolviCon(Nucleo nucleo, double* a, double* b, double* x, int n, double* determinanti,
                  std::size_t (*disponibile)(), Avanzamento* avanzamento = nullptr,

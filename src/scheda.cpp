@@ -1,10 +1,12 @@
 #include "scheda.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <iterator>
 #include <new>
 #include <random>
 #include <string_view>
@@ -69,7 +71,8 @@ std::string frazione(const Frazione& x) {
 }
 
 // A system with k: the answer for every k but the critical ones, then each.
-std::string rispostaParametrica(const Esercizio& exercise, const DiscussioneParametrica& d) {
+std::string rispostaParametrica(const Esercizio& exercise, const SoluzioneEsercizio& solution) {
+  const DiscussioneParametrica& d = *solution.parametrica;
   const int n = exercise.n;
   std::string text = "Risposta: per ";
   const std::vector<Razionale>& critical = d.fattori.radici;
@@ -101,25 +104,33 @@ std::string rispostaParametrica(const Esercizio& exercise, const DiscussionePara
   return text + "\n";
 }
 
-// What a student should find, in the sheet's names.
-std::string risposta(const Esercizio& exercise, const SoluzioneEsercizio& solution) {
-  if (solution.parametrica) return rispostaParametrica(exercise, *solution.parametrica);
+// A determined system: its unknowns.
+std::string rispostaDeterminata(const Esercizio& exercise, const SoluzioneEsercizio& solution) {
+  assert(solution.esito == Esito::unaSoluzione);
   const int n = exercise.n;
   std::string text = "Risposta: ";
-  if (solution.esito == Esito::unaSoluzione) {
-    for (int j = 0; j < n; ++j) {
-      text += (j > 0 ? ", " : "") + incognita(j, n) + " = " +
-              numero(solution.x[static_cast<std::size_t>(j)]);
-    }
-    return text + ".\n";
+  for (int j = 0; j < n; ++j) {
+    text += (j > 0 ? ", " : "") + incognita(j, n) + " = " +
+            numero(solution.x[static_cast<std::size_t>(j)]);
   }
+  return text + ".\n";
+}
+
+// An impossible system: the ranks that say so.
+std::string rispostaImpossibile(const Esercizio&, const SoluzioneEsercizio& solution) {
+  assert(solution.esito == Esito::nessunaSoluzione);
   const Discussione& d = *solution.discussione;
-  if (solution.esito == Esito::nessunaSoluzione) {
-    return text + "il sistema \u00e8 impossibile (rango(A) = " + std::to_string(d.rango_a) +
-           ", rango(A|b) = " + std::to_string(d.rango_ab) + ").\n";
-  }
-  text += "il sistema \u00e8 indeterminato (rango(A) = rango(A|b) = " + std::to_string(d.rango_a) +
-          "); ";
+  return "Risposta: il sistema \u00e8 impossibile (rango(A) = " + std::to_string(d.rango_a) +
+         ", rango(A|b) = " + std::to_string(d.rango_ab) + ").\n";
+}
+
+// An indeterminate system: its rank and its general solution.
+std::string rispostaIndeterminata(const Esercizio& exercise, const SoluzioneEsercizio& solution) {
+  assert(solution.esito == Esito::infiniteSoluzioni);
+  const int n = exercise.n;
+  const Discussione& d = *solution.discussione;
+  std::string text = "Risposta: il sistema \u00e8 indeterminato (rango(A) = rango(A|b) = " +
+                     std::to_string(d.rango_a) + "); ";
   const SoluzioneGenerale& general = *d.generale;
   const std::vector<std::string>& names = general.nomi;
   if (names.size() == 1) {
@@ -138,6 +149,31 @@ std::string risposta(const Esercizio& exercise, const SoluzioneEsercizio& soluti
   return text + ".\n";
 }
 
+// The solvers of the table: a system of whole numbers, one with k.
+std::optional<SoluzioneEsercizio> risolviNumerico(Piattaforma& platform,
+                                                  const Esercizio& exercise) {
+  return risolviEsercizio(platform, exercise.n, exercise.a, exercise.b);
+}
+
+std::optional<SoluzioneEsercizio> risolviParametrico(Piattaforma&, const Esercizio& exercise) {
+  return risolviEsercizio(exercise.n, exercise.ak, exercise.bk);
+}
+
+// The kinds of exercise, in the order of Tipo; misto has no row.
+constexpr TipoEsercizio kTipi[] = {
+    {Tipo::determinato, generaDeterminato, risolviNumerico, rispostaDeterminata},
+    {Tipo::impossibile, generaImpossibile, risolviNumerico, rispostaImpossibile},
+    {Tipo::indeterminato, generaIndeterminato, risolviNumerico, rispostaIndeterminata},
+    {Tipo::parametrico, generaParametrico, risolviParametrico, rispostaParametrica},
+};
+
+// What a student should find, as its kind writes it.
+std::string risposta(const Esercizio& exercise, const SoluzioneEsercizio& solution) {
+  return tipoEsercizio(exercise.tipo).risposta(exercise, solution);
+}
+
+Generatore generatore(Tipo tipo) { return tipoEsercizio(tipo).genera; }
+
 std::string sistema(const Esercizio& exercise) {
   std::string text;
   for (int i = 0; i < exercise.n; ++i) text += "  " + equazione(exercise, i) + "\n";
@@ -145,6 +181,20 @@ std::string sistema(const Esercizio& exercise) {
 }
 
 }  // namespace
+
+const TipoEsercizio& tipoEsercizio(Tipo tipo) {
+  const TipoEsercizio* row =
+      std::find_if(std::begin(kTipi), std::end(kTipi),
+                   [tipo](const TipoEsercizio& t) { return t.tipo == tipo; });
+  assert(row != std::end(kTipi));
+  return *row;
+}
+
+std::optional<std::vector<std::vector<Esercizio>>> generaVersioni(const std::vector<Posto>& places,
+                                                                  int versioni,
+                                                                  std::uint64_t seme) {
+  return generaVersioni(places, versioni, seme, generatore);
+}
 
 std::string equazione(const Esercizio& exercise, int i) {
   const int n = exercise.n;
@@ -482,14 +532,9 @@ int schedaProtetta(Piattaforma& platform, const Opzioni& options) {
   const bool key = !options.chiave.empty();
   std::vector<std::vector<SoluzioneEsercizio>> solutions(sheets->size());
   if (options.json || key) {
-    // A solver that runs out of memory says so to the dialogue: here to nobody.
-    Scarico nowhere;
-    ScambioBuffer silenced(std::cout, &nowhere);
     for (std::size_t v = 0; v < sheets->size(); ++v) {
       for (const Esercizio& exercise : (*sheets)[v]) {
-        auto solution = exercise.tipo == Tipo::parametrico
-                            ? risolviEsercizio(exercise.n, exercise.ak, exercise.bk)
-                            : risolviEsercizio(platform, exercise.n, exercise.a, exercise.b);
+        auto solution = tipoEsercizio(exercise.tipo).risolvi(platform, exercise);
         if (!solution) return schedaSenzaMemoria();
         solutions[v].push_back(std::move(*solution));
       }

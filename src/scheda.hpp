@@ -2,13 +2,35 @@
 // in a textbook's notation (x, y, z; x₁ … xₙ beyond three unknowns).
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "control.hpp"
+#include "esercizio.hpp"
 #include "genera.hpp"
 #include "opzioni.hpp"
 #include "platform.hpp"
+
+// One kind of exercise, a row of the table that the sheet and its key go
+// by: how one is made, how it is solved, how its answer is written. Its
+// name is nomeTipo(tipo), which the options read too.
+struct TipoEsercizio {
+  Tipo tipo;
+  Generatore genera;
+  // Solved as the dialogue solves it; none when memory ran out.
+  std::optional<SoluzioneEsercizio> (*risolvi)(Piattaforma& platform, const Esercizio& exercise);
+  // What a student should find, "Risposta: ..." in the sheet's names, in
+  // lines that end with a line feed.
+  std::string (*risposta)(const Esercizio& exercise, const SoluzioneEsercizio& solution);
+};
+
+// The row of `tipo`, which is not misto (a mix of the others, none itself).
+const TipoEsercizio& tipoEsercizio(Tipo tipo);
+
+// generaVersioni with each kind's generator from the table.
+std::optional<std::vector<std::vector<Esercizio>>> generaVersioni(const std::vector<Posto>& places,
+                                                                  int versioni, std::uint64_t seme);
 
 // Equation i of the exercise as a textbook writes it: "2x + 3y − z = 5",
 // a coefficient 1 not written, a zero one's unknown left out.

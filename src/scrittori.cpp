@@ -32,9 +32,9 @@ const char* frase(Esito esito) {
   return nullptr;
 }
 
-class Dialogo final : public Scrittore {
+class Testo final : public Scrittore {
  public:
-  Dialogo(bool passi, Radice radice) : passi_(passi), radice_(radice) {}
+  Testo(bool passi, Radice radice) : passi_(passi), radice_(radice) {}
 
   bool svolto() const override { return passi_; }
   void risultato(const Risultato<double>& pass) override { scrivi(pass); }
@@ -80,7 +80,7 @@ class Dialogo final : public Scrittore {
 
 class Json final : public Scrittore {
  public:
-  explicit Json(std::ostream& out) : out_(out) {}
+  Json(std::ostream& out, const DialogoMuto& dialogo) : out_(out), dialogo_(dialogo) {}
 
   bool svolto() const override { return true; }
   void risultato(const Risultato<double>& pass) override { out_ << rispostaJson(pass); }
@@ -96,10 +96,13 @@ class Json final : public Scrittore {
     out_ << rispostaJson(discussione, scritti, a, b, n, lettera, svolti);
   }
 
-  void errore(int n, const char* fase) override { out_ << erroreJson(n, fase, inputFinito()); }
+  void errore(int n, const char* fase) override {
+    out_ << erroreJson(n, fase, dialogo_.stato() == StatoInput::terminato);
+  }
 
  private:
   std::ostream& out_;
+  const DialogoMuto& dialogo_;
 };
 
 }  // namespace
@@ -109,7 +112,9 @@ std::unique_ptr<Scrittore> scrittoreDialogo(bool passi) {
 }
 
 std::unique_ptr<Scrittore> scrittoreDialogo(bool passi, Radice radice) {
-  return std::make_unique<Dialogo>(passi, radice);
+  return std::make_unique<Testo>(passi, radice);
 }
 
-std::unique_ptr<Scrittore> scrittoreJson(std::ostream& out) { return std::make_unique<Json>(out); }
+std::unique_ptr<Scrittore> scrittoreJson(std::ostream& out, const DialogoMuto& dialogo) {
+  return std::make_unique<Json>(out, dialogo);
+}

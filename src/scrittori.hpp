@@ -7,6 +7,7 @@
 #include <ostream>
 #include <vector>
 
+#include "dialogo.hpp"
 #include "input.hpp"
 #include "parametro.hpp"
 #include "polinomio.hpp"
@@ -41,5 +42,6 @@ std::unique_ptr<Scrittore> scrittoreDialogo(bool passi);
 // (the other writes them as sqrt(2)).
 std::unique_ptr<Scrittore> scrittoreDialogo(bool passi, Radice radice);
 
-// One line of JSON per pass on `out`.
-std::unique_ptr<Scrittore> scrittoreJson(std::ostream& out);
+// One line of JSON per pass on `out`; a failed pass's reason asked of
+// `dialogo`, the silent dialogue of the run.
+std::unique_ptr<Scrittore> scrittoreJson(std::ostream& out, const DialogoMuto& dialogo);

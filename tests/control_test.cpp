@@ -256,4 +256,33 @@ TEST(Dialogo, JsonSaysWhichStageFailed) {
   }
 }
 
+// Why a pass failed under --json comes from what the readers said, not from
+// the state of the stream: an input that ends is input_terminato whatever
+// was refused before; a shortage is memoria_insufficiente whatever was
+// refused, and nobody is asked for a key.
+TEST(Dialogo, JsonTellsAnEndedInputFromARefusedOne) {
+  const struct {
+    std::string input;
+    int refused;
+    std::string failure;
+  } cases[] = {
+      {"1\n", -1, "prendiMatrice\",\"motivo\":\"input_terminato\"}\n"},
+      {"1\nx\n", -1, "prendiMatrice\",\"motivo\":\"input_terminato\"}\n"},
+      {"-4\nx\n1\n2\nx\n", -1, "prendiNoti\",\"motivo\":\"input_terminato\"}\n"},
+      {"1\nx\n2\nx\n3\n0\n", 2, "risolvi\",\"motivo\":\"memoria_insufficiente\"}\n"},
+      {"x\n1\n2\n3\n0\n", 1, "prendiNoti\",\"motivo\":\"memoria_insufficiente\"}\n"},
+  };
+  Opzioni options;
+  options.json = true;
+  for (const auto& c : cases) {
+    ConsoleFinta console(c.input);
+    PiattaformaFinta platform(console, c.refused);
+    platform.interactive = true;
+    EXPECT_EQ(1, dialogo(platform, options)) << c.input;
+    EXPECT_EQ("{\"n\":1,\"esito\":\"errore\",\"fase\":\"" + c.failure, console.output())
+        << c.input;
+    EXPECT_TRUE(platform.output_at_pause.empty()) << c.input;
+  }
+}
+
 }  // namespace
