@@ -16,7 +16,15 @@ constexpr std::string_view kInputTerminato =
 
 // A prompt goes into the output's block, where the read that follows finds
 // it: on a terminal or a pipe the console writes it out before waiting.
-void DialogoTesto::chiedi(std::string_view richiesta) { Scrittura(std::cout) << richiesta; }
+Scrittura* DialogoTesto::richieste() {
+  if (!std::cout.good() || std::cout.rdbuf() != buffer_ || !scrittura_) {
+    buffer_ = std::cout.rdbuf();
+    scrittura_.emplace(std::cout);
+  }
+  return &*scrittura_;
+}
+
+void DialogoTesto::chiedi(std::string_view richiesta) { *richieste() << richiesta; }
 
 void DialogoTesto::rifiuta(std::string_view rifiuto) { std::cout << rifiuto; }
 

@@ -5,8 +5,12 @@
 // objects are written by their own writer.
 #pragma once
 
+#include <optional>
+#include <streambuf>
 #include <string>
 #include <string_view>
+
+#include "console.hpp"
 
 #include "platform.hpp"
 #include "razionale.hpp"
@@ -21,6 +25,10 @@ class Dialogo {
 
   // The text before a read: a prompt, or the heading of a run of prompts.
   virtual void chiedi(std::string_view richiesta) = 0;
+  // Where a run of prompts is composed in place, as a batch of a million
+  // wants them: the console's output, or none when nothing is said. Good
+  // until the next call.
+  virtual Scrittura* richieste() = 0;
   // The answer to a line that cannot be taken; the same line is asked again.
   virtual void rifiuta(std::string_view rifiuto) = 0;
   // The input ended before the last value of an entry.
@@ -54,6 +62,7 @@ class Dialogo {
 class DialogoTesto final : public Dialogo {
  public:
   void chiedi(std::string_view richiesta) override;
+  Scrittura* richieste() override;
   void rifiuta(std::string_view rifiuto) override;
   void inputTerminato() override;
   void scrivi(std::string_view testo) override;
@@ -65,6 +74,12 @@ class DialogoTesto final : public Dialogo {
   void errore(const char* fase) override;
   void pausa(Piattaforma& piattaforma) override;
   bool parla() const override { return true; }
+
+ private:
+  // The writer of prompts into standard output's block, made again only
+  // when the stream's buffer is another: a batch asks a million of them.
+  std::optional<Scrittura> scrittura_;
+  std::streambuf* buffer_ = nullptr;
 };
 
 // Says nothing and waits for no key: --json's, and a worksheet's solver's.
@@ -73,6 +88,7 @@ class DialogoTesto final : public Dialogo {
 class DialogoMuto final : public Dialogo {
  public:
   void chiedi(std::string_view) override {}
+  Scrittura* richieste() override { return nullptr; }
   void rifiuta(std::string_view) override;
   void inputTerminato() override { stato_ = StatoInput::terminato; }
   void scrivi(std::string_view) override {}

@@ -543,13 +543,12 @@ Voce prendiVoce(Dialogo& dialogo, Righe& lines, Numero* slot, Testi* testi) {
   return Voce::rifiutata;
 }
 
-// The text `fill(at)` puts in a buffer of kPrompt bytes, asked.
+// The prompt `fill(at)` writes, at most kPrompt bytes, asked where `out`
+// (the dialogue's richieste(), if any) composes prompts.
 constexpr std::size_t kPrompt = 80;
 template <typename Riempi>
-void chiedi(Dialogo& dialogo, Riempi fill) {
-  char prompt[kPrompt];
-  const char* end = fill(prompt);
-  dialogo.chiedi(std::string_view(prompt, static_cast<std::size_t>(end - prompt)));
+void chiedi(Scrittura* out, Riempi fill) {
+  if (out != nullptr) out->scrivi(kPrompt, fill);
 }
 
 template <typename Numero>
@@ -561,13 +560,14 @@ Inserimento matrice(Dialogo& dialogo, Numero* a, int n, Testi* testi = nullptr) 
   }
   Righe lines;
   dialogo.chiedi("Inserirsci gli elementi della matrice dei coefficienti delle incognite:\n");
+  Scrittura* prompts = dialogo.richieste();
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < n; ++j) {
       Numero* slot = &a[static_cast<std::size_t>(i) * static_cast<std::size_t>(n) +
                         static_cast<std::size_t>(j)];
       Voce outcome;
       do {
-        chiedi(dialogo, [i, j](char* at) {
+        chiedi(prompts, [i, j](char* at) {
           at = copiaNumero(copiaTesto(at, "a("), i);
           return copiaTesto(copiaNumero(copiaTesto(at, ","), j), ") = ");
         });
@@ -588,10 +588,11 @@ Inserimento noti(Dialogo& dialogo, Numero* b, int n, Testi* testi = nullptr) {
   }
   Righe lines;
   dialogo.chiedi("Inserisci il vettore dei termini noti:\n");
+  Scrittura* prompts = dialogo.richieste();
   for (int i = 0; i < n; ++i) {
     Voce outcome;
     do {
-      chiedi(dialogo,
+      chiedi(prompts,
              [i](char* at) { return copiaTesto(copiaNumero(copiaTesto(at, "b("), i), ") = "); });
       outcome = prendiVoce(dialogo, lines, &b[i], testi);
     } while (outcome == Voce::rifiutata);
@@ -606,7 +607,7 @@ constexpr const char* kRigheIntestazione =
 // Row i's prompt: "riga 1 (a(1,0) a(1,1) b(1)) = ", its coefficients
 // elided past the first when there are three or more.
 void chiediRiga(Dialogo& dialogo, int n, int i) {
-  chiedi(dialogo, [n, i](char* at) {
+  chiedi(dialogo.richieste(), [n, i](char* at) {
     at = copiaNumero(copiaTesto(at, "riga "), i);
     at = copiaTesto(copiaNumero(copiaTesto(at, " (a("), i), ",0) ");
     if (n >= 3) at = copiaTesto(at, "... ");
