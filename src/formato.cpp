@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <ios>
 #include <string>
@@ -164,4 +165,10 @@ std::string testo(double value, int esponente) {
   boost::multiprecision::cpp_bin_float_50 exact = value;
   exact = boost::multiprecision::ldexp(exact, esponente);
   return exact.str(6, std::ios_base::fmtflags(0));
+}
+
+bool arrotondato(double value, int esponente) {
+  if (!std::isfinite(value)) return false;
+  const double back = std::strtod(testo(value, esponente).c_str(), nullptr);
+  return !std::isfinite(back) || back != std::ldexp(value, esponente);
 }

@@ -25,3 +25,7 @@ std::string testoBreve(double value);
 // value * 2^esponente as a real is written; where that lies beyond the range
 // of a real, with its true decimal exponent (1e-400), six significant digits.
 std::string testo(double value, int esponente);
+
+// Whether the finite value * 2^esponente, written as above, reads back as
+// another number: its printed digits are only near it (a page writes ≈).
+bool arrotondato(double value, int esponente);

@@ -1,7 +1,5 @@
 #include "passi.hpp"
 
-#include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "formato.hpp"
@@ -13,11 +11,7 @@ ValorePasso valorePasso(double value, int esponente) {
   v.reale = true;
   v.numero = value;
   v.esponente = esponente;
-  if (std::isfinite(value)) {
-    // Rounded when its printed digits read back to another number.
-    const double back = std::strtod(testo(value, esponente).c_str(), nullptr);
-    v.arrotondato = !std::isfinite(back) || back != std::ldexp(value, esponente);
-  }
+  v.arrotondato = arrotondato(value, esponente);
   return v;
 }
 

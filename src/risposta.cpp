@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -31,12 +30,9 @@ void valore(ScrittoreJson& out, double value, int esponente = 0) {
     out.chiave("esponente");
     out.intero(esponente);
   }
-  if (std::isfinite(value)) {
-    const double back = std::strtod(text.c_str(), nullptr);
-    if (!std::isfinite(back) || back != std::ldexp(value, esponente)) {
-      out.chiave("approssimato");
-      out.booleano(true);
-    }
+  if (arrotondato(value, esponente)) {
+    out.chiave("approssimato");
+    out.booleano(true);
   }
   out.chiudiOggetto();
 }
@@ -264,23 +260,30 @@ void ranghi(ScrittoreJson& out, const Svolgimento<Numero>& working) {
   out.chiudiOggetto();
 }
 
+// The parameters of a general solution: each its name and the unknown it
+// stands for.
+void parametri(ScrittoreJson& out, const std::vector<int>& incognite,
+               const std::vector<std::string>& nomi) {
+  out.chiave("parametri");
+  out.apriLista();
+  for (std::size_t f = 0; f < incognite.size(); ++f) {
+    out.apriOggetto();
+    out.chiave("nome");
+    out.testo(nomi[f]);
+    out.chiave("incognita");
+    out.intero(incognite[f]);
+    out.chiudiOggetto();
+  }
+  out.chiudiLista();
+}
+
 // The solutions of an indeterminate system in its parameters, and the
 // reduced system that gives them.
 template <typename Numero>
 void soluzioneGenerale(ScrittoreJson& out, const Discussione& w) {
   const SoluzioneGenerale& g = *w.generale;
   out.apriOggetto();
-  out.chiave("parametri");
-  out.apriLista();
-  for (std::size_t f = 0; f < g.parametri.size(); ++f) {
-    out.apriOggetto();
-    out.chiave("nome");
-    out.testo(g.nomi[f]);
-    out.chiave("incognita");
-    out.intero(g.parametri[f]);
-    out.chiudiOggetto();
-  }
-  out.chiudiLista();
+  parametri(out, g.parametri, g.nomi);
   out.chiave("espressioni");
   out.apriLista();
   for (const Lineare& x : g.incognite) lineare<Numero>(out, x);
@@ -498,17 +501,7 @@ void radiciIrrazionali(ScrittoreJson& out, const DiscussioneParametrica& d) {
     out.chiave("soluzione_generale");
     if (s.rango_a == s.rango_ab) {
       out.apriOggetto();
-      out.chiave("parametri");
-      out.apriLista();
-      for (std::size_t j = 0; j < s.parametri.size(); ++j) {
-        out.apriOggetto();
-        out.chiave("nome");
-        out.testo(s.nomi[j]);
-        out.chiave("incognita");
-        out.intero(s.parametri[j]);
-        out.chiudiOggetto();
-      }
-      out.chiudiLista();
+      parametri(out, s.parametri, s.nomi);
       out.chiave("espressioni");
       out.apriLista();
       for (const std::vector<Quadratico>& x : s.incognite) {

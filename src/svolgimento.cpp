@@ -633,8 +633,29 @@ bool soloNomi(const Formula& f) {
   return true;
 }
 
-// A member of a chain in pieces, where its line may break: a quotient
-// between its operands. Names in the notation, of n unknowns.
+Pezzi membro(const Formula& f, Notazione notazione, std::size_t n);
+
+// A formula written whole, without breaks.
+std::string intero(const Formula& f, Notazione notazione, std::size_t n) {
+  std::string text;
+  for (const std::string& piece : membro(f, notazione, n)) text += piece;
+  return text;
+}
+
+// Members `da` on of a chain in pieces, " = " between them.
+Pezzi membri(const Formula& f, std::size_t da, Notazione notazione, std::size_t n) {
+  Pezzi pieces;
+  for (std::size_t m = da; m < f.parti.size(); ++m) {
+    Pezzi part = membro(f.parti[m], notazione, n);
+    if (m > da) part.front() = " = " + part.front();
+    pieces.insert(pieces.end(), part.begin(), part.end());
+  }
+  return pieces;
+}
+
+// A formula in pieces, where its line may break: a quotient between its
+// operands, a chain between its members. Names in the notation, of n
+// unknowns.
 Pezzi membro(const Formula& f, Notazione notazione, std::size_t n) {
   switch (f.nodo) {
     case Nodo::valore:
@@ -644,24 +665,13 @@ Pezzi membro(const Formula& f, Notazione notazione, std::size_t n) {
       if (f.ruolo == Ruolo::incognita) return {nomeIncognita(notazione, k, n)};
       return {f.indice < 0 ? "D" : nomeDeterminante(notazione, k, n)};
     }
-    case Nodo::quoziente: {
-      Pezzi over = membro(f.parti[1], notazione, n);
-      std::string under;
-      for (const std::string& piece : over) under += piece;
-      std::string top;
-      for (const std::string& piece : membro(f.parti[0], notazione, n)) top += piece;
-      return {operando(top), " / " + operando(under)};
-    }
+    case Nodo::quoziente:
+      return {operando(intero(f.parti[0], notazione, n)),
+              " / " + operando(intero(f.parti[1], notazione, n))};
     case Nodo::catena:
       break;
   }
-  Pezzi pieces;
-  for (std::size_t m = 0; m < f.parti.size(); ++m) {
-    Pezzi part = membro(f.parti[m], notazione, n);
-    if (m > 0) part.front() = " = " + part.front();
-    pieces.insert(pieces.end(), part.begin(), part.end());
-  }
-  return pieces;
+  return membri(f, 0, notazione, n);
 }
 
 // A step on the console, each formula a line: a chain's leading names as
@@ -669,17 +679,16 @@ Pezzi membro(const Formula& f, Notazione notazione, std::size_t n) {
 // console writes = for ≈ too: its reals are equal to the digits shown.
 void scriviPasso(std::ostream& out, const Passo& passo, Notazione notazione, std::size_t n) {
   for (const Formula& f : passo.formule) {
+    if (f.nodo != Nodo::catena) {
+      riga(out, "", membro(f, notazione, n));
+      continue;
+    }
     std::string head;
     std::size_t m = 0;
-    for (; f.nodo == Nodo::catena && m + 1 < f.parti.size() && soloNomi(f.parti[m]); ++m) {
-      for (const std::string& piece : membro(f.parti[m], notazione, n)) head += piece;
-      head += " = ";
+    for (; m + 1 < f.parti.size() && soloNomi(f.parti[m]); ++m) {
+      head += intero(f.parti[m], notazione, n) + " = ";
     }
-    Formula rest = f;
-    if (f.nodo == Nodo::catena) {
-      rest.parti.erase(rest.parti.begin(), rest.parti.begin() + static_cast<std::ptrdiff_t>(m));
-    }
-    riga(out, head, membro(rest, notazione, n));
+    riga(out, head, membri(f, m, notazione, n));
   }
 }
 
