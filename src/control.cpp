@@ -212,15 +212,16 @@ template <typename Numero>
 void discutiPasso(const Numero* a, const Numero* b, int n, const Testi& typed,
                   Svolgimento<Numero>* working) {
   auto size = static_cast<std::size_t>(n);
+  std::vector<Razionale> exact_a;
+  std::vector<Razionale> exact_b;
   if constexpr (kReale<Numero>) {
-    if (!valoriEsatti(typed, a, b, n, &working->a_esatta, &working->b_esatto)) return;
+    if (!valoriEsatti(typed, a, b, n, &exact_a, &exact_b)) return;
   } else {
-    working->a_esatta.assign(a, a + size * size);
-    working->b_esatto.assign(b, b + size);
+    exact_a.assign(a, a + size * size);
+    exact_b.assign(b, b + size);
   }
-  working->discussione = discuti(working->a_esatta.data(), working->b_esatto.data(), n);
-  working->rango_a = working->discussione->rango_a;
-  working->rango_ab = working->discussione->rango_ab;
+  Discussione discussion = discuti(exact_a.data(), exact_b.data(), n);
+  discutiSvolgimento(*working, std::move(discussion), std::move(exact_a), std::move(exact_b), n);
 }
 
 // Solves the pass's system into its result: the solver's outcome, in the
@@ -430,11 +431,7 @@ std::vector<Svolgimento<Razionale>> svoltiCasi(const DiscussioneParametrica& dis
     Esito outcome = w.rango_a == w.rango_ab ? Esito::infiniteSoluzioni : Esito::nessunaSoluzione;
     Svolgimento<Razionale> working =
         svolgi(c.a.data(), c.b.data(), nullptr, n, outcome, zero.data());
-    working.discussione = w;
-    working.rango_a = w.rango_a;
-    working.rango_ab = w.rango_ab;
-    working.a_esatta = c.a;
-    working.b_esatto = c.b;
+    discutiSvolgimento(working, w, c.a, c.b, n);
     worked.push_back(std::move(working));
   }
   return worked;

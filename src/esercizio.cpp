@@ -51,7 +51,7 @@ std::optional<SoluzioneEsercizio> risolviEsercizio(Piattaforma& platform, int n,
   if (result.esito == Esito::senzaMemoria) return std::nullopt;
   // The working alone: the key writes the system and the answer itself.
   std::ostringstream text;
-  stampaSvolgimento(text, *result.svolgimento, result.a, result.b, n, Notazione::libro);
+  stampaSvolgimento(text, *result.svolgimento, n, Notazione::libro);
   if (result.esito == Esito::unaSoluzione) {
     text << '\n';
     stampaVerifica(text, result.a, result.b, result.x, result.equazioni.data(), n,

@@ -1,6 +1,9 @@
 #include "frasi.hpp"
 
-std::string riempi(const char* modello, std::initializer_list<std::string> valori) {
+namespace {
+
+template <typename Valori>
+std::string riempiCon(const char* modello, const Valori& valori) {
   std::string text;
   for (const char* c = modello; *c != '\0'; ++c) {
     if (c[0] == '%' && c[1] >= '1' && c[1] <= '9' &&
@@ -14,6 +17,16 @@ std::string riempi(const char* modello, std::initializer_list<std::string> valor
   return text;
 }
 
+}  // namespace
+
+std::string riempi(const char* modello, std::initializer_list<std::string> valori) {
+  return riempiCon(modello, valori);
+}
+
+std::string riempi(const char* modello, const std::vector<std::string>& valori) {
+  return riempiCon(modello, valori);
+}
+
 std::vector<std::string> spezza(const std::string& frase) {
   std::vector<std::string> pieces(1);
   for (char c : frase) {
@@ -24,4 +37,28 @@ std::vector<std::string> spezza(const std::string& frase) {
     }
   }
   return pieces;
+}
+
+namespace {
+
+// Each sentence is found by its text: no two are alike.
+constexpr bool distinte() {
+  for (const Frase& f : kFrasi) {
+    for (const Frase& g : kFrasi) {
+      if (&f != &g && std::string_view(f.testo) == std::string_view(g.testo)) return false;
+    }
+  }
+  return true;
+}
+static_assert(distinte());
+
+}  // namespace
+
+// By the text, not its address: a constant's literal may have one copy in
+// each object file.
+std::string_view nomeFrase(const char* testo) {
+  for (const Frase& f : kFrasi) {
+    if (std::string_view(f.testo) == testo) return f.nome;
+  }
+  return {};
 }

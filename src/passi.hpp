@@ -1,16 +1,21 @@
 // The working as data: a list of steps, each a sentence of the table
-// (frasi.inc) with its values, a formula, or both, under an id that answers
-// and the page refer to ("x0"). A formula is a small tree that says what is
-// computed, not how it is written: names stand by their role (an unknown, a
-// determinant), not by their letters, which each writer gives them (the
-// console's text, --json, the page's TeX).
+// (frasi.inc) with its values, formulas, or both, under an id that answers
+// and the page refer to ("D", "x0", "rango_A"). A formula is a small tree
+// that says what is computed, not how it is written: names stand by their
+// role (an unknown, a determinant, a free parameter), not by their letters,
+// which each writer gives them (the console's text, --json, the page's TeX).
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "discussione.hpp"
 #include "razionale.hpp"
 #include "sviluppo.hpp"
+
+// Up to this order the matrices of Cramer's rule are drawn; beyond it they
+// are only named, and one line says so.
+inline constexpr int kDisegnoMassimo = 8;
 
 // A value as the working prints it: an exact one, or a real times
 // 2^esponente (a scaled solve's), with whether its printed digits are only
@@ -23,34 +28,90 @@ struct ValorePasso {
   bool arrotondato = false;
 };
 
-// What a name stands for: unknown `indice`, or the determinant D_indice
-// (D itself when indice is -1).
-enum class Ruolo { incognita, determinante };
+ValorePasso valorePasso(double value, int esponente = 0);
+ValorePasso valorePasso(const Razionale& value);
+// An exact value of a real mode's working, written as that mode writes its
+// reals when `reali`.
+ValorePasso valorePasso(const Razionale& value, bool reali);
+bool negativo(const ValorePasso& v);
+bool uno(const ValorePasso& v);  // 1 or -1
+ValorePasso opposto(ValorePasso v);
+
+// What a name stands for, by `indice`: unknown x_i; the determinant D_i (D
+// itself at -1); a minor, of letter `lettera`, of an expansion's column i
+// (the letter alone at -1); the bordered minor O_i (i from 1); known term
+// b_i; the free parameter named `testo`; row or column i (the column of the
+// known terms at n); the Cramer matrix A_i; column i as a sentence names it;
+// the rank of A (0) or of A|b (1).
+enum class Ruolo { incognita, determinante, minore, orlato, noto, libero, indice, matrice, colonna, rango };
 
 // How two members of a chain are related: equal, or equal to the digits
 // printed (a rounded real on either side), which a textbook writes ≈.
 enum class Relazione { uguale, circa };
 
-enum class Nodo { valore, nome, quoziente, catena };
+// valore, nome; quoziente: numerator, denominator; catena: members equal in
+// turn; somma: terms, each added or (meno) subtracted; prodotto: factors;
+// matrice: entries row by row; lineare: a constant, then each coefficient
+// followed by its parameter's name; elenco: items, as a sentence lists them.
+enum class Nodo { valore, nome, quoziente, catena, somma, prodotto, matrice, lineare, elenco };
 
 struct Formula {
   Nodo nodo = Nodo::valore;
   ValorePasso valore;                 // valore
   Ruolo ruolo = Ruolo::incognita;     // nome
   int indice = 0;                     // nome
-  std::vector<Formula> parti;         // quoziente: numerator, denominator; catena: members
+  char lettera = 'M';                 // nome of a minore
+  std::string testo;                  // nome of a libero
+  std::vector<Formula> parti;
   std::vector<Relazione> relazioni;   // catena: between each member and the next
+  std::vector<bool> meno;             // somma: whether each term is subtracted
+  int colonne = 0;                    // matrice: entries a row
+  int colorata = -1;                  // matrice: the column of the known terms, if any
+  bool barre = false;                 // matrice: a determinant's bars, not brackets
+  bool righe = false;                 // catena: a member a line, where the output breaks lines
+  bool congiunta = false;             // elenco: "a, b e c", not "a, b, c"
 };
 
+Formula valore(ValorePasso v);
+Formula nome(Ruolo ruolo, int indice);
+Formula quoziente(Formula numeratore, Formula denominatore);
+// Members in turn, each related to the next by `=` unless a value on either
+// side of it is printed rounded (then ≈).
+Formula catena(std::vector<Formula> membri, bool righe = false);
+
+// A step: its sentence (a text of frasi.hpp, which names it) with the values
+// of its %1, %2 …, its formulas, and the steps that work out what its first
+// formula names (a 4 x 4's minors), written after that formula or folded.
 struct Passo {
   std::string id;
+  const char* frase = nullptr;
+  std::vector<Formula> argomenti;
   std::vector<Formula> formule;
+  std::vector<Passo> dettagli;
+  bool stacco = false;  // begins a paragraph
 };
 
-// The unknowns by Cramer's rule: for each k, the step "x<k>" with the chain
-// x_k = D_k / D = (value of D_k) / (value of D) = x_k's value.
-std::vector<Passo> passiIncognite(const Sviluppo<double>& d, const std::vector<Sviluppo<double>>& dk,
-                                  const double* x, int n);
-std::vector<Passo> passiIncognite(const Sviluppo<Razionale>& d,
-                                  const std::vector<Sviluppo<Razionale>>& dk, const Razionale* x,
-                                  int n);
+// The expansions of a solve along the first row, the Cramer matrices and the
+// unknowns as quotients: the steps of a solved system's working (`dk` and x
+// given), or of D alone. `a` and `b` are the system as typed.
+std::vector<Passo> passiSvolgimento(const double* a, const double* b, const Sviluppo<double>& d,
+                                    const std::vector<Sviluppo<double>>& dk, const double* x, int n);
+std::vector<Passo> passiSvolgimento(const Razionale* a, const Razionale* b,
+                                    const Sviluppo<Razionale>& d,
+                                    const std::vector<Sviluppo<Razionale>>& dk, const Razionale* x,
+                                    int n);
+
+// A zero D without its discussion: the ranks alone (when known, not -1).
+std::vector<Passo> passiSenzaDiscussione(int rango_a, int rango_ab, int n);
+
+// A zero D discussed: the fundamental and bordered minors, the ranks, the
+// case and, for an indeterminate system, the general solution with its
+// check. `a`, `b` the exact system; its values written as reals when `reali`.
+std::vector<Passo> passiDiscussione(const Discussione& w, const Razionale* a, const Razionale* b,
+                                    int n, bool reali);
+
+// For a 4 x 4 (A, or A with column k replaced by b; k = -1 for A itself),
+// the 2 x 2 minors of rows 2 and 3 that each 3 x 3 minor of its first row
+// takes, three for each, with the solver's own operations.
+std::vector<double> sottominori(const double* a, const double* b, int k);
+std::vector<Razionale> sottominori(const Razionale* a, const Razionale* b, int k);

@@ -11,6 +11,7 @@
 #include "esatto.hpp"
 #include "esito.hpp"
 #include "formato.hpp"
+#include "frasi.hpp"
 #include "json.hpp"
 
 namespace {
@@ -68,18 +69,31 @@ void valore(ScrittoreJson& out, const ValorePasso& v) {
 // "relazioni": ["uguale", "circa"]}, {"nodo": "nome", "ruolo":
 // "determinante", "indice": 0} (null for D itself), {"nodo": "valore", ...}.
 void formula(ScrittoreJson& out, const Formula& f) {
+  static constexpr const char* kNodi[] = {"valore",   "nome",    "quoziente", "catena", "somma",
+                                          "prodotto", "matrice", "lineare",   "elenco"};
+  static constexpr const char* kRuoli[] = {"incognita", "determinante", "minore", "orlato",
+                                           "noto",      "libero",       "indice", "matrice",
+                                           "colonna",   "rango"};
   out.apriOggetto();
   out.chiave("nodo");
+  out.testo(kNodi[static_cast<int>(f.nodo)]);
   switch (f.nodo) {
     case Nodo::valore:
-      out.testo("valore");
       out.chiave("valore");
       valore(out, f.valore);
       break;
     case Nodo::nome:
-      out.testo("nome");
       out.chiave("ruolo");
-      out.testo(f.ruolo == Ruolo::incognita ? "incognita" : "determinante");
+      out.testo(kRuoli[static_cast<int>(f.ruolo)]);
+      if (f.ruolo == Ruolo::libero) {
+        out.chiave("nome");
+        out.testo(f.testo);
+        break;
+      }
+      if (f.ruolo == Ruolo::minore) {
+        out.chiave("lettera");
+        out.testo(std::string(1, f.lettera));
+      }
       out.chiave("indice");
       if (f.indice < 0) {
         out.nullo();
@@ -87,37 +101,74 @@ void formula(ScrittoreJson& out, const Formula& f) {
         out.intero(f.indice);
       }
       break;
-    case Nodo::quoziente:
-    case Nodo::catena:
-      out.testo(f.nodo == Nodo::quoziente ? "quoziente" : "catena");
+    default:
       out.chiave("parti");
       out.apriLista();
       for (const Formula& part : f.parti) formula(out, part);
       out.chiudiLista();
-      if (f.nodo == Nodo::catena) {
-        out.chiave("relazioni");
-        out.apriLista();
-        for (Relazione r : f.relazioni) out.testo(r == Relazione::circa ? "circa" : "uguale");
-        out.chiudiLista();
-      }
       break;
+  }
+  if (f.nodo == Nodo::catena) {
+    out.chiave("relazioni");
+    out.apriLista();
+    for (Relazione r : f.relazioni) out.testo(r == Relazione::circa ? "circa" : "uguale");
+    out.chiudiLista();
+    out.chiave("righe");
+    out.booleano(f.righe);
+  } else if (f.nodo == Nodo::somma) {
+    out.chiave("meno");
+    out.apriLista();
+    for (bool minus : f.meno) out.booleano(minus);
+    out.chiudiLista();
+  } else if (f.nodo == Nodo::matrice) {
+    out.chiave("colonne");
+    out.intero(f.colonne);
+    out.chiave("barre");
+    out.booleano(f.barre);
+    out.chiave("colorata");
+    if (f.colorata < 0) {
+      out.nullo();
+    } else {
+      out.intero(f.colorata);
+    }
+  } else if (f.nodo == Nodo::elenco) {
+    out.chiave("congiunta");
+    out.booleano(f.congiunta);
   }
   out.chiudiOggetto();
 }
 
-// The working's steps: each its id, its sentence (none yet) and formulas.
+// The working's steps: each its id (null for a sentence alone), its
+// sentence's name (or null) with its values, its formulas, the steps that
+// work out its first formula, and whether it begins a paragraph.
 void passi(ScrittoreJson& out, const std::vector<Passo>& steps) {
   out.apriLista();
   for (const Passo& step : steps) {
     out.apriOggetto();
     out.chiave("id");
-    out.testo(step.id);
+    if (step.id.empty()) {
+      out.nullo();
+    } else {
+      out.testo(step.id);
+    }
     out.chiave("frase");
-    out.nullo();
+    if (step.frase == nullptr) {
+      out.nullo();
+    } else {
+      out.testo(nomeFrase(step.frase));
+    }
+    out.chiave("argomenti");
+    out.apriLista();
+    for (const Formula& f : step.argomenti) formula(out, f);
+    out.chiudiLista();
     out.chiave("formule");
     out.apriLista();
     for (const Formula& f : step.formule) formula(out, f);
     out.chiudiLista();
+    out.chiave("dettagli");
+    passi(out, step.dettagli);
+    out.chiave("stacco");
+    out.booleano(step.stacco);
     out.chiudiOggetto();
   }
   out.chiudiLista();

@@ -64,7 +64,7 @@ class Testo final : public Scrittore {
   static void scrivi(const Risultato<Numero>& pass) {
     const int n = pass.n;
     if (pass.svolgimento)
-      stampaSvolgimento(std::cout, *pass.svolgimento, pass.a, pass.b, n);
+      stampaSvolgimento(std::cout, *pass.svolgimento, n);
     if (pass.esito == Esito::unaSoluzione) {
       stampa(pass.x, n);
       if (pass.svolgimento)

@@ -16,10 +16,6 @@
 #include "razionale.hpp"
 #include "sviluppo.hpp"
 
-// Up to this order the matrices of Cramer's rule are drawn; beyond it they
-// are only named, and one line says so.
-inline constexpr int kDisegnoMassimo = 8;
-
 // What -p shows of one solve: D's expansion; on a solved system that of each
 // D_k (else `dk` is empty); on a zero D the ranks of A and of A with b, -1
 // where they are not known, and the exact discussion that justifies them
@@ -33,8 +29,8 @@ struct Svolgimento {
   std::optional<Discussione> discussione;
   std::vector<Razionale> a_esatta;
   std::vector<Razionale> b_esatto;
-  // The steps every writer writes alike, built once the solution is known:
-  // for now the unknowns' (passiIncognite).
+  // The working as every writer writes it (passi.hpp), built by svolgi and
+  // discutiSvolgimento.
   std::vector<Passo> passi;
 };
 
@@ -51,14 +47,23 @@ Svolgimento<double> svolgi(const double* a, const double* b, const double* x, in
 Svolgimento<Razionale> svolgi(const Razionale* a, const Razionale* b, const Razionale* x, int n,
                               Esito esito, const Razionale* determinanti);
 
-// Writes the working on `out`, after the drawing: D's expansion; on a solved system each
+// A zero D's working given its exact discussion (of the exact system a, b):
+// the ranks, the case and the general solution follow D's expansion.
+void discutiSvolgimento(Svolgimento<double>& working, Discussione discussione,
+                        std::vector<Razionale> a, std::vector<Razionale> b, int n);
+void discutiSvolgimento(Svolgimento<Razionale>& working, Discussione discussione,
+                        std::vector<Razionale> a, std::vector<Razionale> b, int n);
+// Writes the working's steps on `out`, after the drawing: D's expansion; on a solved system each
 // Cramer matrix (drawn up to kDisegnoMassimo), its determinant's expansion,
-// and the unknowns as quotients (its steps); on a zero D the ranks. Values of
+// and the unknowns as quotients; on a zero D the ranks. Values of
 // a scaled solve are written times their power of two. Unflushed.
-void stampaSvolgimento(std::ostream& out, const Svolgimento<double>& working, const double* a,
-                       const double* b, int n, Notazione notazione = Notazione::programma);
-void stampaSvolgimento(std::ostream& out, const Svolgimento<Razionale>& working, const Razionale* a,
-                       const Razionale* b, int n, Notazione notazione = Notazione::programma);
+void stampaSvolgimento(std::ostream& out, const Svolgimento<double>& working, int n,
+                       Notazione notazione = Notazione::programma);
+void stampaSvolgimento(std::ostream& out, const Svolgimento<Razionale>& working, int n,
+                       Notazione notazione = Notazione::programma);
+// Steps of n unknowns on `out`, as the console writes them.
+void scriviPassi(std::ostream& out, const std::vector<Passo>& passi, int n,
+                 Notazione notazione = Notazione::programma);
 
 // The system on `out` as a textbook writes it, an equation a line: "  2x - y = 5",
 // a coefficient 1 not written, a zero one's unknown left out.

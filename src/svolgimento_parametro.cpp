@@ -568,8 +568,7 @@ void stampaParametro(std::ostream& out, const DiscussioneParametrica& d, const P
       } else {
         stampaEquazioni(out, critical.a.data(), critical.b.data(), n);
       }
-      stampaSvolgimento(out, (*svolti)[c], critical.a.data(), critical.b.data(), n,
-                        notazione);
+      stampaSvolgimento(out, (*svolti)[c], n, notazione);
       out << '\n';
     }
     caso(out, d.casi[c], lettera, size, notazione);

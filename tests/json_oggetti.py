@@ -5,9 +5,9 @@ Feeds random systems (n 1 to 5, real and exact, some singular) to COMMAND
 each other: each determinant is the sum of its first-row terms (exactly, for
 exact values), the unknowns are D_k / D, the check's residuals are the
 equations' values less b, and every real's shortest number reads back to the
-value whose six digits are its printed text; the working's steps for the
-unknowns hold the test's own determinants and say ≈ exactly where a
-printed real is rounded. The same systems typed an
+value whose six digits are its printed text; every equality of the
+working's steps holds by the test's own arithmetic (passi_albero.py), and
+the unknowns' steps say ≈ exactly where a printed real is rounded. The same systems typed an
 equation per line (-r) give the same objects. From a fixed seed."""
 import decimal
 import json
@@ -17,6 +17,7 @@ import subprocess
 import sys
 from fractions import Fraction
 
+import passi_albero
 from frazioni import det
 
 command = sys.argv[1:]
@@ -101,6 +102,7 @@ def verify(obj, exact):
     if obj['D'] is None:
         check(obj['esito'] in ('fuori_intervallo', 'quasi_singolare'), 'no D: ' + obj['esito'])
         return
+    passi_albero.verifica(obj, exact, read, A, b, check)
     expand = expansion_exact if exact else expansion_real
     if exact:
         d = expand(obj['D'], n)
@@ -122,7 +124,7 @@ def verify(obj, exact):
             check(xs[k] == dks[k] / d, 'x%d = %s, D%d / D = %s' % (k, xs[k], k, dks[k] / d))
         else:
             check(math.isclose(xs[k], dks[k] / d, rel_tol=1e-12, abs_tol=1e-300), 'x%d' % k)
-    steps(obj['passi'], n, exact, read, A, b, xs)
+    unknowns(obj['passi'], n, exact)
     for i, row in enumerate(obj['verifica']):
         value, residual = read(row['valore']), read(row['residuo'])
         if exact:
@@ -132,16 +134,14 @@ def verify(obj, exact):
             for j in range(n): lhs = A[i * n + j] * xs[j] + lhs
             check(lhs == value and residual == value - b[i], 'check of equation %d' % i)
 
-def steps(passi, n, exact, read, A, b, xs):
-    """The working's steps for the unknowns: x_k = D_k / D = (its value) /
-    (D's value) = x_k, names by role; exact values against the test's own
-    determinants, and = between the values exactly when every printed digit
-    is the number itself (else ≈, "circa")."""
-    check([s['id'] for s in passi] == ['x%d' % k for k in range(n)] and
-          all(s['frase'] is None for s in passi), 'step ids %r' % [s['id'] for s in passi])
+def unknowns(passi, n, exact):
+    """The steps of the unknowns: x_k = D_k / D = (its value) / (D's value) =
+    x_k, names by role, and = between the values exactly when every printed
+    digit is the number itself (else ≈, "circa")."""
+    found = [s for s in passi if s['id'] in ['x%d' % k for k in range(n)]]
+    check([s['id'] for s in found] == ['x%d' % k for k in range(n)], 'step ids %r' % [s['id'] for s in passi])
     name = lambda ruolo, k: {'nodo': 'nome', 'ruolo': ruolo, 'indice': k}
-    rows = [A[i * n:(i + 1) * n] for i in range(n)]
-    for k, s in enumerate(passi[:n]):
+    for k, s in enumerate(found):
         chain = s['formule'][0]
         parts = chain['parti']
         check(len(s['formule']) == 1 and chain['nodo'] == 'catena' and
@@ -150,17 +150,9 @@ def steps(passi, n, exact, read, A, b, xs):
               parts[1]['parti'] == [name('determinante', k), name('determinante', None)],
               'step x%d: %r' % (k, chain))
         values = [v['valore'] for v in parts[2]['parti']] + [parts[3]['valore']]
-        num, den, x = (read(v) for v in values)
-        check(x == xs[k], 'step x%d: its value %r, the unknown %r' % (k, x, xs[k]))
-        if exact:
-            d = det(rows)
-            dk = det([[b[i] if j == k else rows[i][j] for j in range(n)] for i in range(n)])
-            check((num, den) == (dk, d) and x == num / den and chain['relazioni'] == ['uguale'] * 3,
-                  'step x%d: %s / %s = %s, D%d = %s, D = %s' % (k, num, den, x, k, dk, d))
-        else:
-            near = any(v.get('approssimato') for v in values)
-            check(chain['relazioni'] == ['uguale', 'uguale', 'circa' if near else 'uguale'],
-                  'step x%d: relations %r for %r' % (k, chain['relazioni'], values))
+        near = [not exact and any(v.get('approssimato') for v in values[:k]) for k in (2, 3)]
+        check(chain['relazioni'] == ['uguale'] + ['circa' if x else 'uguale' for x in near],
+              'step x%d: relations %r for %r' % (k, chain['relazioni'], values))
 
 def objects(options, lines, count):
     """What the program writes for `lines`, parsed, one object per system."""

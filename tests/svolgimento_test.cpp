@@ -175,7 +175,7 @@ std::string svoltoReale(std::vector<double> a, std::vector<double> b) {
   Esito outcome = risolvi(a.data(), b.data(), x.data(), n, d.data(), memoriaDisponibile, nullptr,
                           nullptr, &first_row);
   stampaSvolgimento(std::cout, svolgi(a.data(), b.data(), x.data(), n, outcome, d.data(), first_row),
-                    a.data(), b.data(), n);
+                    n);
   if (outcome == Esito::unaSoluzione) verifica(a.data(), b.data(), x.data(), n);
   return console.output();
 }
@@ -185,8 +185,7 @@ std::string svoltoEsatto(std::vector<Razionale> a, std::vector<Razionale> b) {
   std::vector<Razionale> x(b.size()), d(b.size() + 1);
   ConsoleFinta console("");
   Esito outcome = risolvi(a.data(), b.data(), x.data(), n, d.data());
-  stampaSvolgimento(std::cout, svolgi(a.data(), b.data(), x.data(), n, outcome, d.data()), a.data(),
-                    b.data(), n);
+  stampaSvolgimento(std::cout, svolgi(a.data(), b.data(), x.data(), n, outcome, d.data()), n);
   if (outcome == Esito::unaSoluzione) verifica(a.data(), b.data(), x.data(), n);
   return console.output();
 }
