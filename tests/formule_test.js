@@ -161,7 +161,7 @@ function controlla(o, dove) {
   const breve = Svolgimento.blocchi(o, false);
   typeset(breve, dove + ' (answer only)');
   const nomiBreve = breve.filter((b) => b.tipo === 'formula').map((b) => b.nome);
-  verifica(!nomiBreve.some((nome) => /^D|verifica|ranghi/.test(nome)),
+  verifica(!nomiBreve.some((nome) => /^D|verifica|rango/.test(nome)),
     dove + ': the working shows without it: ' + nomiBreve);
   if (o.esito === 'una_soluzione') {
     verifica(nomiBreve.filter((nome) => /^x/.test(nome)).length === o.n, dove + ': unknowns missing');
@@ -176,7 +176,8 @@ function controlla(o, dove) {
     for (let k = 0; k < o.n; ++k) attesi.push('D' + k);
     for (let k = 0; k < o.n; ++k) attesi.push('x' + k);
     for (let k = 0; k < o.n; ++k) attesi.push('verifica' + k);
-    verifica(JSON.stringify(nomi) === JSON.stringify(attesi), dove + ': formulas ' + nomi);
+    // A 4x4's D and D_k in two formulas: by names, then by values.
+    verifica(JSON.stringify([...new Set(nomi)]) === JSON.stringify(attesi), dove + ': formulas ' + nomi);
     verifica(frasi.includes('determinato'), dove + ': one solution, not said');
     if (o.modo === 'esatto' && (o.n === 3 || o.n === 4)) {
       const formula = (nome) => blocchi.find((b) => b.nome === nome).tex;
@@ -209,7 +210,8 @@ function controlla(o, dove) {
       });
     }
   } else if (o.esito === 'nessuna_soluzione') {
-    verifica(frasi.includes('impossibile') && nomi.includes('ranghi'), dove + ': no solution, not said');
+    verifica(frasi.includes('impossibile') && nomi.includes('rango_A') && nomi.includes('rango_Ab'),
+      dove + ': no solution, not said');
     controllaOrlati(o, blocchi, nomi, dove);
   } else if (o.esito === 'infinite_soluzioni') {
     const libere = o.n - o.ranghi.A;
@@ -219,10 +221,10 @@ function controlla(o, dove) {
     // Every unknown in the parameters, and the reduced system's D_k.
     const g = o.soluzione_generale;
     for (let k = 0; k < o.n; ++k) {
-      verifica(nomi.includes('generale' + k), dove + ': x' + k + ' of the general solution missing');
+      verifica(nomi.includes('x' + k), dove + ': x' + k + ' of the general solution missing');
     }
     (g.sistema_ridotto ? g.sistema_ridotto.Dk : []).forEach((dk) => verifica(
-      nomi.includes('Dridotto' + dk.incognita) && nomi.includes('xridotto' + dk.incognita),
+      nomi.includes('ridotto_D' + dk.incognita) && nomi.includes('ridotto_x' + dk.incognita),
       dove + ': D' + dk.incognita + ' of the reduced system missing'));
   } else if (o.esito === 'errore') {
     verifica(nomi.length === 0 && frasi.length > 0, dove + ': an error without its sentence');
@@ -270,10 +272,12 @@ function controlla(o, dove) {
     'every sentence of frasi.inc read: ' + Object.keys(Frasi.frasi).length);
   const dialogo = (await sessione(programma, ['--esatto', '--passi'], '2 1 2 2 4 3 7 0'.split(' '))).testo
     .replace(/\n/g, ' ');
-  for (const nome of ['kDNullo', 'kMinoreFondamentale', 'kImpossibile', 'kOrlatiInA', 'kOrlatiConB']) {
+  for (const nome of ['kDNullo', 'kImpossibile', 'kOrlatiInA', 'kOrlatiConB']) {
     verifica(dialogo.includes(Frasi.frasi[nome]), 'the dialogue lacks ' + nome + ': ' + Frasi.frasi[nome]);
   }
   verifica(dialogo.includes(Frasi.riempi(Frasi.frasi.kOrlatoNonNullo, [2, 2])), 'the dialogue lacks O2\'s sentence');
+  verifica(dialogo.includes(Frasi.riempi(Frasi.frasi.kMinoreFondamentaleUno, [0, 0])),
+    'the dialogue lacks the fundamental minor\'s sentence');
 
   // The notations: a textbook's by default, the terminal's on request.
   // 0.7x + y = 1, x + 3y = 2 in reals: D is 1.0999999999999996, written 1.1;

@@ -17,7 +17,7 @@ var Frasi = (function () {
         if (!(codice in CP850)) throw new Error('frasi.inc: code page 850 byte ' + segno + ' not known');
         return CP850[codice];
       }
-      return segno === 'n' ? '\n' : segno === 't' ? '\t' : segno;
+      return segno === 'n' ? '\n' : segno === 't' ? '\t' : segno === 'v' ? '\v' : segno;
     });
   }
 
@@ -28,9 +28,9 @@ var Frasi = (function () {
     var m;
     while ((m = voce.exec(testo)) !== null) {
       var letterali = m[2].match(/"(?:[^"\\]|\\.)*"/g);
-      // One line: the terminal's breaks joined, its break marks dropped.
+      // One line: the terminal's breaks joined, its marks for breaks dropped.
       frasi[m[1]] = letterali.map(function (l) { return decodifica(l.slice(1, -1)); }).join('')
-        .replace(/\n/g, ' ').replace(/\t/g, '');
+        .replace(/\n/g, ' ').replace(/[\t\v]/g, '');
     }
     return frasi;
   }

@@ -109,92 +109,6 @@ var Svolgimento = (function () {
     });
   }
 
-  // A with column k replaced by b.
-  function conNoti(a, b, k) {
-    return a.map(function (riga, i) {
-      return riga.map(function (cella, j) { return j === k ? b[i] : cella; });
-    });
-  }
-
-  // The first-row expansion: sign, entry, and the minor as `minore(c)` gives it.
-  function somma(termini, minore) {
-    return termini.map(function (termine, c) {
-      var segno = termine.segno < 0 ? '-' : c === 0 ? '' : '+';
-      var resto = termine.minore === null ? '' : '\\cdot ' + minore(termine, c);
-      // Braced: a line may break between the terms, never inside a product.
-      return segno + '{' + fattore(termine.voce) + resto + '}';
-    }).join(' ');
-  }
-
-  // For a 3x3 of values m, minor c of its first row as ad - bc.
-  function differenza(m) {
-    return function (termine, c) {
-      var resto = [0, 1, 2].filter(function (j) { return j !== c; });
-      var prodotto = function (i, j, k, l) { return fattore(m[i][j]) + '\\cdot ' + fattore(m[k][l]); };
-      return '\\left(' + prodotto(1, resto[0], 2, resto[1]) + ' - ' + prodotto(1, resto[1], 2, resto[0]) +
-        '\\right)';
-    };
-  }
-
-  // The four 3x3 minors of a 4x4 expansion (of `nome`, its matrix of values
-  // m), each worked as a 3x3 determinant is, to the value the program gave
-  // it: a block that folds, closed at first.
-  function minoriQuattro(nome, chiave, m, sviluppo, colorata, N) {
-    var formule = sviluppo.termini.map(function (termine, c) {
-      var resto = [0, 1, 2, 3].filter(function (j) { return j !== c; });
-      var sotto = m.slice(1).map(function (riga) { return resto.map(function (j) { return riga[j]; }); });
-      var colonna = colorata === undefined ? undefined : resto.indexOf(colorata);
-      var celle = sotto.map(function (riga) { return riga.map(function (v) { return tex(v, true); }); });
-      var prima = sotto[0].map(function (v, t) { return { segno: t % 2 ? -1 : 1, voce: v, minore: true }; });
-      var passi = ['M_{' + N.indice(c) + '}', matrice(celle, 'vmatrix', colonna < 0 ? undefined : colonna),
-        somma(prima, function (x, t) {
-          var due = celle.slice(1).map(function (riga) { return riga.filter(function (v, j) { return j !== t; }); });
-          var dove = colonna === undefined || colonna < 0 ? undefined : colonna < t ? colonna :
-            colonna > t ? colonna - 1 : -1;
-          return matrice(due, 'vmatrix', dove);
-        }),
-        somma(prima, differenza(sotto))];
-      // The 2x2 minors' values, where the program gives them: rounded ones
-      // are ≈ to what they came from and to the value they make.
-      var sottominori = termine.sottominori || [];
-      var valori = termine.sottominori ? uguale(sottominori, N) +
-        somma(prima, function (x, t) { return fattore(sottominori[t]); }) : '';
-      return formula(chiave + '_M' + c, passi.join(' = ') + valori +
-        uguale([termine.minore].concat(sottominori), N) + tex(termine.minore));
-    });
-    return { tipo: 'dettagli', testo: 'I minori di ' + nome + ', ciascuno sviluppato lungo la prima riga',
-      blocchi: formule };
-  }
-
-  // D (or D_k) of the matrix `m` of values: its bars, for n of 3 and 4 the
-  // minors' own bars, for n = 3 each minor worked as ad - bc, the minors'
-  // values, the value.
-  function determinante(nome, m, sviluppo, colorata, N) {
-    var n = m.length;
-    var passi = [nome];
-    if (n === 1 || !sviluppo.termini) return nome + uguale(sviluppo.valore, N) + tex(sviluppo.valore);
-    // Fractions at full size: a student copies them from the bars.
-    var celle = m.map(function (riga) { return riga.map(function (v) { return tex(v, true); }); });
-    passi.push(matrice(celle, 'vmatrix', colorata));
-    if (n >= 3 && n <= 4) {
-      passi.push(somma(sviluppo.termini, function (termine, c) {
-        var sotto = celle.slice(1).map(function (riga) {
-          return riga.filter(function (cella, j) { return j !== c; });
-        });
-        var colonna = colorata === undefined ? undefined : colorata < c ? colorata :
-          colorata > c ? colorata - 1 : -1;
-        return matrice(sotto, 'vmatrix', colonna);
-      }));
-    }
-    if (n === 3) passi.push(somma(sviluppo.termini, differenza(m)));
-    // The minors' values may be rounded: then what they came from, and the
-    // value they make, are ≈ to them.
-    var valori = sviluppo.termini.map(function (termine) { return termine.minore; });
-    return passi.join(' = ') + uguale(valori, N) +
-      somma(sviluppo.termini, function (termine) { return fattore(termine.minore); }) +
-      uguale([sviluppo.valore].concat(valori), N) + tex(sviluppo.valore);
-  }
-
   // A real whose printed digits are not its value, as the program says; a
   // form in the parameters with such a real in it.
   function approssimato(valore) {
@@ -202,25 +116,164 @@ var Svolgimento = (function () {
     return valore !== null && typeof valore === 'object' && valore.approssimato === true;
   }
 
+  // A name of the program's steps (src/passi.hpp) by its role, in TeX, of
+  // a system of n unknowns.
+  function nomeTex(f, N, n) {
+    var i = f.indice;
+    switch (f.ruolo) {
+      case 'incognita': return N.incognitaTex(i);
+      case 'determinante': return i === null ? 'D' : N.determinanteTex(i);
+      case 'minore': return i === null ? f.lettera : f.lettera + '_{' + N.indice(i) + '}';
+      case 'orlato': return 'O_{' + i + '}';
+      case 'noto': return N.notoTex(i);
+      case 'libero': return parametro(f.nome);
+      case 'indice': return i === n ? 'b' : N.indice(i);
+      case 'rango': return '\\operatorname{rango}(' + (i === 0 ? 'A' : 'A|b') + ')';
+      default: return comeTesto(nomeTesto(f, N, n));
+    }
+  }
+
+  // The same name in a sentence's text.
+  function nomeTesto(f, N, n) {
+    var i = f.indice;
+    switch (f.ruolo) {
+      case 'incognita': return N.incognita(i);
+      case 'determinante': return i === null ? 'D' : N.determinante(i);
+      case 'minore': return i === null ? f.lettera : f.lettera + N.indice(i);
+      case 'orlato': return 'O' + i;
+      case 'noto': return N.noto(i);
+      case 'libero': return f.nome;
+      case 'indice': return i === n ? 'b' : N.indice(i);
+      case 'matrice': return N.matrice(i);
+      case 'colonna': return N.colonna(i);
+      case 'rango': return i === 0 ? 'rango(A)' : 'rango(A|b)';
+    }
+    throw new Error('a name of an unknown role: ' + f.ruolo);
+  }
+
+  // A form of the steps (a constant, then each coefficient and its
+  // parameter's name) as lineare() takes one.
+  function formaDi(f) {
+    var forma = { costante: f.parti[0].valore, coefficienti: [], nomi: [] };
+    for (var j = 1; j + 1 < f.parti.length; j += 2) {
+      forma.coefficienti.push(f.parti[j].valore);
+      forma.nomi.push(f.parti[j + 1].nome);
+    }
+    return forma;
+  }
+
+  // A sum's terms, each braced (`graffe`) where a line may break between
+  // terms, never inside one.
+  function sommaTex(f, N, n, graffe) {
+    return f.parti.map(function (parte, t) {
+      var termine = formulaTex(parte, N, n);
+      return (f.meno[t] ? (t === 0 ? '-' : ' - ') : t === 0 ? '' : ' + ') +
+        (graffe ? '{' + termine + '}' : termine);
+    }).join('');
+  }
+
+  // A factor of a product: in brackets when it has a sign or terms (a sum's
+  // unbraced: between brackets a line does not break).
+  function fattoreTex(f, N, n) {
+    var t = f.nodo === 'somma' ? sommaTex(f, N, n, false) : formulaTex(f, N, n);
+    var composto = f.nodo === 'somma' || (f.nodo === 'lineare' && /^-| [+-] /.test(t)) ||
+      (f.nodo === 'valore' && V.negativo(f.valore));
+    return composto ? '\\left(' + t + '\\right)' : t;
+  }
+
   // A formula of the program's steps, a tree (src/passi.hpp), in TeX: names
-  // in the notation N, values as tex writes them (at full size inside a
-  // fraction), ≈ where the program says the digits are only near, in a
-  // textbook's notation (the terminal's writes = throughout).
-  function formulaTex(f, N, alta) {
+  // in the notation N, of n unknowns; values as tex writes them (at full
+  // size inside a fraction or a matrix); ≈ where the program says the digits
+  // are only near, in a textbook's notation (the terminal's writes =
+  // throughout).
+  function formulaTex(f, N, n, alta) {
     switch (f.nodo) {
       case 'valore': return tex(f.valore, alta);
-      case 'nome':
-        if (f.ruolo === 'incognita') return N.incognitaTex(f.indice);
-        return f.indice === null ? 'D' : N.determinanteTex(f.indice);
+      case 'nome': return nomeTex(f, N, n);
       case 'quoziente':
-        return '\\frac{' + formulaTex(f.parti[0], N, true) + '}{' + formulaTex(f.parti[1], N, true) + '}';
+        return '\\frac{' + formulaTex(f.parti[0], N, n, true) + '}{' + formulaTex(f.parti[1], N, n, true) + '}';
       case 'catena':
         return f.parti.map(function (parte, i) {
           var relazione = i === 0 ? '' : f.relazioni[i - 1] === 'circa' && !N.programma ? ' \\approx ' : ' = ';
-          return relazione + formulaTex(parte, N);
+          return relazione + formulaTex(parte, N, n);
         }).join('');
+      case 'somma': return sommaTex(f, N, n, true);
+      case 'prodotto':
+        return f.parti.map(function (parte) { return fattoreTex(parte, N, n); }).join('\\cdot ');
+      case 'matrice': {
+        var righe = [];
+        for (var i = 0; i < f.parti.length; i += f.colonne) {
+          righe.push(f.parti.slice(i, i + f.colonne).map(function (v) { return formulaTex(v, N, n, true); }));
+        }
+        return matrice(righe, f.barre ? 'vmatrix' : 'bmatrix', f.colorata === null ? undefined : f.colorata);
+      }
+      case 'lineare': return lineare(formaDi(f));
+      case 'elenco': return comeTesto(formulaTesto(f, N, n));
     }
     throw new Error('a step\'s formula of an unknown kind: ' + f.nodo);
+  }
+
+  // A formula in a sentence's text: values as the page writes them, names
+  // in the notation, lists with their commas.
+  function formulaTesto(f, N, n) {
+    switch (f.nodo) {
+      case 'valore': return V.leggibile(f.valore);
+      case 'nome': return nomeTesto(f, N, n);
+      case 'elenco':
+        return f.parti.map(function (parte, k) {
+          var tra = k === 0 ? '' : f.congiunta && k === f.parti.length - 1 ? ' e ' : ', ';
+          return tra + formulaTesto(parte, N, n);
+        }).join('');
+      case 'catena':
+        return f.parti.map(function (parte) { return formulaTesto(parte, N, n); }).join(' = ');
+      case 'somma':
+        return f.parti.map(function (parte, t) {
+          return (f.meno[t] ? (t === 0 ? '\u2212' : ' \u2212 ') : t === 0 ? '' : ' + ') + formulaTesto(parte, N, n);
+        }).join('');
+      case 'prodotto':
+        return f.parti.map(function (parte) {
+          var t = formulaTesto(parte, N, n);
+          return /^[-\u2212]|[ /]/.test(t) ? '(' + t + ')' : t;
+        }).join('\u00b7');
+      case 'quoziente':
+        return f.parti.map(function (parte) { return formulaTesto(parte, N, n); }).join(' / ');
+      case 'lineare': {
+        var forma = formaDi(f);
+        var parti = [[forma.costante, '']].concat(forma.coefficienti.map(function (c, j) { return [c, forma.nomi[j]]; }))
+          .filter(function (p) { return !V.zero(p[0]); });
+        return parti.map(function (p, k) {
+          var meno = V.negativo(p[0]);
+          var corpo = p[1] && V.uno(assoluto(p[0])) ? p[1] : V.leggibile(assoluto(p[0])) + p[1];
+          return (k === 0 ? (meno ? '\u2212' : '') : meno ? ' \u2212 ' : ' + ') + corpo;
+        }).join('') || '0';
+      }
+    }
+    throw new Error('a sentence\'s value of a kind the page does not write: ' + f.nodo);
+  }
+
+  // The steps as the page shows them: each sentence as text (a heading where
+  // it opens a paragraph and does not end a statement), each formula typeset
+  // under its step's id (but for the terminal's drawing of a matrix, whose
+  // bars follow), the steps that work out a formula folded after it.
+  function passiBlocchi(passi, n, N) {
+    var lista = [];
+    passi.forEach(function (p) {
+      if (p.frase) {
+        var t = frase(p.frase, p.argomenti.map(function (a) { return formulaTesto(a, N, n); }));
+        lista.push(p.stacco && !/\.$/.test(t) ? titolo(t) : testo(t));
+      }
+      var dettagli = p.dettagli.length > 0;
+      p.formule.forEach(function (f) {
+        if (f.nodo === 'matrice' && !f.barre) return;
+        lista.push(formula(p.id || 'passo', formulaTex(f, N, n)));
+        if (dettagli) {
+          lista.push({ tipo: 'dettagli', testo: frase('kMinoriSviluppati', [formulaTesto(f.parti[0], N, n)]),
+            blocchi: passiBlocchi(p.dettagli, n, N) });
+          dettagli = false;
+        }
+      });
+    });
+    return lista;
   }
 
   // " = ", or in a textbook's notation " ≈ " where any of `valori` (one
@@ -256,93 +309,6 @@ var Svolgimento = (function () {
   function dove(minore, n, N) {
     return (minore.righe.length === 1 ? 'riga ' : 'righe ') + indici(minore.righe, n, N) +
       (minore.colonne.length === 1 ? ' e colonna ' : ' e colonne ') + indici(minore.colonne, n, N);
-  }
-
-  // The ranks justified: the fundamental minor M and its bordered minors, in
-  // A and then with the known terms (their column coloured).
-  function minori(r, a, b, n, N) {
-    var lista = [];
-    var entrata = function (i, j) { return j === n ? b[i] : a[i][j]; };
-    var determinanteDi = function (nome, minore) {
-      var m = minore.righe.map(function (i) {
-        return minore.colonne.map(function (j) { return entrata(i, j); });
-      });
-      var colonna = minore.colonne.indexOf(n);
-      return determinante(nome, m, minore, colonna < 0 ? undefined : colonna, N);
-    };
-    if (!r.minore_fondamentale) {
-      lista.push(testo(frase('kCoefficientiNulli')));
-      var termine = r.orlati[0];
-      lista.push(testo(termine ? frase('kNotoNonNullo', [N.noto(termine.righe[0]), V.leggibile(termine.valore)]) :
-        frase('kNotiNulli')));
-      return lista;
-    }
-    var mf = r.minore_fondamentale;
-    lista.push(titolo(frase('kMinoreFondamentale') + dove(mf, n, N) + ' di A'));
-    lista.push(formula('M', determinanteDi('M', mf)));
-    lista.push(testo(frase('kMNonNullo', [r.A])));
-    var conNotiVisti = false;
-    lista.push(titolo(frase('kOrlatiInA')));
-    r.orlati.forEach(function (minore, k) {
-      if (minore.colonne.indexOf(n) >= 0 && !conNotiVisti) {
-        conNotiVisti = true;
-        lista.push(testo(frase('kOrlatiInANulli', [r.A])));
-        lista.push(titolo(frase('kOrlatiConB')));
-      }
-      lista.push(testo('O' + (k + 1) + ': ' + dove(minore, n, N)));
-      // The whole of A is D, worked already.
-      var interoA = minore.righe.length === n && !conNotiVisti;
-      lista.push(formula('O' + (k + 1), interoA ? 'O_{' + (k + 1) + '} = D = ' + tex(minore.valore) :
-        determinanteDi('O_{' + (k + 1) + '}', minore)));
-    });
-    lista.push(testo(r.Ab > r.A ? frase('kOrlatoNonNullo', [r.orlati.length, r.Ab]) :
-      frase('kOrlatiConBNulli', [r.Ab])));
-    return lista;
-  }
-
-  // The general solution: the reduced system by Cramer's rule, then every
-  // unknown in the parameters.
-  function generale(g, a, n, N) {
-    var lista = [];
-    var nomiTesto = nomiDi(g);
-    var nomi = g.parametri.map(function (par) { return N.incognitaTex(par.incognita) + ' = ' + parametro(par.nome); });
-    var ridotto = g.sistema_ridotto;
-    if (ridotto) {
-      lista.push(titolo('Il sistema ridotto'));
-      lista.push(testo((ridotto.righe.length === 1 ? 'L\u2019equazione ' : 'Le equazioni ') +
-        ridotto.righe.map(N.indice).join(', ') + (ridotto.righe.length === 1 ? ', la riga di M' : ', le righe di M') +
-        ', con i parametri portati a destra:'));
-      var m = ridotto.righe.map(function (i) {
-        return ridotto.colonne.map(function (j) { return a[i][j]; });
-      });
-      var celle = m.map(function (riga) { return riga.map(function (v) { return tex(v); }); });
-      var incognite = ridotto.colonne.map(function (j) { return [N.incognitaTex(j)]; });
-      lista.push(formula('ridotto', matrice(celle, 'bmatrix') + matrice(incognite, 'bmatrix') + ' = ' +
-        matrice(ridotto.termini_noti.map(function (t) { return [lineare(t)]; }), 'bmatrix', 0) +
-        ',\\qquad ' + nomi.join(',\\ ')));
-      lista.push(formula('Dridotto', 'D = M = ' + tex(ridotto.D)));
-      ridotto.Dk.forEach(function (dk, c) {
-        var conTermini = m.map(function (riga, i) {
-          return riga.map(function (v, j) { return j === c ? ridotto.termini_noti[i] : v; });
-        });
-        lista.push(formula('Dridotto' + dk.incognita,
-          determinante(N.determinanteTex(dk.incognita), conTermini, dk, c, N)));
-      });
-      ridotto.Dk.forEach(function (dk) {
-        var k = dk.incognita;
-        lista.push(formula('xridotto' + k, N.incognitaTex(k) + ' = \\frac{' + N.determinanteTex(k) + '}{D} = \\frac{' +
-          lineare(dk.valore) + '}{' + tex(ridotto.D, true) + '}' +
-          uguale([dk.valore, ridotto.D, g.espressioni[k]], N) + lineare(g.espressioni[k])));
-      });
-    } else {
-      lista.push(testo(frase('kOgniIncognitaParametro')));
-    }
-    lista.push(titolo('Le soluzioni'));
-    g.espressioni.forEach(function (e, k) {
-      lista.push(formula('generale' + k, N.incognitaTex(k) + ' = ' + lineare(e)));
-    });
-    lista.push(testo('per ogni valore reale di ' + elenco(nomiTesto, 'e') + '.'));
-    return lista;
   }
 
   // A polynomial of the program's (its coefficients, lowest power first,
@@ -697,34 +663,8 @@ var Svolgimento = (function () {
       return lista;
     }
 
-    lista.push(titolo(n === 1 ? 'Il determinante' : 'Il determinante, sviluppato lungo la prima riga'));
-    lista.push(formula('D', determinante('D', a, o.D, undefined, N)));
-    if (n === 4 && o.D.termini) lista.push(minoriQuattro('D', 'D', a, o.D, undefined, N));
-    if (o.esito !== V.ESITO.una) {
-      var r = o.ranghi;
-      lista.push(testo(frase('kDNullo')));
-      if (r.orlati) lista = lista.concat(minori(r, a, b, n, N));
-      lista.push(formula('ranghi', '\\operatorname{rango}(A) = ' + r.A +
-        ',\\qquad \\operatorname{rango}(A|b) = ' + r.Ab));
-      var libere = n - r.A;
-      lista.push(testo(o.esito === V.ESITO.nessuna ? frase('kImpossibile') :
-        libere === 1 ? frase('kIndeterminatoUna') : frase('kIndeterminato', [libere])));
-      if (o.soluzione_generale) lista = lista.concat(generale(o.soluzione_generale, a, n, N));
-      return lista;
-    }
-    lista.push(testo(frase('kDNonNullo')));
-
-    for (k = 0; k < n; ++k) {
-      lista.push(titolo(frase('kMatriceSostituita', [N.matrice(k), N.colonna(k)])));
-      lista.push(formula('D' + k, determinante(N.determinanteTex(k), conNoti(a, b, k), o.Dk[k], k, N)));
-      if (n === 4 && o.Dk[k].termini) {
-        lista.push(minoriQuattro(N.determinante(k), 'D' + k, conNoti(a, b, k), o.Dk[k], k, N));
-      }
-    }
-    lista.push(titolo('Le incognite'));
-    o.passi.forEach(function (passo) {
-      passo.formule.forEach(function (f) { lista.push(formula(passo.id, formulaTex(f, N))); });
-    });
+    lista = lista.concat(passiBlocchi(o.passi, n, N));
+    if (o.esito !== V.ESITO.una) return lista;
 
     lista.push(titolo(frase('kVerifica')));
     // Exact values meet b exactly; reals are shown beside b with the residual.
