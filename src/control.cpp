@@ -282,6 +282,7 @@ Risultato<Numero> risolviSistema(Piattaforma& platform, Dialogo& dialogo, Numero
   }
   if (e == Esito::unaSoluzione) {
     result.equazioni = valoriEquazioni(a, x, n);
+    result.svolgimento->verifica = passiVerifica(a, b, x, result.equazioni.data(), n);
   }
   return result;
 }

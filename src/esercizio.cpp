@@ -54,8 +54,7 @@ std::optional<SoluzioneEsercizio> risolviEsercizio(Piattaforma& platform, int n,
   stampaSvolgimento(text, *result.svolgimento, n, Notazione::libro);
   if (result.esito == Esito::unaSoluzione) {
     text << '\n';
-    stampaVerifica(text, result.a, result.b, result.x, result.equazioni.data(), n,
-                   Notazione::libro);
+    stampaVerifica(text, result.svolgimento->verifica, n, Notazione::libro);
   }
   SoluzioneEsercizio solution;
   solution.esito = result.esito;

@@ -589,7 +589,78 @@ void generale(std::vector<Passo>& steps, const Discussione& w, const Razionale* 
   }
 }
 
+// The residual r of equation i.
+Formula residuo(const double* a, const double* b, const double* x, std::size_t n, std::size_t i,
+                double r) {
+  Formula f = valore(valorePasso(r));
+  f.valore.trascurabile = trascurabile(a, b, x, n, i, r);
+  return f;
+}
+
+// Row i of A times x, its terms.
+template <typename Numero>
+Formula sinistra(const Numero* a, const Numero* x, std::size_t n, std::size_t i) {
+  Formula left;
+  left.nodo = Nodo::somma;
+  for (std::size_t j = 0; j < n; ++j) {
+    left.parti.push_back(prodotto(valore(valorePasso(a[i * n + j])), valore(valorePasso(x[j]))));
+    left.meno.push_back(false);
+  }
+  return left;
+}
+
 }  // namespace
+
+// 2(n + 1) units in the last place of the sum of the equation's terms'
+// sizes (|b_i| and each |a_ij x_j|, in this order).
+bool trascurabile(const double* a, const double* b, const double* x, std::size_t n, std::size_t i,
+                  double r) {
+  double sizes = std::fabs(b[i]);
+  for (std::size_t j = 0; j < n; ++j) sizes += std::fabs(a[i * n + j] * x[j]);
+  return r != 0 && std::isfinite(sizes) &&
+         std::fabs(r) <= 2.0 * static_cast<double>(n + 1) * 0x1p-53 * sizes;
+}
+
+bool trascurabile(const Razionale*, const Razionale*, const Razionale*, std::size_t, std::size_t,
+                  const Razionale&) {
+  return false;  // exact: a residual is zero or not
+}
+
+std::vector<Passo> passiVerifica(const double* a, const double* b, const double* x,
+                                 const double* valori, int n) {
+  const auto size = static_cast<std::size_t>(n);
+  std::vector<Passo> steps{frase(kVerifica)};
+  for (std::size_t i = 0; i < size; ++i) {
+    Passo step = frase(kVerificaResiduo, {catena({sinistra(a, x, size, i), valore(valorePasso(valori[i]))}),
+                                          catena({nome(Ruolo::noto, static_cast<int>(i)), valore(valorePasso(b[i]))}),
+                                          residuo(a, b, x, size, i, valori[i] - b[i])});
+    step.id = "verifica" + std::to_string(i);
+    steps.push_back(std::move(step));
+  }
+  return steps;
+}
+
+std::vector<Passo> passiVerifica(const Razionale* a, const Razionale* b, const Razionale* x,
+                                 const Razionale* valori, int n) {
+  const auto size = static_cast<std::size_t>(n);
+  std::vector<Passo> steps{frase(kVerifica)};
+  bool all = true;
+  for (std::size_t i = 0; i < size; ++i) {
+    const std::string id = "verifica" + std::to_string(i);
+    const Formula known = nome(Ruolo::noto, static_cast<int>(i));
+    if (valori[i] == b[i]) {
+      steps.push_back(passo(id, {catena({sinistra(a, x, size, i), valore(valorePasso(valori[i])), known})}));
+    } else {
+      Passo step = frase(kNonVerifica, {catena({sinistra(a, x, size, i), valore(valorePasso(valori[i]))}),
+                                        catena({known, valore(valorePasso(b[i]))})});
+      step.id = id;
+      steps.push_back(std::move(step));
+      all = false;
+    }
+  }
+  if (all) steps.push_back(frase(kVerificaEsatta));
+  return steps;
+}
 
 std::vector<Passo> passiSvolgimento(const double* a, const double* b, const Sviluppo<double>& d,
                                     const std::vector<Sviluppo<double>>& dk, const double* x, int n) {

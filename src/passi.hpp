@@ -6,6 +6,7 @@
 // which each writer gives them (the console's text, --json, the page's TeX).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,13 +20,14 @@ inline constexpr int kDisegnoMassimo = 8;
 
 // A value as the working prints it: an exact one, or a real times
 // 2^esponente (a scaled solve's), with whether its printed digits are only
-// near it.
+// near it, and for a residual whether it is rounding's alone (trascurabile).
 struct ValorePasso {
   bool reale = false;
   Razionale esatto;
   double numero = 0;
   int esponente = 0;
   bool arrotondato = false;
+  bool trascurabile = false;
 };
 
 ValorePasso valorePasso(double value, int esponente = 0);
@@ -109,6 +111,21 @@ std::vector<Passo> passiSenzaDiscussione(int rango_a, int rango_ab, int n);
 // check. `a`, `b` the exact system; its values written as reals when `reali`.
 std::vector<Passo> passiDiscussione(const Discussione& w, const Razionale* a, const Razionale* b,
                                     int n, bool reali);
+
+// The check of a solved system: each equation with x put in, its value
+// (valori[i], row i of A times x, as the result holds it) and the known
+// term; for reals the residual, for exact values whether they are equal.
+std::vector<Passo> passiVerifica(const double* a, const double* b, const double* x,
+                                 const double* valori, int n);
+std::vector<Passo> passiVerifica(const Razionale* a, const Razionale* b, const Razionale* x,
+                                 const Razionale* valori, int n);
+
+// Whether the residual r of equation i is not zero but no larger than the
+// rounding of the equation's sum can make (false for exact values).
+bool trascurabile(const double* a, const double* b, const double* x, std::size_t n, std::size_t i,
+                  double r);
+bool trascurabile(const Razionale* a, const Razionale* b, const Razionale* x, std::size_t n,
+                  std::size_t i, const Razionale& r);
 
 // For a 4 x 4 (A, or A with column k replaced by b; k = -1 for A itself),
 // the 2 x 2 minors of rows 2 and 3 that each 3 x 3 minor of its first row

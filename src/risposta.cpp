@@ -20,7 +20,7 @@ namespace {
 // 2^esponente, which is written beside it, for a scaled solve's values.
 // "approssimato" when the printed digits are not the number itself, so
 // that a page writes ≈ before them.
-void valore(ScrittoreJson& out, double value, int esponente = 0) {
+void valore(ScrittoreJson& out, double value, int esponente = 0, bool negligible = false) {
   const std::string text = testo(value, esponente);
   out.apriOggetto();
   out.chiave("testo");
@@ -35,23 +35,13 @@ void valore(ScrittoreJson& out, double value, int esponente = 0) {
     out.chiave("approssimato");
     out.booleano(true);
   }
+  if (negligible) {
+    out.chiave("trascurabile");
+    out.booleano(true);
+  }
   out.chiudiOggetto();
 }
 
-// Whether the residual r of equation i is not zero but no larger than the
-// rounding of the equation's sum can make: 2(n + 1) units in the last place
-// of the sum of its terms' sizes (|b_i| and each |a_ij x_j|, in this order).
-bool trascurabile(const double* a, const double* b, const double* x, std::size_t n, std::size_t i,
-                  double r) {
-  double sizes = std::fabs(b[i]);
-  for (std::size_t j = 0; j < n; ++j) sizes += std::fabs(a[i * n + j] * x[j]);
-  return r != 0 && std::isfinite(sizes) &&
-         std::fabs(r) <= 2.0 * static_cast<double>(n + 1) * 0x1p-53 * sizes;
-}
-bool trascurabile(const Razionale*, const Razionale*, const Razionale*, std::size_t, std::size_t,
-                  const Razionale&) {
-  return false;  // exact: a residual is zero or not
-}
 
 // An exact value, as the program prints it: the reduced fraction.
 void valore(ScrittoreJson& out, const Razionale& value, int = 0) { out.testo(testo(value)); }
@@ -59,7 +49,7 @@ void valore(ScrittoreJson& out, const Razionale& value, int = 0) { out.testo(tes
 // A step's value, as the fields of values write it.
 void valore(ScrittoreJson& out, const ValorePasso& v) {
   if (v.reale) {
-    valore(out, v.numero, v.esponente);
+    valore(out, v.numero, v.esponente, v.trascurabile);
   } else {
     valore(out, v.esatto);
   }
@@ -138,39 +128,43 @@ void formula(ScrittoreJson& out, const Formula& f) {
   out.chiudiOggetto();
 }
 
-// The working's steps: each its id (null for a sentence alone), its
+void passi(ScrittoreJson& out, const std::vector<Passo>& steps);
+
+// A step of the working: its id (null for a sentence alone), its
 // sentence's name (or null) with its values, its formulas, the steps that
 // work out its first formula, and whether it begins a paragraph.
+void passo(ScrittoreJson& out, const Passo& step) {
+  out.apriOggetto();
+  out.chiave("id");
+  if (step.id.empty()) {
+    out.nullo();
+  } else {
+    out.testo(step.id);
+  }
+  out.chiave("frase");
+  if (step.frase == nullptr) {
+    out.nullo();
+  } else {
+    out.testo(nomeFrase(step.frase));
+  }
+  out.chiave("argomenti");
+  out.apriLista();
+  for (const Formula& f : step.argomenti) formula(out, f);
+  out.chiudiLista();
+  out.chiave("formule");
+  out.apriLista();
+  for (const Formula& f : step.formule) formula(out, f);
+  out.chiudiLista();
+  out.chiave("dettagli");
+  passi(out, step.dettagli);
+  out.chiave("stacco");
+  out.booleano(step.stacco);
+  out.chiudiOggetto();
+}
+
 void passi(ScrittoreJson& out, const std::vector<Passo>& steps) {
   out.apriLista();
-  for (const Passo& step : steps) {
-    out.apriOggetto();
-    out.chiave("id");
-    if (step.id.empty()) {
-      out.nullo();
-    } else {
-      out.testo(step.id);
-    }
-    out.chiave("frase");
-    if (step.frase == nullptr) {
-      out.nullo();
-    } else {
-      out.testo(nomeFrase(step.frase));
-    }
-    out.chiave("argomenti");
-    out.apriLista();
-    for (const Formula& f : step.argomenti) formula(out, f);
-    out.chiudiLista();
-    out.chiave("formule");
-    out.apriLista();
-    for (const Formula& f : step.formule) formula(out, f);
-    out.chiudiLista();
-    out.chiave("dettagli");
-    passi(out, step.dettagli);
-    out.chiave("stacco");
-    out.booleano(step.stacco);
-    out.chiudiOggetto();
-  }
+  for (const Passo& step : steps) passo(out, step);
   out.chiudiLista();
 }
 
@@ -474,7 +468,13 @@ std::string risposta(const Risultato<Numero>& pass, const char* mode) {
     out.nullo();
   }
   out.chiave("passi");
-  passi(out, working != nullptr ? working->passi : std::vector<Passo>{});
+  // The working, then a solved system's check.
+  out.apriLista();
+  if (working != nullptr) {
+    for (const Passo& step : working->passi) passo(out, step);
+    for (const Passo& step : working->verifica) passo(out, step);
+  }
+  out.chiudiLista();
   out.chiudiOggetto();
   text += '\n';
   return text;

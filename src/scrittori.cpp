@@ -68,7 +68,7 @@ class Testo final : public Scrittore {
     if (pass.esito == Esito::unaSoluzione) {
       stampa(pass.x, n);
       if (pass.svolgimento)
-        stampaVerifica(std::cout, pass.a, pass.b, pass.x, pass.equazioni.data(), n);
+        stampaVerifica(std::cout, pass.svolgimento->verifica, n);
     } else if (const char* sentence = frase(pass.esito); sentence != nullptr) {
       std::cout << '\n' << sentence << "\n\n";
     }

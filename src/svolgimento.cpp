@@ -442,16 +442,6 @@ void Scrittore::passo(const Passo& step) const {
   }
 }
 
-// The terms of row i of A times x.
-template <typename Numero>
-Pezzi sinistra(const Numero* a, const Numero* x, std::size_t n, std::size_t i) {
-  Pezzi terms;
-  for (std::size_t j = 0; j < n; ++j) {
-    terms.push_back((j > 0 ? " + " : "") + operando(a[i * n + j]) + "\xFA" + operando(x[j]));
-  }
-  return terms;
-}
-
 template <typename Numero>
 void discutiIn(Svolgimento<Numero>& working, Discussione discussione, std::vector<Razionale> a,
                std::vector<Razionale> b, int n) {
@@ -536,39 +526,8 @@ void stampaEquazioni(std::ostream& out, const Razionale* a, const Razionale* b, 
   }
 }
 
-void stampaVerifica(std::ostream& out, const double* a, const double* b, const double* x,
-                    const double* valori, int n, Notazione notazione) {
-  auto size = static_cast<std::size_t>(n);
-  out << kVerifica << '\n';
-  for (std::size_t i = 0; i < size; ++i) {
-    double value = valori[i];
-    Pezzi line = sinistra(a, x, size, i);
-    line.push_back(" = " + testo(value) + ";");
-    line.push_back(" " + nomeNoto(notazione, i) + " = " + testo(b[i]) + ",");
-    line.push_back(" residuo " + testo(value - b[i]));
-    riga(out, "", line);
-  }
-  out << std::endl;
-}
-
-void stampaVerifica(std::ostream& out, const Razionale* a, const Razionale* b, const Razionale* x,
-                    const Razionale* valori, int n, Notazione notazione) {
-  auto size = static_cast<std::size_t>(n);
-  out << kVerifica << '\n';
-  bool all = true;
-  for (std::size_t i = 0; i < size; ++i) {
-    const Razionale& value = valori[i];
-    Pezzi line = sinistra(a, x, size, i);
-    if (value == b[i]) {
-      line.push_back(" = " + testo(value));
-      line.push_back(" = " + nomeNoto(notazione, i));
-    } else {
-      line.push_back(" = " + testo(value) + ",");
-      line.push_back(" ma " + nomeNoto(notazione, i) + " = " + testo(b[i]));
-      all = false;
-    }
-    riga(out, "", line);
-  }
-  if (all) out << kVerificaEsatta << '\n';
+void stampaVerifica(std::ostream& out, const std::vector<Passo>& verifica, int n,
+                    Notazione notazione) {
+  scriviPassi(out, verifica, n, notazione);
   out << std::endl;
 }

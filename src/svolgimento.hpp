@@ -32,6 +32,8 @@ struct Svolgimento {
   // The working as every writer writes it (passi.hpp), built by svolgi and
   // discutiSvolgimento.
   std::vector<Passo> passi;
+  // A solved system's check (passiVerifica), which follows the solution.
+  std::vector<Passo> verifica;
 };
 
 // The working of a floating solve with outcome `esito` (not fuoriIntervallo), from what
@@ -69,14 +71,10 @@ void scriviPassi(std::ostream& out, const std::vector<Passo>& passi, int n,
 // a coefficient 1 not written, a zero one's unknown left out.
 void stampaEquazioni(std::ostream& out, const Razionale* a, const Razionale* b, int n);
 
-// The check on `out`: each equation with x put in, its value (valori[i], row i of A
-// times x, as the result holds it) and the known term; for reals the
-// residual, for exact values whether they are equal. Ends with an empty
-// line and a flush.
-void stampaVerifica(std::ostream& out, const double* a, const double* b, const double* x,
-                    const double* valori, int n, Notazione notazione = Notazione::programma);
-void stampaVerifica(std::ostream& out, const Razionale* a, const Razionale* b, const Razionale* x,
-                    const Razionale* valori, int n, Notazione notazione = Notazione::programma);
+// The check of a solved system's steps (passiVerifica) on `out`, then an
+// empty line and a flush.
+void stampaVerifica(std::ostream& out, const std::vector<Passo>& verifica, int n,
+                    Notazione notazione = Notazione::programma);
 
 // "1 - 3t", "1/2 - 3/2\xFAt + s": an unknown of an exact general solution in
 // its parameters, named `nomi`, as the working writes it.

@@ -276,6 +276,27 @@ function controlla(o, dove) {
     verifica(dialogo.includes(Frasi.frasi[nome]), 'the dialogue lacks ' + nome + ': ' + Frasi.frasi[nome]);
   }
   verifica(dialogo.includes(Frasi.riempi(Frasi.frasi.kOrlatoNonNullo, [2, 2])), 'the dialogue lacks O2\'s sentence');
+  // Every sentence of the table as a step of the page: its words, its values
+  // where it has them, no mark or %n left; a heading (without its colon)
+  // or a paragraph.
+  const Nomi = require(path.join(__dirname, '../web/notazione.js'));
+  const valori = ['11', '22', '33'].map((v) => ({ nodo: 'valore', valore: v }));
+  for (const [nome, modello] of Object.entries(Frasi.frasi)) {
+    const passo = { id: null, frase: nome, argomenti: valori, formule: [], dettagli: [], stacco: true };
+    let scritti = [];
+    try {
+      scritti = Svolgimento.passi([passo], 3, Nomi.nomi(3, true));
+    } catch (errore) {
+      verifica(false, nome + ' on the page: ' + errore.message);
+      continue;
+    }
+    const t = scritti.length === 1 ? scritti[0].testo : '';
+    const parole = modello.split(/%[1-9]/).map((p) => p.replace(/'/g, '\u2019').replace(/>=/g, '\u2265').replace(/:\s*$/, '').trim())
+      .filter((p) => p && !/infinito|opzione/.test(p));
+    const usati = [...modello.matchAll(/%([1-9])/g)].map((m) => ['11', '22', '33'][m[1] - 1]);
+    verifica(t && !/%[1-9]|[\t\v]/.test(t) && parole.every((p) => t.includes(p)) && usati.every((v) => t.includes(v)),
+      nome + ' on the page: ' + JSON.stringify(scritti));
+  }
   verifica(dialogo.includes(Frasi.riempi(Frasi.frasi.kMinoreFondamentaleUno, [0, 0])),
     'the dialogue lacks the fundamental minor\'s sentence');
 
@@ -289,7 +310,7 @@ function controlla(o, dove) {
   const f = tex(libro);
   for (const [nome, parte] of [['sistema', '0{,}7'], ['sistema', '\\begin{bmatrix}x \\\\ y\\end{bmatrix}'],
     ['D', '\\approx 1{,}1'], ['D0', 'D_{x} = '], ['x0', 'x = \\frac{D_{x}}{D}'], ['x0', '\\approx 0{,}909091'],
-    ['x1', 'y = \\frac{D_{y}}{D}'], ['verifica0', 'b_{1} = 1'], ['verifica0', '\\text{residuo } \\approx 0'],
+    ['x1', 'y = \\frac{D_{y}}{D}'], ['verifica0', 'b_{1} = 1'], ['verifica0', 'residuo }\\approx 0'],
     ['verifica1', 'b_{2}']]) {
     verifica(f[nome] && f[nome].includes(parte), 'textbook notation: ' + nome + ' lacks ' + parte + ': ' + f[nome]);
   }
@@ -297,7 +318,7 @@ function controlla(o, dove) {
     'textbook notation: ' + titoli(libro));
   const programmaF = tex(Svolgimento.blocchi(reale, true, true));
   for (const [nome, parte] of [['sistema', '0.7'], ['D', ' = 1.1'], ['x0', 'x_{0} = \\frac{D_{0}}{D}'],
-    ['verifica0', 'b_{0} = 1'], ['verifica0', 'residuo } {2.22045\\cdot 10^{-16}}']]) {
+    ['verifica0', 'b_{0} = 1'], ['verifica0', 'residuo }{2.22045\\cdot 10^{-16}}']]) {
     verifica(programmaF[nome].includes(parte), 'the program\'s notation: ' + nome + ' lacks ' + parte + ': ' +
       programmaF[nome]);
   }

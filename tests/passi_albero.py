@@ -172,7 +172,8 @@ class Verifica:
     def passo(self, s, where):
         # A 4 x 4's minors, which its formulas name.
         for d in s['dettagli']: self.passo(d, where + '/' + (d['id'] or ''))
-        for f in s['formule']:
+        # A sentence's chains hold as a formula's do.
+        for f in s['argomenti'] + s['formule']:
             if f['nodo'] == 'catena':
                 self.catena(f, where)
             elif f['nodo'] == 'matrice' and not f['barre']:
@@ -223,6 +224,10 @@ class Verifica:
         expected = {'kMNonNullo': [ra], 'kOrlatiInANulli': [ra], 'kOrlatiConBNulli': [rab],
                     'kIndeterminato': [self.n - ra]}.get(name)
         if name == 'kOrlatoNonNullo': expected = [args[0], rab]
+        if name == 'kVerificaResiduo':
+            # The residual is the equation's value less b.
+            value, known = (self.valore(a['parti'][-1]) for a in s['argomenti'][:2])
+            self.check(self.uguali(args[2], value - known), 'residual %r of %r - %r' % (args[2], value, known))
         if expected is not None:
             self.check(args == [Forma.di(v) for v in expected], '%s: %r, not %r' % (name, args, expected))
 

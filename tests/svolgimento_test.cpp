@@ -9,12 +9,14 @@
 #include <limits>
 #include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "console_fixture.hpp"
 #include "esatto.hpp"
+#include "frasi.hpp"
 #include "input.hpp"
 #include "linalg.hpp"
 #include "minori.hpp"
@@ -161,7 +163,7 @@ TEST(Svolgimento, ExactTermsAddUpToTheDeterminantsAndTheMinorsAreTrue) {
 
 template <typename Numero>
 void verifica(const Numero* a, const Numero* b, const Numero* x, int n) {
-  stampaVerifica(std::cout, a, b, x, valoriEquazioni(a, x, n).data(), n);
+  stampaVerifica(std::cout, passiVerifica(a, b, x, valoriEquazioni(a, x, n).data(), n), n);
 }
 
 // The worked solution of a solve as -p writes it, without the list of
@@ -595,3 +597,56 @@ TEST(StampaVerifica, SaysWhatEachEquationGives) {
 }
 
 }  // namespace
+
+// Every sentence of the table written as a step by the console's writer:
+// its words and values, no mark or %n left; one with marks on lines of at
+// most 80 columns broken only where it allows, one without as it stands;
+// each found again by its name.
+TEST(ScriviPassi, EverySentenceOfTheTable) {
+  for (const Frase& f : kFrasi) {
+    std::vector<Formula> values;
+    std::vector<std::string> texts;
+    for (int k = 1; k <= 3; ++k) {
+      values.push_back(valore(valorePasso(Razionale(10 * k + k))));
+      texts.push_back(std::to_string(10 * k + k));
+    }
+    Passo step;
+    step.frase = f.testo;
+    step.argomenti = values;
+    std::ostringstream out;
+    scriviPassi(out, {step}, 3);
+    std::string expected;
+    for (char c : riempi(f.testo, texts)) {
+      if (c != '\t' && c != '\v') expected += c;
+    }
+    // The line breaks the writer made, and the blank a break takes.
+    std::string written;
+    for (char c : out.str()) written += c == '\n' ? ' ' : c;
+    auto squeeze = [](const std::string& text) {
+      std::string plain;
+      for (char c : text) {
+        if (c == '\n' || c == ' ') {
+          if (!plain.empty() && plain.back() != ' ') plain += ' ';
+        } else {
+          plain += c;
+        }
+      }
+      while (!plain.empty() && plain.back() == ' ') plain.pop_back();
+      return plain;
+    };
+    EXPECT_EQ(squeeze(written), squeeze(expected)) << f.nome;
+    EXPECT_EQ(nomeFrase(f.testo), f.nome);
+    EXPECT_EQ(out.str().find_first_of("\t\v%"), std::string::npos) << f.nome << ": " << out.str();
+    const std::string_view text(f.testo);
+    if (text.find_first_of("\t\v") == std::string_view::npos) {
+      // Without marks, as it stands: some are a closing message's one line.
+      EXPECT_EQ(out.str(), expected + "\n") << f.nome;
+      continue;
+    }
+    std::size_t start = 0;
+    for (std::size_t end = out.str().find('\n'); end != std::string::npos;
+         start = end + 1, end = out.str().find('\n', start)) {
+      EXPECT_LE(end - start, 80u) << f.nome;
+    }
+  }
+}

@@ -84,13 +84,6 @@ var Svolgimento = (function () {
     return comeTesto(t);
   }
 
-  // A factor of a product: a negative one between brackets.
-  function fattore(valore) {
-    var t = tex(valore);
-    var composto = eLineare(valore) ? /^-| [+-] /.test(t) : V.negativo(valore);
-    return composto ? '\\left(' + t + '\\right)' : t;
-  }
-
   // Rows of TeX between brackets ("bmatrix") or bars ("vmatrix"); `colorata`
   // is the column drawn in the known terms' colour.
   function matrice(righe, ambiente, colorata) {
@@ -101,12 +94,6 @@ var Svolgimento = (function () {
         return j === colorata ? '\\textcolor{' + COLORE_NOTI + '}{' + cella + '}' : cella;
       }).join(' & ');
     }).join(frazioni ? ' \\\\[6pt] ' : ' \\\\ ') + '\\end{' + ambiente + '}';
-  }
-
-  function letti(righe) {
-    return righe.map(function (riga) {
-      return riga.map(function (cella) { return cella.letto; });
-    });
   }
 
   // A real whose printed digits are not its value, as the program says; a
@@ -188,7 +175,10 @@ var Svolgimento = (function () {
   // throughout).
   function formulaTex(f, N, n, alta) {
     switch (f.nodo) {
-      case 'valore': return tex(f.valore, alta);
+      case 'valore':
+        // A residual of rounding alone, as a textbook would write it.
+        if (f.valore.trascurabile && !N.programma) return '\\approx 0';
+        return tex(f.valore, alta);
       case 'nome': return nomeTex(f, N, n);
       case 'quoziente':
         return '\\frac{' + formulaTex(f.parti[0], N, n, true) + '}{' + formulaTex(f.parti[1], N, n, true) + '}';
@@ -251,14 +241,30 @@ var Svolgimento = (function () {
     throw new Error('a sentence\'s value of a kind the page does not write: ' + f.nodo);
   }
 
-  // The steps as the page shows them: each sentence as text (a heading where
+  // A sentence about formulas ("…; b₁ = 5, residuo 0") typeset whole: its
+  // words as text, its values as TeX.
+  function fraseTex(p, N, n) {
+    return F.frasi[p.frase].split(/(%[1-9])/).map(function (parte) {
+      var m = /^%([1-9])$/.exec(parte);
+      if (m) return formulaTex(p.argomenti[Number(m[1]) - 1], N, n);
+      // Its punctuation as TeX's, which ends a statement of the formula.
+      var segni = /^[;,]*/.exec(parte)[0];
+      var parole = parte.slice(segni.length);
+      return segni + (parole === '' ? '' : comeTesto(parole));
+    }).join('');
+  }
+
+  // The steps (of n unknowns, names in the notation N) as the page shows
+  // them: each sentence as text (a heading where
   // it opens a paragraph and does not end a statement), each formula typeset
   // under its step's id (but for the terminal's drawing of a matrix, whose
   // bars follow), the steps that work out a formula folded after it.
   function passiBlocchi(passi, n, N) {
     var lista = [];
     passi.forEach(function (p) {
-      if (p.frase) {
+      if (p.frase && p.argomenti.some(function (a) { return a.nodo === 'catena'; })) {
+        lista.push(formula(p.id, fraseTex(p, N, n)));
+      } else if (p.frase) {
         var t = frase(p.frase, p.argomenti.map(function (a) { return formulaTesto(a, N, n); }));
         lista.push(p.stacco && !/\.$/.test(t) ? titolo(t) : testo(t));
       }
@@ -631,8 +637,6 @@ var Svolgimento = (function () {
   function risolto(o, passi, N) {
     var lista = [];
     var n = o.n;
-    var a = letti(o.A);
-    var b = o.b.map(function (cella) { return cella.letto; });
     var incognite = [];
     for (var k = 0; k < n; ++k) incognite.push([N.incognitaTex(k)]);
     var comeScritto = function (cella) { return N.programma ? tex(cella.letto, true) : scritto(cella); };
@@ -663,24 +667,7 @@ var Svolgimento = (function () {
       return lista;
     }
 
-    lista = lista.concat(passiBlocchi(o.passi, n, N));
-    if (o.esito !== V.ESITO.una) return lista;
-
-    lista.push(titolo(frase('kVerifica')));
-    // Exact values meet b exactly; reals are shown beside b with the residual.
-    var esatto = o.modo === V.MODO.esatto;
-    o.verifica.forEach(function (v, i) {
-      var membro = a[i].map(function (cella, j) {
-        return (j === 0 ? '' : '+ ') + '{' + fattore(cella) + '\\cdot ' + fattore(o.incognite[j]) + '}';
-      }).join(' ');
-      var resto = esatto && V.zero(v.residuo) ? ' = ' + N.notoTex(i) :
-        ';\\quad ' + N.notoTex(i) + ' = ' + tex(b[i]) + ',\\ \\text{residuo } ' +
-        (!N.programma && v.trascurabile ? '\\approx 0' : tex(v.residuo));
-      // The unknowns put back as printed: rounded ones make the sum ≈ its value.
-      lista.push(formula('verifica' + i, membro + uguale([v.valore].concat(o.incognite), N) + tex(v.valore) + resto));
-    });
-    if (esatto) lista.push(testo(frase('kVerificaEsatta')));
-    return lista;
+    return lista.concat(passiBlocchi(o.passi, n, N));
   }
 
   // The list in the notation's numbers: decimal commas in TeX and in text.
@@ -750,7 +737,7 @@ var Svolgimento = (function () {
     return function () { fermato = true; };
   }
 
-  return { blocchi: blocchi, mostra: mostra, tex: tex };
+  return { blocchi: blocchi, mostra: mostra, tex: tex, passi: passiBlocchi };
 })();
 
 if (typeof module !== 'undefined') module.exports = Svolgimento;
