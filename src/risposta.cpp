@@ -732,6 +732,9 @@ std::string rispostaJson(const DiscussioneParametrica& d, const Testi& scritti, 
     } else {
       out.nullo();
     }
+    // The working of the system at k, as -p shows it.
+    out.chiave("passi");
+    passi(out, c < casi.size() ? casi[c].passi : std::vector<Passo>{});
     out.chiudiOggetto();
   }
   out.chiudiLista();

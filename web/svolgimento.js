@@ -259,11 +259,12 @@ var Svolgimento = (function () {
   // it opens a paragraph and does not end a statement), each formula typeset
   // under its step's id (but for the terminal's drawing of a matrix, whose
   // bars follow), the steps that work out a formula folded after it.
-  function passiBlocchi(passi, n, N) {
+  function passiBlocchi(passi, n, N, prefisso) {
     var lista = [];
+    var nome = function (id) { return (prefisso || '') + (id || 'passo'); };
     passi.forEach(function (p) {
       if (p.frase && p.argomenti.some(function (a) { return a.nodo === 'catena'; })) {
-        lista.push(formula(p.id, fraseTex(p, N, n)));
+        lista.push(formula(nome(p.id), fraseTex(p, N, n)));
       } else if (p.frase) {
         var t = frase(p.frase, p.argomenti.map(function (a) { return formulaTesto(a, N, n); }));
         lista.push(p.stacco && !/\.$/.test(t) ? titolo(t) : testo(t));
@@ -271,10 +272,10 @@ var Svolgimento = (function () {
       var dettagli = p.dettagli.length > 0;
       p.formule.forEach(function (f) {
         if (f.nodo === 'matrice' && !f.barre) return;
-        lista.push(formula(p.id || 'passo', formulaTex(f, N, n)));
+        lista.push(formula(nome(p.id), formulaTex(f, N, n)));
         if (dettagli) {
           lista.push({ tipo: 'dettagli', testo: frase('kMinoriSviluppati', [formulaTesto(f.parti[0], N, n)]),
-            blocchi: passiBlocchi(p.dettagli, n, N) });
+            blocchi: passiBlocchi(p.dettagli, n, N, prefisso) });
           dettagli = false;
         }
       });
@@ -475,7 +476,7 @@ var Svolgimento = (function () {
 
   // Each critical value's ranks and, when indeterminate, its solutions, the
   // zeros written with roots among them in increasing order.
-  function casi(d, l, N) {
+  function casi(d, l, N, passi, n) {
     var lista = [];
     var irrazionali = (d.radici_irrazionali || []).slice();
     d.casi.forEach(function (c) {
@@ -484,6 +485,11 @@ var Svolgimento = (function () {
         lista = lista.concat(casoRadice(irrazionali.shift(), l, N));
       }
       lista.push(titolo('Per ' + l + ' = ' + r));
+      // The working at that value, as the program gives it.
+      if (passi && c.passi && c.passi.length > 0) {
+        lista = lista.concat(passiBlocchi(c.passi, n, N, l + '=' + r + ':'));
+        return;
+      }
       lista.push(formula('ranghi' + r, '\\operatorname{rango}(A) = ' + c.ranghi.A +
         ',\\qquad \\operatorname{rango}(A|b) = ' + c.ranghi.Ab));
       if (c.esito === V.ESITO.nessuna) {
@@ -505,7 +511,7 @@ var Svolgimento = (function () {
 
   // D(k) zero for every k: the generic ranks and their minor, the values
   // where they may change, the answer elsewhere, each of those values.
-  function nullo(o, l, D, N) {
+  function nullo(o, l, D, N, passi) {
     var d = o.discussione;
     var lista = [testo(frase('kNulloPerOgni', [D, l]) + ' Per ' + l + ' generico rango(A) = ' + d.ranghi.A +
       ' e rango(A|b) = ' + d.ranghi.Ab + (d.minore ? (d.minore.righe.length === 1 ?
@@ -547,7 +553,7 @@ var Svolgimento = (function () {
       });
       lista.push(testo('per ogni valore reale di ' + elenco(g.nomi, 'e') + '.'));
     }
-    return lista.concat(casi(d, l, N));
+    return lista.concat(casi(d, l, N, passi, o.n));
   }
 
   // A system with a parameter: D(k) factored, the critical values, the
@@ -579,7 +585,7 @@ var Svolgimento = (function () {
       if (scomposto !== valore) passiD.push(scomposto);
     }
     lista.push(formula('D', passiD.join(' = ')));
-    if (d.identicamente_nullo) return lista.concat(nullo(o, l, D, N));
+    if (d.identicamente_nullo) return lista.concat(nullo(o, l, D, N, passi));
     if (d.fuori_portata) {
       lista.push(testo(frase('kCoefficientiGrandi', [D])));
       return lista;
@@ -615,7 +621,7 @@ var Svolgimento = (function () {
       }
       lista.push(formula('x' + i, passaggi + frazionePolinomi(f, l)));
     });
-    lista = lista.concat(casi(d, l, N));
+    lista = lista.concat(casi(d, l, N, passi, n));
     return lista;
   }
 
