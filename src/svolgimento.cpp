@@ -168,11 +168,6 @@ std::string operando(const std::string& text) {
   return bare ? text : "(" + text + ")";
 }
 
-template <typename Numero>
-std::string operando(const Numero& value) {
-  return operando(testo(value));
-}
-
 // "1 - 3t", "-t", "1/2 - 3/2·t + s", "0": the constant first (left out
 // when zero), then each parameter with its coefficient; the middle dot
 // where the coefficient is no whole number.
