@@ -1,5 +1,5 @@
-// The working's sentences shared with the page (frasi.inc), as constants,
-// and the writing of their values.
+// The working's sentences shared with the page (frasi.inc), as constants
+// and by name, and the writing of their values.
 #pragma once
 
 #include <initializer_list>

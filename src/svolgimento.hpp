@@ -1,6 +1,6 @@
 // The worked solution of -p: each determinant expanded along its first row
-// with the minors the solver used, the unknowns as quotients, and the check
-// of the solution in every equation. Text is written in code page 850.
+// with the minors the solver used, kept as the working's steps (passi.hpp),
+// and the console's writer of those steps. Text is written in code page 850.
 #pragma once
 
 #include <optional>

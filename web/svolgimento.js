@@ -625,11 +625,8 @@ var Svolgimento = (function () {
     return lista;
   }
 
-  var ERRORI = {
-    input_terminato: 'L\u2019input è finito prima che il sistema fosse letto per intero: ' +
-      'non c\u2019è nulla da risolvere.',
-    memoria_insufficiente: 'La memoria non basta per un sistema di questa dimensione.',
-  };
+  // The sentence of each reason --json gives for a pass without a result.
+  var ERRORI = { input_terminato: 'kInputTerminato', memoria_insufficiente: 'kMemoriaNonBasta' };
 
   // A cell of the system as it was typed (0,7 stays 0,7, 1e3 stays 1e3),
   // when the text is a number this page writes; else as the program read it.
@@ -647,7 +644,7 @@ var Svolgimento = (function () {
     for (var k = 0; k < n; ++k) incognite.push([N.incognitaTex(k)]);
     var comeScritto = function (cella) { return N.programma ? tex(cella.letto, true) : scritto(cella); };
     var valori = o.A.map(function (riga) { return riga.map(comeScritto); });
-    lista.push(titolo('Il sistema'));
+    lista.push(titolo(frase('kIlSistema')));
     lista.push(formula('sistema', matrice(valori, 'bmatrix') + matrice(incognite, 'bmatrix') +
       ' = ' + matrice(o.b.map(function (cella) { return [comeScritto(cella)]; }), 'bmatrix', 0)));
 
@@ -663,7 +660,7 @@ var Svolgimento = (function () {
 
     if (!passi) {
       if (o.esito === V.ESITO.una) {
-        lista.push(titolo(n === 1 ? 'L\u2019incognita' : 'Le incognite'));
+        lista.push(titolo(frase(n === 1 ? 'kLIncognita' : 'kLeIncognite')));
         for (k = 0; k < n; ++k) {
           lista.push(formula('x' + k, N.incognitaTex(k) + uguale(o.incognite[k], N) + tex(o.incognite[k])));
         }
@@ -692,7 +689,7 @@ var Svolgimento = (function () {
   // `programma` in the terminal's notation, else in a textbook's.
   function blocchi(o, passi, programma) {
     var N = Nomi.nomi(o.n, Boolean(programma));
-    if (o.esito === V.ESITO.errore) return [testo(ERRORI[o.motivo] || 'Il sistema non è stato risolto.')];
+    if (o.esito === V.ESITO.errore) return [testo(frase(ERRORI[o.motivo] || 'kNonRisolto'))];
     return inNotazione(o.modo === V.MODO.parametrico ? parametrico(o, passi, N) : risolto(o, passi, N), N);
   }
 
