@@ -1,5 +1,9 @@
 #include "frasi.hpp"
 
+#include <array>
+#include <cstddef>
+#include <iterator>
+
 namespace {
 
 template <typename Valori>
@@ -41,11 +45,15 @@ std::vector<std::string> spezza(const std::string& frase) {
 
 namespace {
 
-// Each sentence is found by its text: no two are alike.
+// Each sentence is found by its text: no two are alike. Each text measured
+// once, which keeps the check within the compiler's count of steps.
 constexpr bool distinte() {
-  for (const Frase& f : kFrasi) {
-    for (const Frase& g : kFrasi) {
-      if (&f != &g && std::string_view(f.testo) == std::string_view(g.testo)) return false;
+  constexpr std::size_t count = std::size(kFrasi);
+  std::array<std::string_view, count> texts{};
+  for (std::size_t i = 0; i < count; ++i) texts[i] = kFrasi[i].testo;
+  for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t j = i + 1; j < count; ++j) {
+      if (texts[i] == texts[j]) return false;
     }
   }
   return true;
