@@ -6,16 +6,21 @@ set(CRAMER_WEB ${PROJECT_SOURCE_DIR}/web)
 set(CRAMER_NODE_MODULES ${CRAMER_WEB}/node_modules)
 
 # The host's reads and key wait are asynchronous in a page; Asyncify lets the
-# program wait for them as for a blocking read. The heap may grow to all that
-# 32-bit addresses reach; beyond what the host grants, an allocation fails and
-# the program says so.
+# program wait for them as for a blocking read. Only the functions that can
+# be on the stack at a read or at the pause are rewritten for it
+# (attese_web.txt): all of them would double the program's size. The
+# transcripts run with asynchronous reads too (tests/web.cmake), which fail
+# where a function on a read's path is missing from that list. The heap may
+# grow to all that 32-bit addresses reach; beyond what the host grants, an
+# allocation fails and the program says so.
 set(CRAMER_WEB_LINK
   -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=4GB -sEXIT_RUNTIME=1
   -sASYNCIFY=1 "-sASYNCIFY_IMPORTS=[\"cramer_leggi\",\"cramer_tasto\"]"
+  -sASYNCIFY_ONLY=@${PROJECT_SOURCE_DIR}/cmake/attese_web.txt
   --js-library ${PROJECT_SOURCE_DIR}/src/platform_web.js
   --post-js ${PROJECT_SOURCE_DIR}/src/platform_web_fine.js)
 set(CRAMER_WEB_JS ${PROJECT_SOURCE_DIR}/src/platform_web.js
-    ${PROJECT_SOURCE_DIR}/src/platform_web_fine.js)
+    ${PROJECT_SOURCE_DIR}/src/platform_web_fine.js ${PROJECT_SOURCE_DIR}/cmake/attese_web.txt)
 
 # For node, which cannot fetch() a file path: the wasm compiled as it loads.
 target_link_options(cramer PRIVATE ${CRAMER_WEB_LINK} -sENVIRONMENT=node

@@ -4,10 +4,17 @@
 # Chromium.
 set(RUN ${CMAKE_CROSSCOMPILING_EMULATOR})
 
+# Each transcript twice: with node's blocking reads, and with every read
+# waited for as in a page, through Asyncify, which breaks a read whose path
+# holds a function that Asyncify was not told of (cmake/attese_web.txt).
 foreach(entry ${TRANSCRIPT_NAMES})
   transcript_entry(${entry})
   add_test(NAME transcript.${name}
            COMMAND sh ${TRANSCRIPTS}/run.sh ${TRANSCRIPTS}/${name} ${status}
+                   ${RUN} $<TARGET_FILE:cramer> ${arguments})
+  add_test(NAME transcript_asincrono.${name}
+           COMMAND ${CMAKE_COMMAND} -E env CRAMER_LETTURE_ASINCRONE=1
+                   sh ${TRANSCRIPTS}/run.sh ${TRANSCRIPTS}/${name} ${status}
                    ${RUN} $<TARGET_FILE:cramer> ${arguments})
 endforeach()
 add_test(NAME io_failures COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/io_failures.sh --no-closed-output
