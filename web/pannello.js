@@ -165,9 +165,13 @@ var Pannello = (function () {
     // The value of k typed into the box beside the slider: the program
     // puts it into the system (exactly) and solves that system, which is
     // drawn with its verdict.
+    // Only the last value typed is answered: a slower answer for an earlier
+    // one (each is a run of its own) never takes its place.
+    var ultimoK = 0;
     function valoreScritto(o) {
       var testo = elementi.kScritto.value.trim();
       if (testo === '') return;
+      var questo = ++ultimoK;
       var polinomi = [].concat.apply([], o.A.map(function (riga) {
         return riga.map(function (c) { return c.scritto; });
       })).concat(o.b.map(function (c) { return c.scritto; }));
@@ -175,6 +179,7 @@ var Pannello = (function () {
       lavoratore.onmessage = function (evento) {
         if (evento.data.tipo !== 'valori') return;
         lavoratore.terminate();
+        if (questo !== ultimoK) return;
         var r = evento.data.risposta;
         if (r.errore) {
           elementi.kScritto.setAttribute('aria-invalid', 'true');
@@ -184,11 +189,13 @@ var Pannello = (function () {
         elementi.kScritto.removeAttribute('aria-invalid');
         Esercizi.esegui(nuovoLavoratore, ['--esatto', '--json'], [String(o.n)].concat(r.valori, ['0']))
           .then(function (uscita) {
+            if (questo !== ultimoK) return;
             var numerico = JSON.parse(uscita.split('\n')[0]);
             elementi.valoreK.textContent = o.parametro + ' = ' + nomi(2).numero(Valori.leggibile(r.k));
             elementi.k.setAttribute('aria-valuetext', elementi.valoreK.textContent);
             mostraFigura(Figura.disegna(numerico, elementi.notazione.checked));
           }, function () {
+            if (questo !== ultimoK) return;
             elementi.valoreK.textContent = 'Il sistema per questo valore non si è potuto risolvere.';
           });
       };
