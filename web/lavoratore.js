@@ -1,9 +1,10 @@
 // The page's worker: runs the program (cramer_pagina.js, which follows this
 // script in the same file) with the page as its host, Module.ospite of
 // platform_web.js. The page compiles the program's wasm once and sends it to
-// each worker, which only instantiates it. The page sends the lines typed and the key of a pause; the
-// worker sends what the program writes, when it waits for a line or a key,
-// and its exit status. A long solve busies the worker only, never the page.
+// each worker, which only instantiates it. The page sends the lines typed and
+// the key of a pause; the worker sends what the program writes, when it waits
+// for a line or a key, and its exit status. A long solve busies the worker
+// only, never the page.
 'use strict';
 
 var Module = (function () {

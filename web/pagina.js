@@ -52,18 +52,22 @@
 
   // The program's wasm compiles while the grid is filled in.
   Risorse.compila();
-  var katex = function () { return Risorse.carica('katex'); };
+  var caricaKatex = function () { return Risorse.carica('katex'); };
 
-  // After «Risolvi» the view goes to the solution's start once it shows.
+  // After «Risolvi» the view goes to the solution's start, once it shows
+  // too, where it is not at the top of the view already (on a phone it is
+  // below the grid).
   var allaSoluzione = false;
   function vaiAllaSoluzione() {
-    elementi.titoloSvolgimento.scrollIntoView({ block: 'start' });
-    elementi.titoloSvolgimento.focus({ preventScroll: true });
+    var titolo = elementi.titoloSvolgimento;
+    var cima = titolo.getBoundingClientRect().top;
+    if (cima < 0 || cima > window.innerHeight / 3) titolo.scrollIntoView({ block: 'start' });
+    titolo.focus({ preventScroll: true });
   }
 
   // The worked solution beside the terminal, from a --json run of its own
   // that reads what the terminal's run reads.
-  var pannello = Pannello.crea(elementi, Risorse.lavoratore, katex, MASSIMO_N, {
+  var pannello = Pannello.crea(elementi, Risorse.lavoratore, caricaKatex, MASSIMO_N, {
     mostrata: function () {
       if (!allaSoluzione) return;
       allaSoluzione = false;
@@ -117,7 +121,7 @@
   // KaTeX as soon as the student starts on the grid, so that it is there
   // for the first solution.
   document.getElementById('griglia').addEventListener('focusin', function () {
-    katex().catch(function () {});
+    caricaKatex().catch(function () {});
   }, { once: true });
 
   function argomenti() {
@@ -277,7 +281,7 @@
     elementi.statoEsercizi.textContent = 'Preparo la scheda…';
     Esercizi.genera(Risorse.lavoratore, quanti, dimensioneEsercizi(), elementi.tipoEsercizio.value)
       .then(function (scheda) {
-        return katex().then(function (k) {
+        return caricaKatex().then(function (k) {
           return Esercizi.componi(elementi.schedaComposta, scheda, Svolgimento, k);
         }).then(function () {
           var html = salva.paginaDi('cramer: scheda di esercizi', elementi.schedaComposta.innerHTML);

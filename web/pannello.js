@@ -261,7 +261,9 @@ var Pannello = (function () {
       risposte: function () { return corsa ? corsa.risposte : []; },
       // The last solution again, in the notation the switch now says.
       ridisegna: function () {
-        if (katex && corsa && corsa.risposte.length > 0) mostraSoluzione(corsa.risposte[corsa.risposte.length - 1]);
+        if (katex && corsa && corsa.risposte.length > 0) {
+          mostraSoluzione(corsa.risposte[corsa.risposte.length - 1]);
+        }
       },
     };
   }
