@@ -250,7 +250,6 @@ async function readme2x2(page) {
   await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
   await accessibile(page, 'on a dark desktop, a 2x2 solved and drawn');
   await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'light' }]);
-  await stampaPdf(page);
 }
 
 // Printed as a PDF on A4 (poppler's pdftotext reads its pages back, and its
@@ -921,7 +920,8 @@ async function motiviCelle(page) {
 // px each way (the switches opened first), the dark theme that a phone asks
 // for with the contrast axe-core asks for, and at 360 px no scrolling of
 // the page, not even with the widest grid, the terminal's 80 columns
-// scrolling in their own box.
+// scrolling in their own box. A 2x2 solved from the grid brings the view to
+// its solution, which is then printed.
 async function telefono(browser) {
   const page = await browser.newPage();
   try {
@@ -974,6 +974,18 @@ async function telefono(browser) {
     await page.screenshot({ path: path.join(cartella, 'pagina-telefono-scuro.png') });
     await accessibile(page, 'on a phone, dark');
     await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'light' }]);
+    // The README's 2x2 from the grid: the view moves to the solution's
+    // start, and the solution is printed.
+    await page.select('#dimensione', '2');
+    const celle = await page.$$('#celle input');
+    const valori = ['1', '2', '5', '3', '4', '6'];
+    for (let i = 0; i < valori.length; ++i) await celle[i].type(valori[i]);
+    const soluzioni = await mostrate(page);
+    await page.click('#risolvi');
+    await attendiSoluzione(page, soluzioni);
+    const cima = await page.$eval('#titolo-svolgimento', (t) => t.getBoundingClientRect().top);
+    verifica(cima > -2 && cima < 100, 'after Risolvi the phone shows the solution from its start: ' + cima);
+    await stampaPdf(page);
     await page.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true });
     await page.select('#dimensione', '10');
     const largo = await page.evaluate(() => document.documentElement.scrollWidth);
