@@ -135,15 +135,17 @@ if ('serviceWorker' in navigator && location.protocol !== 'file:') {
 // request answered from it first, the network only for what it lacks; the
 // index for any page of the site; older caches dropped. The index is kept
 // once, as ./, and the host sends each file once: what the page has
-// fetched already comes from the browser's own cache, revalidated.
+// fetched already comes from the browser's own cache, revalidated. A new
+// worker waits for the pages of the old one to close: a page open across
+// an update keeps fetching its own version's worker script and libraries,
+// which the wasm it compiled fits.
 const impronta = crypto.createHash('sha256');
 for (const nome of Object.keys(file).sort()) impronta.update(nome).update(file[nome]);
 const PRESI = ['./'].concat(Object.keys(file).filter((nome) => nome !== 'index.html').sort());
 const lavoratoreSito = `'use strict';
 const CACHE = 'cramer-${versione}-${impronta.digest('hex').slice(0, 12)}';
 self.addEventListener('install', (evento) => {
-  evento.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(${JSON.stringify(PRESI)}))
-    .then(() => self.skipWaiting()));
+  evento.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(${JSON.stringify(PRESI)})));
 });
 self.addEventListener('activate', (evento) => {
   evento.waitUntil(caches.keys().then((nomi) => Promise.all(nomi.filter((nome) => nome !== CACHE)
