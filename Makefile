@@ -18,7 +18,7 @@ export NODE_PATH := /usr/share/nodejs$(if $(NODE_PATH),:$(NODE_PATH))
 WEB_CONFIGURE = emcmake cmake -S . -B build/web -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_FIND_ROOT_PATH_MODE_PACKAGE=BOTH -DCMAKE_CROSSCOMPILING_EMULATOR=node
 
-.PHONY: run test check web windows arm64 package bench fuzz deps deps-check deps-web clean
+.PHONY: run test check web windows arm64 package bench bench-sito fuzz deps deps-check deps-web clean
 
 deps:
 	@sh scripts/deps.sh
@@ -114,6 +114,14 @@ bench: deps-check
 	@$(WEB_CONFIGURE) >&2
 	@cmake --build build/web -j $(JOBS) --target cramer >&2
 	@sh bench/web.sh build/bench/cramer build/web/cramer.js
+	@$(MAKE) --no-print-directory bench-sito
+
+# The site on an emulated mid-range phone: served with gzip on 127.0.0.1 to
+# headless Chromium, best of three (bench/sito.js).
+bench-sito: deps-check
+	@$(WEB_CONFIGURE) >&2
+	@cmake --build build/web -j $(JOBS) --target pagina >&2
+	@node bench/sito.js build/web/sito $$(command -v chromium || command -v chromium-browser) web/node_modules
 
 fuzz: deps
 	@cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -7,8 +7,9 @@
 # its tests. With `web`: also the browser build's (Emscripten, node, and the
 # npm packages of web/package-lock.json, installed with `npm ci`). With
 # `check`: also what `make check` adds (valgrind, the packages and their
-# checks, the browser build and Chromium for its test, the Windows and ARM
-# cross builds and their emulators).
+# checks, the browser build and Chromium for its test with poppler's tools,
+# which read back the page's printed PDF, the Windows and ARM cross builds
+# and their emulators).
 packages="cmake make g++ clang libclang-rt-14-dev libgtest-dev libeigen3-dev libboost-dev tmux"
 web=false
 if [ "$1" = web ] || [ "$1" = check ]; then
@@ -23,7 +24,7 @@ fi
 if [ "$1" = check ]; then
   shift
   packages="$packages libbenchmark-dev time valgrind lintian mandoc groff-base dpkg-dev fakeroot \
-zip unzip chromium"
+zip unzip chromium poppler-utils"
   # On x86-64 the Windows build (MinGW-w64, Wine) and the ARM build (the aarch64
   # cross compiler, qemu-user) are built and tested too; elsewhere they do not exist.
   if [ "$(dpkg --print-architecture 2>/dev/null)" = amd64 ]; then

@@ -12,6 +12,20 @@ mergeInto(LibraryManager.library, {
     attendi: function () {
       Atomics.wait(new Int32Array(new SharedArrayBuffer(4)), 0, 0, 5);
     },
+    // At most `size` bytes of standard input into the heap at `buffer`: their
+    // count, 0 at its end, or a negative errno.
+    leggi: function (buffer, size) {
+      var fs = require('fs');
+      for (;;) {
+        try {
+          return fs.readSync(0, HEAPU8, buffer, size, null);
+        } catch (error) {
+          if (error.code === 'EOF') return 0;
+          if (error.code !== 'EAGAIN') return -ospiteNode.errno(error);
+          ospiteNode.attendi();
+        }
+      }
+    },
   },
   $ospiteNode__deps: ['$ERRNO_CODES'],
 
@@ -26,16 +40,18 @@ mergeInto(LibraryManager.library, {
         return bytes.length;
       });
     }
-    var fs = require('fs');
-    for (;;) {
-      try {
-        return fs.readSync(0, HEAPU8, buffer, size, null);
-      } catch (error) {
-        if (error.code === 'EOF') return 0;
-        if (error.code !== 'EAGAIN') return -ospiteNode.errno(error);
-        ospiteNode.attendi();
-      }
+    // With CRAMER_LETTURE_ASINCRONE set (a test), each read under node waits
+    // for a turn of node's loop first, as the page's wait for the person at
+    // the terminal: the program unwinds and resumes through Asyncify at
+    // every read, as in a page.
+    if (process.env['CRAMER_LETTURE_ASINCRONE']) {
+      return Asyncify.handleAsync(function () {
+        return new Promise(function (fatto) { setImmediate(fatto); }).then(function () {
+          return ospiteNode.leggi(buffer, size);
+        });
+      });
     }
+    return ospiteNode.leggi(buffer, size);
   },
 
   cramer_scrivi__deps: ['$ospiteNode'],

@@ -10,6 +10,7 @@
 // point. Screenshots go beside the page.
 // Usage: node pagina_test.js PAGE CRAMER_JS CHROMIUM NODE_MODULES README
 'use strict';
+const { execFileSync } = require('child_process');
 const fs = require('fs');
 const path = require('path');
 const { avviaChromium } = require('./chromium_node.js');
@@ -246,6 +247,40 @@ async function readme2x2(page) {
   verifica(d && d.mathml.endsWith('=-2'), 'the README system\'s D typeset: ' + (d && d.mathml));
   await fotografa(page, 'pagina-2x2.png');
   await accessibile(page, 'on a desktop, a 2x2 solved and drawn');
+  await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
+  await accessibile(page, 'on a dark desktop, a 2x2 solved and drawn');
+  await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'light' }]);
+}
+
+// Printed as a PDF on A4 (poppler's pdftotext reads its pages back, and its
+// first page is left as a PNG beside the page): the solution starts with a
+// line for the name and the class, then the system as equations; no page
+// ends with a heading, the picture's included.
+async function stampaPdf(page) {
+  const intestazioni = await page.$$eval('#svolgimento h3, #svolgimento summary', (t) =>
+    t.map((e) => e.textContent.replace(/\s+/g, ' ').trim()).filter(Boolean));
+  await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+  const pdf = path.join(cartella, 'pagina-stampa.pdf');
+  await page.pdf({ path: pdf, preferCSSPageSize: true, printBackground: true });
+  execFileSync('pdftoppm', ['-png', '-r', '60', '-f', '1', '-l', '1', '-singlefile', pdf,
+    path.join(cartella, 'pagina-stampa-1')]);
+  const pagine = execFileSync('pdftotext', ['-layout', pdf, '-']).toString('utf8').split('\f')
+    .map((p) => p.split('\n').map((r) => r.trim()).filter(Boolean)).filter((p) => p.length > 0);
+  const dimensioni = execFileSync('pdfinfo', [pdf]).toString('utf8');
+  verifica(/Page size:\s+59[45](\.\d+)? x 84[12](\.\d+)? pts \(A4\)/.test(dimensioni),
+    'the PDF is on A4: ' + dimensioni);
+  const prima = pagine[0] || [];
+  const compatta = (r) => r.replace(/\s+/g, '').replace(/\u2212/g, '-');
+  verifica(/^Nome e cognome.*Classe/.test(prima[0] || ''),
+    'the printed solution starts with the name and the class: ' + JSON.stringify(prima.slice(0, 3)));
+  const equazioni = prima.slice(1, 8).map(compatta).join('|');
+  verifica(equazioni.includes('x+2y=5') && equazioni.includes('3x+4y=6'),
+    'then the system as equations: ' + JSON.stringify(prima.slice(0, 8)));
+  pagine.slice(0, -1).forEach((righe, i) => {
+    const ultima = righe[righe.length - 1];
+    verifica(!intestazioni.some((t) => ultima.startsWith(t)),
+      'page ' + (i + 1) + ' ends with a heading: ' + ultima);
+  });
 }
 
 // A folder for the page's downloads, and what it saves there by a click on
@@ -880,10 +915,13 @@ async function motiviCelle(page) {
   }
 }
 
-// A phone (390x844, touch): the grid and Risolvi on the first screen, every
-// control at least 44 CSS px each way, and at 360 px no scrolling of the
-// page, not even with the widest grid, the terminal's 80 columns scrolling
-// in their own box.
+// A phone (390x844, touch): the grid and Risolvi on the first screen, the
+// switches folded under «Opzioni» below it, every control at least 44 CSS
+// px each way (the switches opened first), the dark theme that a phone asks
+// for with the contrast axe-core asks for, and at 360 px no scrolling of
+// the page, not even with the widest grid, the terminal's 80 columns
+// scrolling in their own box. A 2x2 solved from the grid brings the view to
+// its solution, which is then printed.
 async function telefono(browser) {
   const page = await browser.newPage();
   try {
@@ -892,13 +930,24 @@ async function telefono(browser) {
     await page.goto('file://' + path.resolve(pagina));
     await page.waitForFunction((p) => window.cramer && window.cramer.testo().endsWith(p), ATTESA,
       PROMPT);
-    const risolvi = await page.$eval('#risolvi', (b) => b.getBoundingClientRect().bottom);
-    verifica(risolvi <= 844, 'on a phone Risolvi is on the first screen, its bottom at ' + risolvi);
-    const piccoli = await page.$$eval('button, select, #celle input, .interruttore', (elementi) =>
-      elementi.filter((e) => e.getClientRects().length > 0).map((e) => {
-        const r = e.getBoundingClientRect();
-        return { id: e.id || e.className || e.tagName, w: r.width, h: r.height };
-      }).filter((r) => r.w < 44 || r.h < 44));
+    const primo = await page.evaluate(() => ({
+      risolvi: document.getElementById('risolvi').getBoundingClientRect().bottom,
+      griglia: document.getElementById('celle').getBoundingClientRect().top,
+      opzioni: document.getElementById('opzioni').getBoundingClientRect().top,
+      aperte: document.getElementById('opzioni').open,
+    }));
+    verifica(primo.risolvi <= 844, 'on a phone Risolvi is on the first screen, its bottom at ' + primo.risolvi);
+    verifica(!primo.aperte && primo.opzioni > primo.griglia,
+      'on a phone the switches are folded under «Opzioni», below the grid: ' + JSON.stringify(primo));
+    await page.click('#opzioni > summary');
+    verifica(await page.$eval('#passi', (e) => e.getClientRects().length > 0), '«Opzioni» opens the switches');
+    const piccoli = await page.$$eval('button, select, input, textarea, summary, .interruttore', (elementi) =>
+      // A switch's box is its label's; the terminal's input is its own.
+      elementi.filter((e) => e.getClientRects().length > 0 && !e.closest('.xterm') &&
+        !(e.matches('input') && e.closest('.interruttore'))).map((e) => {
+          const r = e.getBoundingClientRect();
+          return { id: e.id || e.className || e.tagName, w: r.width, h: r.height };
+        }).filter((r) => r.w < 44 || r.h < 44));
     verifica(piccoli.length === 0, 'on a phone targets under 44 px: ' + JSON.stringify(piccoli));
     const colonne = await page.evaluate(() => document.querySelector('.xterm-rows') &&
       document.querySelector('.xterm-helper-textarea') !== null);
@@ -915,6 +964,28 @@ async function telefono(browser) {
     }));
     verifica(aperto.largo <= 390 && aperto.righe, 'the terminal opened on a phone: ' + JSON.stringify(aperto));
     await accessibile(page, 'on a phone');
+    // Dark where the phone asks for it: the page's background and text
+    // change, and axe-core finds their contrast enough.
+    const chiaro = await page.evaluate(() => getComputedStyle(document.body).backgroundColor);
+    await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
+    const scuro = await page.evaluate(() => getComputedStyle(document.body).backgroundColor);
+    const luce = (colore) => colore.match(/\d+/g).slice(0, 3).reduce((a, c) => a + Number(c), 0);
+    verifica(luce(scuro) < 100 && luce(chiaro) > 600, 'the dark theme darkens the page: ' + chiaro + ' to ' + scuro);
+    await page.screenshot({ path: path.join(cartella, 'pagina-telefono-scuro.png') });
+    await accessibile(page, 'on a phone, dark');
+    await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'light' }]);
+    // The README's 2x2 from the grid: the view moves to the solution's
+    // start, and the solution is printed.
+    await page.select('#dimensione', '2');
+    const celle = await page.$$('#celle input');
+    const valori = ['1', '2', '5', '3', '4', '6'];
+    for (let i = 0; i < valori.length; ++i) await celle[i].type(valori[i]);
+    const soluzioni = await mostrate(page);
+    await page.click('#risolvi');
+    await attendiSoluzione(page, soluzioni);
+    const cima = await page.$eval('#titolo-svolgimento', (t) => t.getBoundingClientRect().top);
+    verifica(cima > -2 && cima < 100, 'after Risolvi the phone shows the solution from its start: ' + cima);
+    await stampaPdf(page);
     await page.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true });
     await page.select('#dimensione', '10');
     const largo = await page.evaluate(() => document.documentElement.scrollWidth);

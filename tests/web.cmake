@@ -4,10 +4,17 @@
 # Chromium.
 set(RUN ${CMAKE_CROSSCOMPILING_EMULATOR})
 
+# Each transcript twice: with node's blocking reads, and with every read
+# waited for as in a page, through Asyncify, which breaks a read whose path
+# holds a function that Asyncify was not told of (cmake/attese_web.txt).
 foreach(entry ${TRANSCRIPT_NAMES})
   transcript_entry(${entry})
   add_test(NAME transcript.${name}
            COMMAND sh ${TRANSCRIPTS}/run.sh ${TRANSCRIPTS}/${name} ${status}
+                   ${RUN} $<TARGET_FILE:cramer> ${arguments})
+  add_test(NAME transcript_asincrono.${name}
+           COMMAND ${CMAKE_COMMAND} -E env CRAMER_LETTURE_ASINCRONE=1
+                   sh ${TRANSCRIPTS}/run.sh ${TRANSCRIPTS}/${name} ${status}
                    ${RUN} $<TARGET_FILE:cramer> ${arguments})
 endforeach()
 add_test(NAME io_failures COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/io_failures.sh --no-closed-output
@@ -40,6 +47,8 @@ add_test(NAME figura COMMAND node ${CMAKE_CURRENT_SOURCE_DIR}/figura_test.js $<T
 # The page in headless Chromium, opened from disk, against the program for
 # node on the same lines; its screenshots go beside the page.
 find_program(CRAMER_CHROMIUM NAMES chromium chromium-browser REQUIRED)
+# poppler's pdftotext reads back the pages of the printed solution.
+find_program(CRAMER_PDFTOTEXT NAMES pdftotext REQUIRED)
 add_test(NAME pagina
          COMMAND node ${CMAKE_CURRENT_SOURCE_DIR}/pagina_test.js ${CMAKE_BINARY_DIR}/cramer.html
                  $<TARGET_FILE:cramer> ${CRAMER_CHROMIUM} ${CRAMER_NODE_MODULES}
@@ -55,7 +64,8 @@ foreach(seed 1 2)
   set_tests_properties(uguaglianze_pagina.${seed} PROPERTIES TIMEOUT 900)
 endforeach()
 
-# The page as a web site, served on 127.0.0.1: its service worker, its
+# The page as a web site, served on 127.0.0.1 as a static host serves it: the
+# grid before the libraries, each file sent once, its service worker and
 # installability, and a reload that solves with the server gone.
 add_test(NAME sito
          COMMAND node ${CMAKE_CURRENT_SOURCE_DIR}/sito_test.js ${CMAKE_BINARY_DIR}/sito

@@ -5,11 +5,12 @@
 var Esercizi = (function () {
   'use strict';
 
-  // The program's standard output for `argomenti`, once it has ended;
-  // `righe`, when given, its standard input.
-  function esegui(urlLavoratore, argomenti, righe) {
+  // The program's standard output for `argomenti`, run in a worker that
+  // `nuovoLavoratore()` makes, once it has ended; `righe`, when given, its
+  // standard input.
+  function esegui(nuovoLavoratore, argomenti, righe) {
     return new Promise(function (fatto, fallito) {
-      var lavoratore = new Worker(urlLavoratore);
+      var lavoratore = nuovoLavoratore();
       var decodifica = new TextDecoder('utf-8');
       var testo = '';
       lavoratore.onmessage = function (evento) {
@@ -45,11 +46,11 @@ var Esercizi = (function () {
 
   // `quanti` exercises as the program's objects (A, b, the equations, the
   // answer and the worked solution's object), and the sheet's own header.
-  function genera(urlLavoratore, quanti, n, tipo) {
+  function genera(nuovoLavoratore, quanti, n, tipo) {
     var s = seme();
     return Promise.all([
-      esegui(urlLavoratore, argomenti(quanti, n, tipo, s).concat(['--json'])),
-      esegui(urlLavoratore, argomenti(quanti, n, tipo, s)),
+      esegui(nuovoLavoratore, argomenti(quanti, n, tipo, s).concat(['--json'])),
+      esegui(nuovoLavoratore, argomenti(quanti, n, tipo, s)),
     ]).then(function (uscite) {
       var oggetti = uscite[0].split('\n').filter(Boolean).map(function (riga) {
         return JSON.parse(riga);

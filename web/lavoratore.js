@@ -1,8 +1,10 @@
 // The page's worker: runs the program (cramer_pagina.js, which follows this
-// script in the same Blob) with the page as its host, Module.ospite of
-// platform_web.js. The page sends the lines typed and the key of a pause; the
-// worker sends what the program writes, when it waits for a line or a key,
-// and its exit status. A long solve busies the worker only, never the page.
+// script in the same file) with the page as its host, Module.ospite of
+// platform_web.js. The page compiles the program's wasm once and sends it to
+// each worker, which only instantiates it. The page sends the lines typed and
+// the key of a pause; the worker sends what the program writes, when it waits
+// for a line or a key, and its exit status. A long solve busies the worker
+// only, never the page.
 'use strict';
 
 var Module = (function () {
@@ -14,6 +16,8 @@ var Module = (function () {
   var pronto = false;
   var finito = false;
   var convalide = [];       // questions about values asked before the runtime was up
+  var modulo;               // the compiled wasm, once the page has sent it (null: it failed)
+  var istanzia = null;      // the runtime's wait for it
 
   function fine(stato) {
     if (finito) return;
@@ -49,7 +53,10 @@ var Module = (function () {
 
   onmessage = function (event) {
     var messaggio = event.data;
-    if (messaggio.tipo === 'avvia') {
+    if (messaggio.tipo === 'modulo') {
+      modulo = messaggio.modulo;
+      if (istanzia) istanzia();
+    } else if (messaggio.tipo === 'avvia') {
       avvio = messaggio.argomenti;
       avvia();
     } else if (messaggio.tipo === 'riga' || messaggio.tipo === 'fineIngresso') {
@@ -141,6 +148,21 @@ var Module = (function () {
         postMessage({ tipo: 'tasto' });
         return new Promise(function (continua) { tastoInAttesa = continua; });
       },
+    },
+    // The program instantiated from the module the page compiled, once it
+    // has come; a page that could not get it ends the run as broken.
+    'instantiateWasm': function (importazioni, ricevi) {
+      istanzia = function () {
+        istanzia = null;
+        if (modulo === null) throw new Error('the program\'s wasm did not arrive');
+        WebAssembly.instantiate(modulo, importazioni).then(function (istanza) {
+          ricevi(istanza, modulo);
+        }, function (errore) {
+          setTimeout(function () { throw errore; });
+        });
+      };
+      if (modulo !== undefined) istanzia();
+      return {};
     },
     'onRuntimeInitialized': function () {
       pronto = true;

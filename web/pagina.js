@@ -33,6 +33,7 @@
     disegno: document.getElementById('disegno'),
     didascalia: document.getElementById('didascalia'),
     formule: document.getElementById('formule'),
+    equazioni: document.getElementById('equazioni'),
     cursore: document.getElementById('cursore'),
     k: document.getElementById('k'),
     valoreK: document.getElementById('valore-k'),
@@ -49,12 +50,31 @@
     schedaComposta: document.getElementById('scheda-composta'),
   };
 
-  var urlLavoratore = URL.createObjectURL(new Blob([testoLavoratore], { type: 'text/javascript' }));
+  // The program's wasm compiles while the grid is filled in.
+  Risorse.compila();
+  var caricaKatex = function () { return Risorse.carica('katex'); };
+
+  // After «Risolvi» the view goes to the solution's start, once it shows
+  // too, where it is not at the top of the view already (on a phone it is
+  // below the grid).
+  var allaSoluzione = false;
+  function vaiAllaSoluzione() {
+    var titolo = elementi.titoloSvolgimento;
+    var cima = titolo.getBoundingClientRect().top;
+    if (cima < 0 || cima > window.innerHeight / 3) titolo.scrollIntoView({ block: 'start' });
+    titolo.focus({ preventScroll: true });
+  }
 
   // The worked solution beside the terminal, from a --json run of its own
   // that reads what the terminal's run reads.
-  var pannello = Pannello.crea(elementi, urlLavoratore, katex, MASSIMO_N);
-  var programma = Programma.crea(document.getElementById('terminale'), urlLavoratore, {
+  var pannello = Pannello.crea(elementi, Risorse.lavoratore, caricaKatex, MASSIMO_N, {
+    mostrata: function () {
+      if (!allaSoluzione) return;
+      allaSoluzione = false;
+      vaiAllaSoluzione();
+    },
+  });
+  var programma = Programma.crea(document.getElementById('terminale'), Risorse.lavoratore, {
     ingresso: pannello.ingresso,
     fine: function (codice, messaggio) {
       elementi.stato.textContent = messaggio ||
@@ -66,13 +86,43 @@
   window.addEventListener('resize', programma.adatta);
 
   // On a phone the terminal is folded under «Il programma», below the grid
-  // and the solution; on a wider screen it is always open, beside them.
+  // and the solution, and the switches under «Opzioni», below the grid; on a
+  // wider screen both are always open. The terminal's library comes when
+  // the terminal is first open: on a wider screen once the grid is up.
   var vista = document.getElementById('vista-programma');
+  var opzioni = document.getElementById('opzioni');
   var stretto = window.matchMedia('(max-width: 600px)');
-  function piega() { vista.open = !stretto.matches; }
+  function piega() {
+    vista.open = !stretto.matches;
+    opzioni.open = !stretto.matches;
+  }
   piega();
   stretto.addEventListener('change', piega);
-  vista.addEventListener('toggle', function () { if (vista.open) programma.adatta(); });
+  function terminale() {
+    Risorse.carica('terminale').then(function (Terminal) {
+      programma.collega(Terminal);
+      // Where the terminal stands beside the grid and nothing else has the
+      // focus; on a narrow screen the grid comes first, and a focused
+      // terminal would scroll the page past it.
+      if (window.matchMedia('(min-width: 1200px)').matches &&
+          (document.activeElement === document.body || document.activeElement === null)) {
+        programma.focus();
+      }
+    }, function () {
+      elementi.stato.textContent = 'Il terminale non si è potuto scaricare: riapri «Il programma» ' +
+        'quando c’è rete.';
+      if (stretto.matches) vista.open = false;
+    });
+  }
+  vista.addEventListener('toggle', function () {
+    if (!vista.open) return;
+    if (programma.collegato()) programma.adatta(); else terminale();
+  });
+  // KaTeX as soon as the student starts on the grid, so that it is there
+  // for the first solution.
+  document.getElementById('griglia').addEventListener('focusin', function () {
+    caricaKatex().catch(function () {});
+  }, { once: true });
 
   function argomenti() {
     var lista = [];
@@ -87,7 +137,7 @@
     programma.avvia(argomenti());
     elementi.risolvi.disabled = false;
     elementi.stato.textContent = 'Il programma è in esecuzione.';
-    elementi.ricomincia.textContent = 'Ricomincia';
+    elementi.ricomincia.textContent = 'Svuota e ricomincia';
     elementi.ricomincia.classList.remove('principale');
   }
 
@@ -95,7 +145,7 @@
   // it took polynomials in k, the switch turns on and the program starts
   // again with -k.
   function leggiTesto(testo, n, continua) {
-    if (!programma.pronto()) avvia();
+    if (!programma.pronto() && !programma.intatta()) avvia();
     var modo = elementi.parametro.checked ? 2 : elementi.esatto.checked ? 1 : 0;
     programma.leggiSistema(testo, n, modo, function (letto) {
       if (!letto.errore && letto.parametro && !elementi.parametro.checked) {
@@ -156,7 +206,8 @@
 
   function risolvi() {
     var letti = griglia.leggi();
-    var pronto = programma.pronto();
+    // A run still starting (its wasm compiling) takes the lines when it asks.
+    var pronto = programma.pronto() || programma.intatta();
     // A cell that holds k asks for the parameter: the switch turns on and
     // the program starts again with -k.
     if (!elementi.parametro.checked && letti.valori.some(function (v) { return /k/.test(v); })) {
@@ -194,8 +245,10 @@
       elementi.errori.textContent = '';
       // As the program reads them typed: ½ as 1/2.
       programma.immetti([String(letti.n)].concat(normali));
-      // The reader goes on to the solution, which comes next.
-      document.getElementById('titolo-svolgimento').focus();
+      // The reader goes on to the solution, which comes next: the view
+      // moves to its start now, and again once it shows.
+      allaSoluzione = true;
+      vaiAllaSoluzione();
     });
   }
 
@@ -210,7 +263,7 @@
     var n = dimensioneEsercizi();
     elementi.nuovoEsercizio.disabled = true;
     elementi.statoEsercizi.textContent = 'Preparo un esercizio…';
-    Esercizi.genera(urlLavoratore, 1, n, elementi.tipoEsercizio.value).then(function (scheda) {
+    Esercizi.genera(Risorse.lavoratore, 1, n, elementi.tipoEsercizio.value).then(function (scheda) {
       var o = scheda.oggetti[0];
       griglia.riempi(n, o.A, o.b);
       elementi.statoEsercizi.textContent = 'Esercizio: ' + o.equazioni.join('; ') +
@@ -226,9 +279,11 @@
     var quanti = Math.min(50, Math.max(1, Math.round(Number(elementi.numeroEsercizi.value)) || 5));
     elementi.scheda.disabled = true;
     elementi.statoEsercizi.textContent = 'Preparo la scheda…';
-    Esercizi.genera(urlLavoratore, quanti, dimensioneEsercizi(), elementi.tipoEsercizio.value)
+    Esercizi.genera(Risorse.lavoratore, quanti, dimensioneEsercizi(), elementi.tipoEsercizio.value)
       .then(function (scheda) {
-        return Esercizi.componi(elementi.schedaComposta, scheda, Svolgimento, katex).then(function () {
+        return caricaKatex().then(function (k) {
+          return Esercizi.componi(elementi.schedaComposta, scheda, Svolgimento, k);
+        }).then(function () {
           var html = salva.paginaDi('cramer: scheda di esercizi', elementi.schedaComposta.innerHTML);
           elementi.schedaComposta.replaceChildren();
           salva.scarica(html, 'text/html;charset=utf-8', 'cramer-scheda.html');
@@ -267,7 +322,11 @@
   };
 
   avvia();
-  // Where the terminal stands beside the grid; on a narrow screen the grid
-  // comes first, and a focused terminal would scroll the page past it.
-  if (window.matchMedia('(min-width: 1200px)').matches) programma.focus();
+  // The terminal at once where its library is in the page; else where it
+  // is open, after the grid has shown.
+  if (Risorse.gia('terminale')) {
+    terminale();
+  } else if (vista.open) {
+    requestAnimationFrame(function () { setTimeout(terminale); });
+  }
 })();

@@ -4,15 +4,19 @@
 // (Figura). The panel owns that run and what it shows.
 'use strict';
 var Pannello = (function () {
-  // The panel in the page's `elementi`, its runs made from the worker's
-  // script at `urlLavoratore`; systems above `massimoN` unknowns are worked
-  // in the terminal only.
-  function crea(elementi, urlLavoratore, katex, massimoN) {
+  // The panel in the page's `elementi`, its runs workers that
+  // `nuovoLavoratore()` makes, its formulas typeset by the KaTeX that
+  // `caricaKatex()` promises (fetched with the first solution); systems above
+  // `massimoN` unknowns are worked in the terminal only. `avvisi.mostrata()`
+  // hears each solution shown whole.
+  function crea(elementi, nuovoLavoratore, caricaKatex, massimoN, avvisi) {
     var MASSIMO_N = massimoN;
     var ATTESA = elementi.attesa.textContent;
     var corsa = null;         // the --json run: its worker, decoder, line, objects
     var mostrate = 0;         // worked solutions shown since the page opened
     var fermaFormule = null;  // stops the typesetting under way
+    var katex = null;         // KaTeX, once it has come
+    var inCoda = Promise.resolve();  // the objects waiting for it, in their order
 
     // The names and numbers of the notation the switch picks.
     function nomi(n) {
@@ -23,7 +27,7 @@ var Pannello = (function () {
     // empty until its first system.
     function avvia() {
       if (corsa) corsa.lavoratore.terminate();
-      var questa = { lavoratore: new Worker(urlLavoratore), decodifica: new TextDecoder('utf-8'),
+      var questa = { lavoratore: nuovoLavoratore(), decodifica: new TextDecoder('utf-8'),
         riga: '', risposte: [] };
       corsa = questa;
       svuotaPannello(ATTESA);
@@ -45,6 +49,7 @@ var Pannello = (function () {
       if (fermaFormule) fermaFormule();
       fermaFormule = null;
       elementi.formule.replaceChildren();
+      elementi.equazioni.replaceChildren();
       elementi.figura.hidden = true;
       elementi.disegno.replaceChildren();
       elementi.verdettoFigura.textContent = '';
@@ -68,7 +73,26 @@ var Pannello = (function () {
           return;  // not an object of the program's: nothing to show
         }
         questa.risposte.push(oggetto);
-        mostraSoluzione(oggetto);
+        mostraQuandoPronta(questa, oggetto);
+      });
+    }
+
+    // Shown at once where KaTeX is there, else once it has come (each
+    // object in its turn, none of a run started again since).
+    function mostraQuandoPronta(questa, o) {
+      if (katex) {
+        mostraSoluzione(o);
+        return;
+      }
+      elementi.attesa.textContent = 'Preparo le formule…';
+      inCoda = inCoda.then(caricaKatex).then(function (k) {
+        katex = k;
+        if (questa === corsa) mostraSoluzione(o);
+      }, function () {
+        if (questa === corsa) {
+          svuotaPannello('Le formule non si sono potute scaricare: la soluzione è nel terminale, ' +
+            'in «Il programma».');
+        }
       });
     }
 
@@ -76,6 +100,7 @@ var Pannello = (function () {
       if (fermaFormule) fermaFormule();
       fermaFormule = null;
       elementi.attesa.hidden = true;
+      equazioni(o);
       var figura = { titolo: '', svg: null, verdetto: null, legenda: [], frase: null };
       if (o.n > MASSIMO_N && o.esito !== Valori.ESITO.errore) {
         var p = document.createElement('p');
@@ -121,19 +146,40 @@ var Pannello = (function () {
       mostraFigura(figura);
     }
 
+    // The system as a student writes it, heading the printed solution; a
+    // system with a parameter has its matrices only.
+    function equazioni(o) {
+      elementi.equazioni.replaceChildren();
+      if (o.modo === Valori.MODO.parametrico || o.esito === Valori.ESITO.errore || !o.A ||
+          o.n > MASSIMO_N) {
+        return;
+      }
+      var N = nomi(o.n);
+      var righe = o.A.map(function (riga, i) {
+        return Figura.equazione(riga.map(function (c) { return c.letto; }), o.b[i].letto, N).tex;
+      });
+      katex.render('\\begin{cases}' + righe.join('\\\\') + '\\end{cases}', elementi.equazioni,
+        { throwOnError: false, displayMode: true });
+    }
+
     // The value of k typed into the box beside the slider: the program
     // puts it into the system (exactly) and solves that system, which is
     // drawn with its verdict.
+    // Only the last value typed is answered: a slower answer for an earlier
+    // one (each is a run of its own) never takes its place.
+    var ultimoK = 0;
     function valoreScritto(o) {
       var testo = elementi.kScritto.value.trim();
       if (testo === '') return;
+      var questo = ++ultimoK;
       var polinomi = [].concat.apply([], o.A.map(function (riga) {
         return riga.map(function (c) { return c.scritto; });
       })).concat(o.b.map(function (c) { return c.scritto; }));
-      var lavoratore = new Worker(urlLavoratore);
+      var lavoratore = nuovoLavoratore();
       lavoratore.onmessage = function (evento) {
         if (evento.data.tipo !== 'valori') return;
         lavoratore.terminate();
+        if (questo !== ultimoK) return;
         var r = evento.data.risposta;
         if (r.errore) {
           elementi.kScritto.setAttribute('aria-invalid', 'true');
@@ -141,13 +187,15 @@ var Pannello = (function () {
           return;
         }
         elementi.kScritto.removeAttribute('aria-invalid');
-        Esercizi.esegui(urlLavoratore, ['--esatto', '--json'], [String(o.n)].concat(r.valori, ['0']))
+        Esercizi.esegui(nuovoLavoratore, ['--esatto', '--json'], [String(o.n)].concat(r.valori, ['0']))
           .then(function (uscita) {
+            if (questo !== ultimoK) return;
             var numerico = JSON.parse(uscita.split('\n')[0]);
             elementi.valoreK.textContent = o.parametro + ' = ' + nomi(2).numero(Valori.leggibile(r.k));
             elementi.k.setAttribute('aria-valuetext', elementi.valoreK.textContent);
             mostraFigura(Figura.disegna(numerico, elementi.notazione.checked));
           }, function () {
+            if (questo !== ultimoK) return;
             elementi.valoreK.textContent = 'Il sistema per questo valore non si è potuto risolvere.';
           });
       };
@@ -184,6 +232,7 @@ var Pannello = (function () {
     // said to a screen reader.
     function mostrata(o) {
       mostrate += 1;
+      if (avvisi && avvisi.mostrata) avvisi.mostrata(o);
       elementi.svolgimento.dataset.mostrate = String(mostrate);
       elementi.statoSvolgimento.textContent = o.esito === Valori.ESITO.errore ? '' :
         'Soluzione del sistema di ' + o.n + (o.n === 1 ? ' incognita' : ' incognite') + ' pronta' +
@@ -212,7 +261,9 @@ var Pannello = (function () {
       risposte: function () { return corsa ? corsa.risposte : []; },
       // The last solution again, in the notation the switch now says.
       ridisegna: function () {
-        if (corsa && corsa.risposte.length > 0) mostraSoluzione(corsa.risposte[corsa.risposte.length - 1]);
+        if (katex && corsa && corsa.risposte.length > 0) {
+          mostraSoluzione(corsa.risposte[corsa.risposte.length - 1]);
+        }
       },
     };
   }

@@ -2,31 +2,19 @@
 // xterm, the line being typed edited as a console does (echoed, sent at
 // Enter, Backspace deleting, Ctrl+D on an empty line ending the input), and
 // the lines the page feeds given to it as it asks for them. The module owns
-// the terminal and the run; each start makes the run's state afresh.
+// the terminal and the run; each start makes the run's state afresh. The run
+// needs no terminal: the session is kept as text until the terminal's
+// library arrives (on a phone, once «Il programma» is opened), and then shown
+// in it whole.
 'use strict';
 var Programma = (function () {
-  // The terminal in `contenitore`, its runs made from the worker's script
-  // at `url`. `avvisi.ingresso(messaggio)` hears each line (or the end of
-  // the input) the run reads; `avvisi.fine(stato, messaggio)` its end, with
-  // a message of its own when it broke.
-  function crea(contenitore, url, avvisi) {
-    // The terminal's own words, for a screen reader, in Italian.
-    Terminal.strings.promptLabel = 'Risposte al programma';
-    Terminal.strings.tooMuchOutput =
-      'Troppo testo da leggere: scorri le righe del terminale per leggerlo.';
-    var terminale = new Terminal({
-      convertEol: true,
-      cursorBlink: true,
-      fontFamily: '"DejaVu Sans Mono", "Cascadia Mono", Menlo, Consolas, monospace',
-      fontSize: 14,
-      rows: 30,
-      scrollback: 100000,
-      screenReaderMode: false,
-      theme: { background: '#111111', foreground: '#e8e8e8' },
-    });
-    terminale.open(contenitore);
-    // Tab leaves the terminal, as in the rest of the page.
-    terminale.attachCustomKeyEventHandler(function (evento) { return evento.key !== 'Tab'; });
+  // The terminal in `contenitore`, once `collega` gives it its library; its
+  // runs are workers that `nuovoLavoratore()` makes. `avvisi.ingresso(messaggio)`
+  // hears each line (or the end of the input) the run reads;
+  // `avvisi.fine(stato, messaggio)` its end, with a message of its own when
+  // it broke.
+  function crea(contenitore, nuovoLavoratore, avvisi) {
+    var terminale = null;  // the xterm Terminal, once its library is there
     var lettore = false;  // the screen-reader mode
     var corsa = nuovaCorsa(null);
 
@@ -37,6 +25,7 @@ var Programma = (function () {
         sessione: '',         // the text shown, typed lines included
         riga: '',             // the line being typed
         righeInviate: 0,      // lines sent and not yet asked for
+        ingressi: 0,          // lines (or the input's end) sent since the start
         attendeRiga: false,   // the program waits for a line
         attesa: null,         // what for, as the program says: 'dimensione', 'valore', ...
         attendeTasto: false,  // the program waits for a key
@@ -52,8 +41,8 @@ var Programma = (function () {
     // (its box scrolls them); the cell's width measured on the terminal's
     // own font.
     function adatta() {
-      // Hidden (folded, or while printing): no width to fit.
-      if (contenitore.clientWidth === 0) return;
+      // Hidden (folded, or while printing), or not there yet: no width to fit.
+      if (!terminale || contenitore.clientWidth === 0) return;
       var campione = document.createElement('span');
       campione.style.cssText = 'position:absolute;visibility:hidden;white-space:pre;font-size:' +
         terminale.options.fontSize + 'px;font-family:' + terminale.options.fontFamily;
@@ -67,14 +56,16 @@ var Programma = (function () {
       var colonne = Math.max(80, Math.floor(largo / carattere));
       if (colonne !== terminale.cols) terminale.resize(colonne, terminale.rows);
     }
-    adatta();
 
     // In the screen-reader mode the brackets' box-drawing characters are
     // blanks on the screen, so that a reader says the values and the words,
     // not "box drawings light vertical"; the session keeps them.
+    function perSchermo(testo) {
+      return lettore ? testo.replace(/[\u2500-\u257f]/g, ' ') : testo;
+    }
     function mostra(testo) {
       corsa.sessione += testo;
-      terminale.write(lettore ? testo.replace(/[\u2500-\u257f]/g, ' ') : testo);
+      if (terminale) terminale.write(perSchermo(testo));
     }
 
     function invia(messaggio) {
@@ -83,6 +74,7 @@ var Programma = (function () {
 
     // What the run reads, and the panel's run with it.
     function inviaIngresso(messaggio) {
+      corsa.ingressi += 1;
       invia(messaggio);
       avvisi.ingresso(messaggio);
     }
@@ -97,7 +89,7 @@ var Programma = (function () {
 
     function termina(codice, messaggio) {
       corsa.stato = codice;
-      terminale.write('\x1b[?25l');  // no cursor: nothing more is read
+      if (terminale) terminale.write('\x1b[?25l');  // no cursor: nothing more is read
       corsa.attendeRiga = corsa.attendeTasto = false;
       corsa.attesa = null;
       corsa.daImmettere = [];
@@ -127,7 +119,7 @@ var Programma = (function () {
       }
     }
 
-    terminale.onData(function (dati) {
+    function digitato(dati) {
       if (corsa.stato !== null || !corsa.lavoratore) return;
       if (corsa.attendeTasto) {
         corsa.attendeTasto = false;
@@ -153,16 +145,45 @@ var Programma = (function () {
           mostra(carattere);
         }
       }
-    });
+    }
+
+    // The terminal, made with the library's `Terminal` and shown with the
+    // session so far. Only the first call counts.
+    function collega(Terminal) {
+      if (terminale) return;
+      // The terminal's own words, for a screen reader, in Italian.
+      Terminal.strings.promptLabel = 'Risposte al programma';
+      Terminal.strings.tooMuchOutput =
+        'Troppo testo da leggere: scorri le righe del terminale per leggerlo.';
+      terminale = new Terminal({
+        convertEol: true,
+        cursorBlink: true,
+        fontFamily: '"DejaVu Sans Mono", "Cascadia Mono", Menlo, Consolas, monospace',
+        fontSize: 14,
+        rows: 30,
+        scrollback: 100000,
+        screenReaderMode: lettore,
+        theme: { background: '#111111', foreground: '#e8e8e8' },
+      });
+      terminale.open(contenitore);
+      // Tab leaves the terminal, as in the rest of the page.
+      terminale.attachCustomKeyEventHandler(function (evento) { return evento.key !== 'Tab'; });
+      terminale.onData(digitato);
+      adatta();
+      terminale.write(perSchermo(corsa.sessione));
+      if (corsa.stato !== null) terminale.write('\x1b[?25l');
+    }
 
     return {
       adatta: adatta,
-      focus: function () { terminale.focus(); },
+      collega: collega,
+      collegato: function () { return terminale !== null; },
+      focus: function () { if (terminale) terminale.focus(); },
       // A new run with the command line's `argomenti`, the old one ended.
       avvia: function (argomenti) {
         if (corsa.lavoratore) corsa.lavoratore.terminate();
-        terminale.reset();
-        var questa = nuovaCorsa(new Worker(url));
+        if (terminale) terminale.reset();
+        var questa = nuovaCorsa(nuovoLavoratore());
         corsa = questa;
         questa.lavoratore.onmessage = function (evento) { ricevi(questa, evento); };
         questa.lavoratore.onerror = function (evento) {
@@ -179,6 +200,13 @@ var Programma = (function () {
       pronto: function () {
         return corsa.stato === null && corsa.attendeRiga && corsa.righeInviate === 0 &&
           corsa.riga === '' && corsa.attesa === 'dimensione';
+      },
+      // Whether the run has had nothing typed or sent since it started, and
+      // runs: its first read, to come if it has not asked yet, is a
+      // dimension's.
+      intatta: function () {
+        return corsa.lavoratore !== null && corsa.stato === null && corsa.ingressi === 0 &&
+          corsa.riga === '';
       },
       // Lines to give the run one at a time, as it asks for them; whether
       // some are still to go.
@@ -205,16 +233,15 @@ var Programma = (function () {
       },
       lettore: function (attivo) {
         lettore = attivo;
-        terminale.options.screenReaderMode = attivo;
+        if (terminale) terminale.options.screenReaderMode = attivo;
       },
       testo: function () { return corsa.sessione; },
       stato: function () { return corsa.stato; },
       // Resolves once the terminal has drawn all that the session holds.
       mostrato: function () {
         return new Promise(function (fatto) {
-          terminale.write('', function () {
-            requestAnimationFrame(function () { requestAnimationFrame(fatto); });
-          });
+          var dopo = function () { requestAnimationFrame(function () { requestAnimationFrame(fatto); }); };
+          if (terminale) terminale.write('', dopo); else dopo();
         });
       },
     };

@@ -1,22 +1,29 @@
-// The page as a web site for any static host with HTTPS (or localhost): the
-// page as index.html with a web app manifest (Italian name, icons, standalone
-// display) and a service worker that keeps everything the page needs, so
-// that once visited it opens and solves offline and installs on a phone's
-// home screen. The page alone (cramer.html) still opens from disk.
-// Usage: node sito.js PAGE_HTML OUTPUT_DIR VERSION
+// The page as a web site for any static host with HTTPS (or localhost),
+// split so that the first screen comes first on a slow phone: a small
+// index.html (the grid, its styles and the page's scripts) that shows the
+// grid at once; beside it the program's wasm, which the page compiles while
+// the student types, and the worker's script; KaTeX with its fonts
+// (katex.js), fetched for the first solution; the terminal's library
+// (terminale.js), fetched when the terminal is first open. A web app
+// manifest (Italian name, icons, standalone display) and a service worker
+// that keeps every one of these files, so that once visited the site opens
+// and solves offline and installs on a phone's home screen. The one-file
+// page (cramer.html) still opens from disk.
+// Usage: node sito.js OUTPUT_DIR VERSION CRAMER_PAGINA_JS NODE_MODULES
 'use strict';
+const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
+const pagina = require('./componi.js');
 
-const [pagina, cartella, versione] = process.argv.slice(2);
-if (!versione) {
-  console.error('usage: node sito.js PAGE_HTML OUTPUT_DIR VERSION');
+const [cartella, versione, programma, moduli] = process.argv.slice(2);
+if (!moduli) {
+  console.error('usage: node sito.js OUTPUT_DIR VERSION CRAMER_PAGINA_JS NODE_MODULES');
   process.exit(2);
 }
 
 const ACCENTO = [0x1f, 0x5f, 0xa8];
-const FILE = ['./', 'index.html', 'manifest.webmanifest', 'icona-192.png', 'icona-512.png'];
 
 // A PNG of the icon: the accent's square with the white brackets of a
 // matrix around three rows of entries, as the program draws a system.
@@ -90,14 +97,55 @@ const manifesto = {
   })),
 };
 
-// The service worker: everything in one cache of this version, taken on
-// install; every request answered from it first, the network only for what
-// it lacks; older versions' caches dropped.
-const lavoratore = `'use strict';
-const CACHE = 'cramer-${versione}';
+// The page's libraries and program, each a file of its own.
+const file = {
+  'lavoratore.js': pagina.lavoratore(programma),
+  'cramer.wasm': pagina.wasm(programma),
+  'katex.js': pagina.libreria(pagina.stileKatex(moduli), pagina.scriptKatex(moduli)),
+  'terminale.js': pagina.libreria(pagina.stileXterm(moduli), pagina.scriptXterm(moduli)),
+  'manifest.webmanifest': JSON.stringify(manifesto, null, 2) + '\n',
+  'icona-192.png': icona(192),
+  'icona-512.png': icona(512),
+};
+
+// The index: the page with its manifest, and the service worker registered
+// where there is one to register (not from disk) once the page has loaded
+// and the program is compiled, so that its own fetches never hold up what
+// the first screen needs.
+file['index.html'] = pagina.componi(Object.assign(pagina.partiComuni(versione, moduli), {
+  SENZA_RETE: 'Dopo la prima visita funziona anche senza rete.',
+  STILI_LIBRERIE: '',
+  SCRIPT_LIBRERIE: '',
+  TESTA_SITO: '<link rel="manifest" href="manifest.webmanifest">\n' +
+    '<meta name="theme-color" content="' + manifesto.theme_color + '">\n' +
+    '<link rel="icon" href="icona-192.png">',
+  FINE_SITO: `<script>
+if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+  Promise.all([new Promise(function (fatto) {
+    if (document.readyState === 'complete') fatto(); else addEventListener('load', fatto);
+  }), Risorse.compila().catch(function () {})]).then(function () {
+    navigator.serviceWorker.register('sw.js');
+  });
+}
+</script>`,
+}));
+
+// The service worker: every file in one cache named by the version and the
+// files' contents (a new build is a new worker), taken on install; every
+// request answered from it first, the network only for what it lacks; the
+// index for any page of the site; older caches dropped. The index is kept
+// once, as ./, and the host sends each file once: what the page has
+// fetched already comes from the browser's own cache, revalidated. A new
+// worker waits for the pages of the old one to close: a page open across
+// an update keeps fetching its own version's worker script and libraries,
+// which the wasm it compiled fits.
+const impronta = crypto.createHash('sha256');
+for (const nome of Object.keys(file).sort()) impronta.update(nome).update(file[nome]);
+const PRESI = ['./'].concat(Object.keys(file).filter((nome) => nome !== 'index.html').sort());
+const lavoratoreSito = `'use strict';
+const CACHE = 'cramer-${versione}-${impronta.digest('hex').slice(0, 12)}';
 self.addEventListener('install', (evento) => {
-  evento.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(${JSON.stringify(FILE)}))
-    .then(() => self.skipWaiting()));
+  evento.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(${JSON.stringify(PRESI)})));
 });
 self.addEventListener('activate', (evento) => {
   evento.waitUntil(caches.keys().then((nomi) => Promise.all(nomi.filter((nome) => nome !== CACHE)
@@ -106,22 +154,13 @@ self.addEventListener('activate', (evento) => {
 self.addEventListener('fetch', (evento) => {
   if (evento.request.method !== 'GET') return;
   evento.respondWith(caches.open(CACHE).then((cache) =>
-    cache.match(evento.request, { ignoreSearch: true }).then((trovato) => trovato || fetch(evento.request))));
+    cache.match(evento.request, { ignoreSearch: true })
+      .then((trovato) => trovato || (evento.request.mode === 'navigate' ? cache.match('./') : undefined))
+      .then((trovato) => trovato || fetch(evento.request))));
 });
 `;
+file['sw.js'] = lavoratoreSito;
 
-// The page with its manifest, and the worker registered where there is one
-// to register (not from disk).
-const testa = '<link rel="manifest" href="manifest.webmanifest">\n' +
-  '<meta name="theme-color" content="' + manifesto.theme_color + '">\n' +
-  '<link rel="icon" href="icona-192.png">\n</head>';
-const registra = '<script>\nif (\'serviceWorker\' in navigator && location.protocol !== \'file:\') ' +
-  'navigator.serviceWorker.register(\'sw.js\');\n</script>\n</body>';
-const html = fs.readFileSync(pagina, 'utf8');
-if (!html.includes('</head>') || !html.includes('</body>')) throw new Error(pagina + ': no head or body');
+fs.rmSync(cartella, { recursive: true, force: true });
 fs.mkdirSync(cartella, { recursive: true });
-fs.writeFileSync(path.join(cartella, 'index.html'),
-  html.replace('</head>', () => testa).replace(/<\/body>(?![\s\S]*<\/body>)/, () => registra));
-fs.writeFileSync(path.join(cartella, 'manifest.webmanifest'), JSON.stringify(manifesto, null, 2) + '\n');
-fs.writeFileSync(path.join(cartella, 'sw.js'), lavoratore);
-for (const lato of [192, 512]) fs.writeFileSync(path.join(cartella, 'icona-' + lato + '.png'), icona(lato));
+for (const [nome, contenuto] of Object.entries(file)) fs.writeFileSync(path.join(cartella, nome), contenuto);
