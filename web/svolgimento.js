@@ -254,15 +254,17 @@ var Svolgimento = (function () {
     }).join('');
   }
 
-  // The steps (of n unknowns, names in the notation N) as the page shows
-  // them: each sentence as text (a heading where
+  // The steps (of n unknowns, names in the notation N, formulas named with
+  // `prefisso`; `titoli`, a heading of the table's before the step of each
+  // id) as the page shows them: each sentence as text (a heading where
   // it opens a paragraph and does not end a statement), each formula typeset
   // under its step's id (but for the terminal's drawing of a matrix, whose
   // bars follow), the steps that work out a formula folded after it.
-  function passiBlocchi(passi, n, N, prefisso) {
+  function passiBlocchi(passi, n, N, prefisso, titoli) {
     var lista = [];
     var nome = function (id) { return (prefisso || '') + (id || 'passo'); };
     passi.forEach(function (p) {
+      if (titoli && p.id in titoli) lista.push(titolo(frase(titoli[p.id])));
       if (p.frase && p.argomenti.some(function (a) { return a.nodo === 'catena'; })) {
         lista.push(formula(nome(p.id), fraseTex(p, N, n)));
       } else if (p.frase) {
@@ -670,7 +672,10 @@ var Svolgimento = (function () {
       return lista;
     }
 
-    return lista.concat(passiBlocchi(o.passi, n, N));
+    // The unknowns' quotients under a heading of the page's, which the
+    // terminal's blank line stands for.
+    var titoli = o.esito === V.ESITO.una ? { x0: n === 1 ? 'kLIncognita' : 'kLeIncognite' } : {};
+    return lista.concat(passiBlocchi(o.passi, n, N, '', titoli));
   }
 
   // The list in the notation's numbers: decimal commas in TeX and in text.
