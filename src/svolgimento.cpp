@@ -151,13 +151,9 @@ Svolgimento<Razionale> svolgi(const Razionale* a, const Razionale* b, const Razi
 
 namespace {
 
-// A value of the working, times 2^esponente (always 0 for exact values).
-std::string valore(double value, int esponente) { return testo(value, esponente); }
-std::string valore(const Razionale& value, int) { return testo(value); }
-
-// A step's value as the mode prints it.
+// A step's value as the mode prints it: a real times 2^esponente.
 std::string testoValore(const ValorePasso& v) {
-  return v.reale ? valore(v.numero, v.esponente) : valore(v.esatto, 0);
+  return v.reale ? testo(v.numero, v.esponente) : testo(v.esatto);
 }
 
 // A value as an operand of a product or a quotient: in parentheses when it

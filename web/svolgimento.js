@@ -310,16 +310,6 @@ var Svolgimento = (function () {
   }
   function formula(nome, t) { return { tipo: 'formula', nome: nome, tex: t }; }
 
-  // Rows or columns of (A|b), the column n named b.
-  function indici(valori, n, N) {
-    return valori.map(function (v) { return v === n ? 'b' : N.indice(v); }).join(', ');
-  }
-
-  function dove(minore, n, N) {
-    return (minore.righe.length === 1 ? 'riga ' : 'righe ') + indici(minore.righe, n, N) +
-      (minore.colonne.length === 1 ? ' e colonna ' : ' e colonne ') + indici(minore.colonne, n, N);
-  }
-
   // A polynomial of the program's (its coefficients, lowest power first,
   // each as the program writes it) in TeX, in the letter `l`.
   function polinomio(c, l) {
