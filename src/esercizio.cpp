@@ -88,7 +88,7 @@ std::optional<SoluzioneEsercizio> risolviEsercizio(int n, const std::vector<Poli
   std::vector<Svolgimento<Razionale>> worked = svoltiCasi(discussion, n);
   std::ostringstream text;
   // The key is written in UTF-8.
-  stampaParametro(text, discussion, a.data(), n, 'k', &worked, Notazione::libro, Radice::simbolo);
+  stampaParametro(text, discussion, a.data(), b.data(), n, 'k', &worked, Notazione::libro, Radice::simbolo);
   solution.json = senzaACapo(rispostaJson(discussion, typed, a.data(), b.data(), n, 'k', worked));
   solution.svolgimento = text.str();
   solution.parametrica = std::move(discussion);

@@ -44,8 +44,10 @@ ValorePasso opposto(ValorePasso v);
 // (the letter alone at -1); the bordered minor O_i (i from 1); known term
 // b_i; the free parameter named `testo`; row or column i (the column of the
 // known terms at n); the Cramer matrix A_i; column i as a sentence names it;
-// the rank of A (0) or of A|b (1).
-enum class Ruolo { incognita, determinante, minore, orlato, noto, libero, indice, matrice, colonna, rango };
+// the rank of A (0) or of A|b (1); the parameter of a system with one (k).
+enum class Ruolo {
+  incognita, determinante, minore, orlato, noto, libero, indice, matrice, colonna, rango, parametro
+};
 
 // How two members of a chain are related: equal, or equal to the digits
 // printed (a rounded real on either side), which a textbook writes ≈.
@@ -55,7 +57,16 @@ enum class Relazione { uguale, circa };
 // turn; somma: terms, each added or (meno) subtracted; prodotto: factors;
 // matrice: entries row by row; lineare: a constant, then each coefficient
 // followed by its parameter's name; elenco: items, as a sentence lists them.
-enum class Nodo { valore, nome, quoziente, catena, somma, prodotto, matrice, lineare, elenco };
+// polinomio: a polynomial in the parameter, its coefficients from the
+// constant up; fattori: a polynomial factored, its constant then each factor
+// (a polinomio, raised to its `indice`); radice: p + q√d as its parti p, q,
+// d, or with `doppia` the pair p ± q√d; sistema: a system's n x n entries
+// then its n known terms; frase: a sentence of the table (`frase`) with its
+// parti as values, as an item of a list.
+enum class Nodo {
+  valore, nome, quoziente, catena, somma, prodotto, matrice, lineare, elenco, polinomio, fattori,
+  radice, sistema, frase
+};
 
 struct Formula {
   Nodo nodo = Nodo::valore;
@@ -72,6 +83,9 @@ struct Formula {
   bool barre = false;                 // matrice: a determinant's bars, not brackets
   bool righe = false;                 // catena: a member a line, where the output breaks lines
   bool congiunta = false;             // elenco: "a, b e c", not "a, b, c"
+  bool funzione = false;              // nome: of the parameter, D(k)
+  bool doppia = false;                // radice: p ± q√d
+  const char* frase = nullptr;        // frase
 };
 
 Formula valore(ValorePasso v);
@@ -91,6 +105,7 @@ struct Passo {
   std::vector<Formula> formule;
   std::vector<Passo> dettagli;
   bool stacco = false;  // begins a paragraph
+  bool svolto = false;  // of the worked solution alone, which the page may hide
 };
 
 // The expansions of a solve along the first row, the Cramer matrices and the

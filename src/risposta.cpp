@@ -13,6 +13,7 @@
 #include "formato.hpp"
 #include "frasi.hpp"
 #include "json.hpp"
+#include "passi_parametro.hpp"
 
 namespace {
 
@@ -59,11 +60,12 @@ void valore(ScrittoreJson& out, const ValorePasso& v) {
 // "relazioni": ["uguale", "circa"]}, {"nodo": "nome", "ruolo":
 // "determinante", "indice": 0} (null for D itself), {"nodo": "valore", ...}.
 void formula(ScrittoreJson& out, const Formula& f) {
-  static constexpr const char* kNodi[] = {"valore",   "nome",    "quoziente", "catena", "somma",
-                                          "prodotto", "matrice", "lineare",   "elenco"};
+  static constexpr const char* kNodi[] = {
+      "valore",  "nome",    "quoziente", "catena",  "somma",   "prodotto", "matrice", "lineare",
+      "elenco",  "polinomio", "fattori", "radice",  "sistema", "frase"};
   static constexpr const char* kRuoli[] = {"incognita", "determinante", "minore", "orlato",
                                            "noto",      "libero",       "indice", "matrice",
-                                           "colonna",   "rango"};
+                                           "colonna",   "rango",        "parametro"};
   out.apriOggetto();
   out.chiave("nodo");
   out.testo(kNodi[static_cast<int>(f.nodo)]);
@@ -89,6 +91,10 @@ void formula(ScrittoreJson& out, const Formula& f) {
         out.nullo();
       } else {
         out.intero(f.indice);
+      }
+      if (f.funzione) {
+        out.chiave("funzione");
+        out.booleano(true);
       }
       break;
     default:
@@ -124,6 +130,19 @@ void formula(ScrittoreJson& out, const Formula& f) {
   } else if (f.nodo == Nodo::elenco) {
     out.chiave("congiunta");
     out.booleano(f.congiunta);
+  } else if (f.nodo == Nodo::radice) {
+    out.chiave("doppia");
+    out.booleano(f.doppia);
+  } else if (f.nodo == Nodo::sistema) {
+    out.chiave("colonne");
+    out.intero(f.colonne);
+  } else if (f.nodo == Nodo::frase) {
+    out.chiave("frase");
+    out.testo(nomeFrase(f.frase));
+  } else if (f.nodo == Nodo::polinomio && f.indice > 1) {
+    // A factor of fattori, raised to its multiplicity.
+    out.chiave("potenza");
+    out.intero(f.indice);
   }
   out.chiudiOggetto();
 }
@@ -159,6 +178,10 @@ void passo(ScrittoreJson& out, const Passo& step) {
   passi(out, step.dettagli);
   out.chiave("stacco");
   out.booleano(step.stacco);
+  if (step.svolto) {
+    out.chiave("svolto");
+    out.booleano(true);
+  }
   out.chiudiOggetto();
 }
 
@@ -686,6 +709,8 @@ std::string rispostaJson(const DiscussioneParametrica& d, const Testi& scritti, 
   out.booleano(!f.completa);
   if (!f.completa) {
     out.chiudiOggetto();
+    out.chiave("passi");
+    passi(out, passiParametro(d, a, b, n, &casi));
     out.chiudiOggetto();
     return text + '\n';
   }
@@ -739,6 +764,8 @@ std::string rispostaJson(const DiscussioneParametrica& d, const Testi& scritti, 
   }
   out.chiudiLista();
   out.chiudiOggetto();
+  out.chiave("passi");
+  passi(out, passiParametro(d, a, b, n, &casi));
   out.chiudiOggetto();
   return text + '\n';
 }

@@ -48,9 +48,9 @@ class Testo final : public Scrittore {
   }
 
   void parametrico(const DiscussioneParametrica& discussione, const Testi&, const Polinomio* a,
-                   const Polinomio*, int n, char lettera,
+                   const Polinomio* b, int n, char lettera,
                    const std::vector<Svolgimento<Razionale>>& svolti) override {
-    stampaParametro(std::cout, discussione, a, n, lettera, passi_ ? &svolti : nullptr,
+    stampaParametro(std::cout, discussione, a, b, n, lettera, passi_ ? &svolti : nullptr,
                     Notazione::programma, radice_);
   }
 

@@ -15,6 +15,8 @@
 #include "formato.hpp"
 #include "frasi.hpp"
 #include "notazione.hpp"
+#include "polinomio.hpp"
+#include "testo_parametro.hpp"
 
 namespace {
 
@@ -217,17 +219,34 @@ void riga(std::ostream& out, const std::string& head, const Pezzi& pieces) {
   out << line << '\n';
 }
 
-// The console's writer of steps: names in a notation, of n unknowns.
+// The polynomial of a formula's coefficients.
+Polinomio polinomioDi(const Formula& f) {
+  Polinomio p;
+  for (const Formula& c : f.parti) p.c.push_back(c.valore.esatto);
+  p.normalizza();
+  return p;
+}
+
+// p + q√d of a radice's parts.
+Quadratico quadraticoDi(const Formula& f) { return {f.parti[0].valore.esatto, f.parti[1].valore.esatto}; }
+Intero radicando(const Formula& f) { return numerator(f.parti[2].valore.esatto); }
+
+// The console's writer of steps: names in a notation, of n unknowns, the
+// parameter's letter, roots written as `radice` says.
 class Scrittore {
  public:
-  Scrittore(std::ostream& out, Notazione notazione, std::size_t n)
-      : out_(out), notazione_(notazione), n_(n) {}
+  Scrittore(std::ostream& out, Notazione notazione, std::size_t n, char lettera = 'k',
+            Radice radice = Radice::lettere)
+      : out_(out), notazione_(notazione), n_(n), lettera_(lettera), radice_(radice) {}
 
   void passo(const Passo& step) const;
 
  private:
   std::string nome(const Formula& f) const;
   Pezzi membro(const Formula& f) const;
+  Pezzi operando(const Formula& f) const;
+  Pezzi lineare(const Formula& f) const;
+  std::string fattori(const Formula& f) const;
   Pezzi membri(const Formula& f, std::size_t da) const;
   std::string intero(const Formula& f) const;
   Pezzi argomento(const Formula& f) const;
@@ -239,9 +258,16 @@ class Scrittore {
   std::ostream& out_;
   Notazione notazione_;
   std::size_t n_;
+  char lettera_;
+  Radice radice_;
 };
 
 std::string Scrittore::nome(const Formula& f) const {
+  if (f.funzione) {
+    Formula name = f;
+    name.funzione = false;
+    return nome(name) + "(" + lettera_ + ")";
+  }
   const auto i = static_cast<std::size_t>(f.indice);
   switch (f.ruolo) {
     case Ruolo::incognita: return nomeIncognita(notazione_, i, n_);
@@ -255,13 +281,18 @@ std::string Scrittore::nome(const Formula& f) const {
     case Ruolo::matrice: return nomeMatrice(notazione_, i, n_);
     case Ruolo::colonna: return nomeColonna(notazione_, i, n_);
     case Ruolo::rango: return f.indice == 0 ? "rango(A)" : "rango(A|b)";
+    case Ruolo::parametro: return std::string(1, lettera_);
   }
   return {};
 }
 
 // Whether a formula holds names only: it goes whole before the values.
 bool soloNomi(const Formula& f) {
-  if (f.nodo == Nodo::valore || f.nodo == Nodo::lineare) return false;
+  if (f.nodo == Nodo::nome) return true;
+  if (f.nodo != Nodo::quoziente && f.nodo != Nodo::catena && f.nodo != Nodo::somma &&
+      f.nodo != Nodo::prodotto && f.nodo != Nodo::elenco) {
+    return false;
+  }
   for (const Formula& part : f.parti) {
     if (!soloNomi(part)) return false;
   }
@@ -271,7 +302,7 @@ bool soloNomi(const Formula& f) {
 // Whether a formula holds a determinant's bars, which the console cannot
 // write on a line: a chain leaves such a member out.
 bool conBarre(const Formula& f) {
-  if (f.nodo == Nodo::matrice) return true;
+  if (f.nodo == Nodo::matrice || f.nodo == Nodo::sistema) return true;
   for (const Formula& part : f.parti) {
     if (conBarre(part)) return true;
   }
@@ -306,40 +337,135 @@ Pezzi Scrittore::membro(const Formula& f) const {
       return {testoValore(f.valore)};
     case Nodo::nome:
       return {nome(f)};
-    case Nodo::quoziente:
-      return {operando(intero(f.parti[0])), " / " + operando(intero(f.parti[1]))};
+    case Nodo::quoziente: {
+      Pezzi pieces = operando(f.parti[0]);
+      Pezzi below = operando(f.parti[1]);
+      below.front() = " / " + below.front();
+      pieces.insert(pieces.end(), below.begin(), below.end());
+      return pieces;
+    }
     case Nodo::catena:
       return membri(f, 0);
     case Nodo::somma: {
       Pezzi terms;
       for (std::size_t t = 0; t < f.parti.size(); ++t) {
         const char* sign = t == 0 ? (f.meno[t] ? "-" : "") : (f.meno[t] ? " - " : " + ");
-        terms.push_back(sign + intero(f.parti[t]));
+        Pezzi term = membro(f.parti[t]);
+        term.front() = sign + term.front();
+        terms.insert(terms.end(), term.begin(), term.end());
       }
       return terms;
     }
     case Nodo::prodotto: {
-      std::string text;
+      // Factors joined by a dot; a polynomial's terms stay pieces.
+      Pezzi pieces;
       for (const Formula& factor : f.parti) {
-        text += (text.empty() ? "" : "\xFA") + operando(intero(factor));
+        Pezzi part = operando(factor);
+        if (pieces.empty()) {
+          pieces = std::move(part);
+        } else {
+          pieces.back() += "\xFA" + part.front();
+          pieces.insert(pieces.end(), part.begin() + 1, part.end());
+        }
       }
-      return {text};
+      return pieces;
     }
     case Nodo::lineare:
-      return {testoLineare(f)};
+      return lineare(f);
     case Nodo::elenco: {
+      // "a,", " b", " e c": a comma stays with its item, never at the start
+      // of a line.
       Pezzi items;
       const std::size_t count = f.parti.size();
       for (std::size_t k = 0; k < count; ++k) {
-        const char* between = k == 0 ? "" : f.congiunta && k + 1 == count ? " e " : ", ";
-        items.push_back(between + intero(f.parti[k]));
+        const char* between = k == 0 ? "" : f.congiunta && k + 1 == count ? " e " : " ";
+        const bool comma = k + 1 < count && !(f.congiunta && k + 2 == count);
+        items.push_back(between + intero(f.parti[k]) + (comma ? "," : ""));
       }
       return items;
     }
+    case Nodo::polinomio:
+      return terminiPolinomio(polinomioDi(f), lettera_);
+    case Nodo::fattori:
+      return {fattori(f)};
+    case Nodo::radice:
+      if (f.doppia) {
+        return {testoZeri(f.parti[0].valore.esatto, f.parti[1].valore.esatto, radicando(f), radice_)};
+      }
+      return {testoQuadratico(quadraticoDi(f), radicando(f), radice_)};
+    case Nodo::frase: {
+      std::vector<std::string> values;
+      for (const Formula& part : f.parti) values.push_back(intero(part));
+      return {riempi(f.frase, values)};
+    }
     case Nodo::matrice:
+    case Nodo::sistema:
       break;
   }
   return {};
+}
+
+// A formula as an operand of a product or a quotient: a polynomial in
+// pieces between its terms, anything else whole, in parentheses when it has
+// a sign or a bar.
+Pezzi Scrittore::operando(const Formula& f) const {
+  if (f.nodo == Nodo::polinomio) return pezziPolinomio(polinomioDi(f), lettera_);
+  return {::operando(intero(f))};
+}
+
+// A form in the free parameters: with numbers only, whole (testoLineare);
+// with polynomials or roots in it, in pieces between its terms.
+Pezzi Scrittore::lineare(const Formula& f) const {
+  const bool numbers = std::all_of(f.parti.begin(), f.parti.end(), [](const Formula& part) {
+    return part.nodo == Nodo::valore || part.nodo == Nodo::nome;
+  });
+  if (numbers) return {testoLineare(f)};
+  std::vector<std::string> names;
+  for (std::size_t j = 2; j < f.parti.size(); j += 2) names.push_back(f.parti[j].testo);
+  if (f.parti[0].nodo == Nodo::radice) {
+    std::vector<Quadratico> x{quadraticoDi(f.parti[0])};
+    for (std::size_t j = 1; j < f.parti.size(); j += 2) x.push_back(quadraticoDi(f.parti[j]));
+    return terminiQuadratici(x, radicando(f.parti[0]), radice_, names);
+  }
+  // Coefficients that are fractions of polynomials, in brackets.
+  Pezzi terms;
+  const Formula& constant = f.parti[0];
+  if (!(constant.nodo == Nodo::polinomio && constant.parti.empty())) terms.push_back(intero(constant));
+  for (std::size_t j = 1; j + 1 < f.parti.size(); j += 2) {
+    const Formula& c = f.parti[j];
+    const std::string& name = f.parti[j + 1].testo;
+    if (c.nodo == Nodo::valore) {
+      const Razionale& v = c.valore.esatto;
+      if (v == 0) continue;
+      std::string size = v == 1 || v == -1 ? name : testoEsatto(v < 0 ? Razionale(-v) : v) + "\xFA" + name;
+      terms.push_back((terms.empty() ? (v < 0 ? "-" : "") : (v < 0 ? " - " : " + ")) + size);
+    } else {
+      terms.push_back((terms.empty() ? "(" : " + (") + intero(c) + ")\xFA" + name);
+    }
+  }
+  if (terms.empty()) terms.push_back("0");
+  return terms;
+}
+
+// A polynomial factored: "(k - 1)(k + 1)", "2k(k - 1/2)^2(k^2 - 2)", "-(k^2 - 3)";
+// a factor of degree 2 or more alone, without its constant, unbracketed.
+std::string Scrittore::fattori(const Formula& f) const {
+  const Razionale& constant = f.parti[0].valore.esatto;
+  const std::size_t count = f.parti.size() - 1;
+  std::string text;
+  if (constant == -1 && count > 0) {
+    text = "-";
+  } else if (constant != 1 || count == 0) {
+    text = testoEsatto(constant);
+  }
+  for (std::size_t i = 1; i <= count; ++i) {
+    const Polinomio p = polinomioDi(f.parti[i]);
+    const std::string written = testoPolinomio(p, lettera_);
+    const bool alone = text.empty() && count == 1 && f.parti[i].indice == 1 && p.grado() >= 2;
+    text += alone || written == std::string(1, lettera_) ? written : "(" + written + ")";
+    if (f.parti[i].indice > 1) text += "^" + std::to_string(f.parti[i].indice);
+  }
+  return text;
 }
 
 // A chain's leading names, written whole as a line's head: how many.
@@ -401,6 +527,18 @@ void Scrittore::formula(const Formula& f) const {
     disegno(f);
     return;
   }
+  if (f.nodo == Nodo::sistema) {
+    // The system drawn as the dialogue draws one, or as equations.
+    const auto n = static_cast<std::size_t>(f.colonne);
+    std::vector<Razionale> entries;
+    for (const Formula& e : f.parti) entries.push_back(e.valore.esatto);
+    if (notazione_ == Notazione::programma) {
+      stampa(out_, entries.data(), entries.data() + n * n, f.colonne);
+    } else {
+      stampaEquazioni(out_, entries.data(), entries.data() + n * n, f.colonne);
+    }
+    return;
+  }
   if (f.nodo != Nodo::catena) {
     riga(out_, "", membro(f));
     return;
@@ -426,11 +564,12 @@ void Scrittore::passo(const Passo& step) const {
   bool worked = step.dettagli.empty();
   for (const Formula& f : step.formule) {
     formula(f);
-    if (!worked && f.nodo != Nodo::matrice) {
+    if (!worked && f.nodo != Nodo::matrice && f.nodo != Nodo::sistema) {
       for (const Passo& detail : step.dettagli) passo(detail);
       worked = true;
     }
   }
+  for (std::size_t d = 0; !worked && d < step.dettagli.size(); ++d) passo(step.dettagli[d]);
 }
 
 template <typename Numero>
@@ -476,8 +615,9 @@ void discutiSvolgimento(Svolgimento<Razionale>& working, Discussione discussione
   discutiIn(working, std::move(discussione), std::move(a), std::move(b), n);
 }
 
-void scriviPassi(std::ostream& out, const std::vector<Passo>& passi, int n, Notazione notazione) {
-  const Scrittore writer(out, notazione, static_cast<std::size_t>(n));
+void scriviPassi(std::ostream& out, const std::vector<Passo>& passi, int n, Notazione notazione,
+                 char lettera, Radice radice) {
+  const Scrittore writer(out, notazione, static_cast<std::size_t>(n), lettera, radice);
   for (const Passo& step : passi) writer.passo(step);
 }
 

@@ -15,6 +15,7 @@
 #include "prima_riga.hpp"
 #include "razionale.hpp"
 #include "sviluppo.hpp"
+#include "testo_parametro.hpp"
 
 // What -p shows of one solve: D's expansion; on a solved system that of each
 // D_k (else `dk` is empty); on a zero D the ranks of A and of A with b, -1
@@ -63,9 +64,11 @@ void stampaSvolgimento(std::ostream& out, const Svolgimento<double>& working, in
                        Notazione notazione = Notazione::programma);
 void stampaSvolgimento(std::ostream& out, const Svolgimento<Razionale>& working, int n,
                        Notazione notazione = Notazione::programma);
-// Steps of n unknowns on `out`, as the console writes them.
+// Steps of n unknowns on `out`, as the console writes them: a parameter's
+// names in `lettera`, roots as `radice` says.
 void scriviPassi(std::ostream& out, const std::vector<Passo>& passi, int n,
-                 Notazione notazione = Notazione::programma);
+                 Notazione notazione = Notazione::programma, char lettera = 'k',
+                 Radice radice = Radice::lettere);
 
 // The system on `out` as a textbook writes it, an equation a line: "  2x - y = 5",
 // a coefficient 1 not written, a zero one's unknown left out.

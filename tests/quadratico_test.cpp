@@ -245,8 +245,8 @@ TEST(TestoRadici, AsAStudentWritesThem) {
   for (const Caso& c : cases) {
     const Fattorizzazione f = fattorizza(poli(c.factor));
     ASSERT_EQ(1u, f.quadratici.size());
-    EXPECT_EQ(c.simbolo, utf8(testoZeri(f.quadratici[0], Radice::simbolo)));
-    const std::string letters = testoZeri(f.quadratici[0], Radice::lettere);
+    EXPECT_EQ(c.simbolo, utf8(testoZeri(f.quadratici[0].p, f.quadratici[0].q, f.quadratici[0].d, Radice::simbolo)));
+    const std::string letters = testoZeri(f.quadratici[0].p, f.quadratici[0].q, f.quadratici[0].d, Radice::lettere);
     EXPECT_EQ(c.lettere, utf8(letters));
     // Code page 850 text, never the byte that only UTF-8 shows.
     EXPECT_EQ(std::string::npos, letters.find(kRadice));

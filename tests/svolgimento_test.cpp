@@ -606,7 +606,7 @@ TEST(ScriviPassi, EverySentenceOfTheTable) {
   for (const Frase& f : kFrasi) {
     std::vector<Formula> values;
     std::vector<std::string> texts;
-    for (int k = 1; k <= 3; ++k) {
+    for (int k = 1; k <= 5; ++k) {
       values.push_back(valore(valorePasso(Razionale(10 * k + k))));
       texts.push_back(std::to_string(10 * k + k));
     }
