@@ -280,7 +280,7 @@ function controlla(o, dove) {
   // where it has them, no mark or %n left; a heading (without its colon)
   // or a paragraph.
   const Nomi = require(path.join(__dirname, '../web/notazione.js'));
-  const valori = ['11', '22', '33'].map((v) => ({ nodo: 'valore', valore: v }));
+  const valori = ['11', '22', '33', '44', '55'].map((v) => ({ nodo: 'valore', valore: v }));
   for (const [nome, modello] of Object.entries(Frasi.frasi)) {
     const passo = { id: null, frase: nome, argomenti: valori, formule: [], dettagli: [], stacco: true };
     let scritti = [];
@@ -293,7 +293,7 @@ function controlla(o, dove) {
     const t = scritti.length === 1 ? scritti[0].testo : '';
     const parole = modello.split(/%[1-9]/).map((p) => p.replace(/'/g, '\u2019').replace(/>=/g, '\u2265').replace(/:\s*$/, '').trim())
       .filter((p) => p && !/infinito|opzione/.test(p));
-    const usati = [...modello.matchAll(/%([1-9])/g)].map((m) => ['11', '22', '33'][m[1] - 1]);
+    const usati = [...modello.matchAll(/%([1-9])/g)].map((m) => ['11', '22', '33', '44', '55'][m[1] - 1]);
     verifica(t && !/%[1-9]|[\t\v]/.test(t) && parole.every((p) => t.includes(p)) && usati.every((v) => t.includes(v)),
       nome + ' on the page: ' + JSON.stringify(scritti));
   }
@@ -351,13 +351,13 @@ function controlla(o, dove) {
     const testi = blocchi.filter((b) => b.tipo !== 'formula').map((b) => b.testo);
     const [nome, casi, esito] = attesi[i];
     verifica(testi.some((t) => t.includes('D(k) = 0 per k = ' + nome)) &&
-      testi.some((t) => t.startsWith('Per k \u2260 ' + nome)) &&
-      casi.every((c) => testi.includes('Per k = ' + c)) &&
+      testi.some((t) => t.startsWith('Per k diverso da ' + nome)) &&
+      casi.every((c) => testi.some((t) => t.startsWith('Per k = ' + c + ': rango'))) &&
       testi.some((t) => t.includes(esito)) && !testi.some((t) => t.includes('non si svolge')),
       'roots ' + i + ': ' + JSON.stringify(testi));
     if (esito === 'indeterminato') {
       const f = tex(blocchi);
-      verifica(Object.keys(f).some((k) => k.startsWith('generale') && f[k].includes('\\sqrt{2}')),
+      verifica(Object.keys(f).some((k) => k.includes(':generale') && f[k].includes('\\sqrt{2}')),
         'the solution at ±√2 holds √2: ' + JSON.stringify(f));
     }
   });
@@ -365,8 +365,8 @@ function controlla(o, dove) {
   // names them (t, s; beyond three t1 … t4, with their number below).
   const nulli = await oggettiJson(programma, ['-k'], ['2', '0', '0', '0', '0', '0', '0',
     '4'].concat(Array(20).fill('0')).concat(['0']));
-  [[['x = t', 'y = s'], 'per ogni valore reale di t e s.'],
-    [['x_{1} = t_{1}', 'x_{4} = t_{4}'], 'per ogni valore reale di t1, t2, t3 e t4.']].forEach(([attese, frase], i) => {
+  [[['x = t', 'y = s'], 'Le soluzioni, per ogni valore reale di t e s:'],
+    [['x_{1} = t_{1}', 'x_{4} = t_{4}'], 'Le soluzioni, per ogni valore reale di t1, t2, t3 e t4:']].forEach(([attese, frase], i) => {
     const blocchi = Svolgimento.blocchi(nulli[i], true);
     typeset(blocchi, 'A and b zero ' + i);
     const f = Object.values(tex(blocchi));

@@ -703,7 +703,7 @@ async function parametro(page) {
     errori: e.querySelectorAll('.katex-error').length,
   }));
   verifica(pannello.formule.includes('D') && pannello.formule.includes('x0') &&
-    pannello.formule.includes('generale1_1') && pannello.errori === 0 &&
+    pannello.formule.includes('k=1:generale1') && pannello.errori === 0 &&
     pannello.testo.includes('Per k = \u22121') && pannello.testo.includes('impossibile'),
     'the discussion typeset: ' + JSON.stringify(pannello.formule) + ' ' + pannello.errori);
   // The picture's slider stops at k = -1 (parallel lines) and k = 1 (one line).

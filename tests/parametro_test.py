@@ -220,6 +220,81 @@ def verify(A, b, o, where):
             check(at(N, T) * at(D, T) == at(Dk, T) * at(Q, T), where + ': x%d at %s' % (k, T))
     verify_cases(A, b, d, n, where)
 
+def verify_steps(A, b, o, where):
+    """Every chain of the discussion's steps (passi) valued with the test's
+    own arithmetic at several k: polynomials, factored forms, determinants
+    between bars by cofactors, sums, products, quotients, and the names D(k),
+    D_i(k), x_i, the first row's minors M_c, which the test computes from A
+    and b; every member that can be valued equals the others. The zeros a
+    sentence names are zeros of D(k); each verdict's ranks are the test's."""
+    n = len(A)
+    D = [frac(c) for c in o['discussione']['polinomio']]
+    def mat(T, col=None):
+        return [[at(b[i], T) if j == col else at(A[i][j], T) for j in range(n)] for i in range(n)]
+    def value(f, T):
+        kind = f['nodo']
+        if kind == 'valore': return Fraction(f['valore'])
+        if kind == 'polinomio': return at([frac(c['valore']) for c in f['parti']], T)
+        if kind == 'fattori':
+            v = Fraction(f['parti'][0]['valore'])
+            for p in f['parti'][1:]:
+                v *= at([frac(c['valore']) for c in p['parti']], T) ** p.get('potenza', 1)
+            return v
+        if kind == 'matrice':
+            c = f['colonne']
+            vals = [value(e, T) for e in f['parti']]
+            return det([vals[r * c:(r + 1) * c] for r in range(c)])
+        if kind in ('somma', 'prodotto', 'quoziente'):
+            vals = [value(e, T) for e in f['parti']]
+            if any(v is None for v in vals): return None
+            if kind == 'somma': return sum(-v if m else v for v, m in zip(vals, f['meno']))
+            if kind == 'prodotto':
+                r = Fraction(1)
+                for v in vals: r *= v
+                return r
+            return None if vals[1] == 0 else vals[0] / vals[1]
+        if kind == 'nome':
+            role, i = f['ruolo'], f['indice']
+            if role == 'parametro': return T
+            if role == 'determinante': return det(mat(T, i))
+            if role == 'incognita':
+                d0 = det(mat(T))
+                return None if d0 == 0 else det(mat(T, i)) / d0
+            if role == 'minore' and i is not None:
+                return det([[at(A[r][j], T) for j in range(n) if j != i] for r in range(1, n)])
+        return None
+    zeros = []
+    for step in o.get('passi', []):
+        if ':' in (step['id'] or ''): continue
+        for f in step['formule']:
+            if f['nodo'] != 'catena': continue
+            for t in range(-4, 5):
+                T = Fraction(t, 3) + Fraction(1, 7)
+                vals = [value(m, T) for m in f['parti']]
+                vals = [v for v in vals if v is not None]
+                check(len(set(vals)) <= 1, where + ': step %s at k = %s: %s' % (step['id'], T, vals))
+        if step['frase'] in ('kZeri', 'kRanghiCambiano'):
+            for item in step['argomenti'][-1]['parti']:
+                zeros.append(item['parti'][1])
+    for z in zeros:
+        if z['nodo'] == 'valore':
+            check(not D or at(D, Fraction(z['valore'])) == 0, where + ': %s is no zero of D' % z['valore'])
+        else:
+            p, q, d = (Fraction(x['valore']) for x in z['parti'])
+            factor = [p * p - q * q * d, -2 * p, Fraction(1)]
+            _, rest = divmod_poly(D, factor) if D else (None, [])
+            check(not trim(rest), where + ': %s ± %s√%s are no zeros of D' % (p, q, d))
+    critical = [Fraction(c['k']) for c in o['discussione'].get('casi', [])]
+    verdicts = [s for s in o.get('passi', []) if s['id'] and s['id'].endswith(':verdetto')
+                and s['argomenti'][1]['nodo'] == 'valore']
+    check(len(verdicts) == len(critical), where + ': %d verdicts for %d critical values' % (len(verdicts), len(critical)))
+    for s_, r in zip(verdicts, critical):
+        check(Fraction(s_['argomenti'][1]['valore']) == r, where + ': verdict at %s' % r)
+        M = mat(r)
+        ra, rab = rank(M), rank([row + [at(b[i], r)] for i, row in enumerate(M)])
+        said = [int(a['valore']) for a in s_['argomenti'][2:]]
+        check(said == ([ra, rab] if ra != rab else [ra]), where + ': ranks at %s said %s' % (r, said))
+
 def verify_cases(A, b, d, n, where):
     for case in d['casi']:
         r = frac(case['k'])
@@ -268,6 +343,7 @@ objects = run(systems)
 check(len(objects) == len(systems), '%d objects for %d systems' % (len(objects), len(systems)))
 for k, ((A, b), o) in enumerate(zip(systems, objects)):
     verify(A, b, o, 'system %d' % k)
+    verify_steps(A, b, o, 'system %d' % k)
 
 # The free parameters' names never take the parameter's letter: with
 # --parametro=t, at a critical value, for every t and at a zero with a root.

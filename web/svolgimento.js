@@ -27,22 +27,6 @@ var Svolgimento = (function () {
     return nome.replace(/^([a-z])([0-9]+)$/, '$1_{$2}');
   }
 
-  // The names of a general solution's parameters ({ parametri: [{ nome }] })
-  // put on each of its forms, wherever they stand, for lineare.
-  function nomina(valore, nomi) {
-    if (Array.isArray(valore)) {
-      valore.forEach(function (v) { nomina(v, nomi); });
-    } else if (valore !== null && typeof valore === 'object') {
-      if (eLineare(valore)) valore.nomi = nomi;
-      else Object.keys(valore).forEach(function (chiave) { nomina(valore[chiave], nomi); });
-    }
-    return nomi;
-  }
-
-  function nomiDi(g) {
-    return nomina(g, g.parametri.map(function (par) { return par.nome; }));
-  }
-
   // A form { costante, coefficienti } of the general solution in TeX: the
   // constant, then each parameter with its coefficient, zeros left out.
   function lineare(l) {
@@ -107,7 +91,9 @@ var Svolgimento = (function () {
   // a system of n unknowns.
   function nomeTex(f, N, n) {
     var i = f.indice;
+    if (f.funzione) return nomeTex(Object.assign({}, f, { funzione: false }), N, n) + '(' + N.lettera + ')';
     switch (f.ruolo) {
+      case 'parametro': return N.lettera;
       case 'incognita': return N.incognitaTex(i);
       case 'determinante': return i === null ? 'D' : N.determinanteTex(i);
       case 'minore': return i === null ? f.lettera : f.lettera + '_{' + N.indice(i) + '}';
@@ -123,7 +109,9 @@ var Svolgimento = (function () {
   // The same name in a sentence's text.
   function nomeTesto(f, N, n) {
     var i = f.indice;
+    if (f.funzione) return nomeTesto(Object.assign({}, f, { funzione: false }), N, n) + '(' + N.lettera + ')';
     switch (f.ruolo) {
+      case 'parametro': return N.lettera;
       case 'incognita': return N.incognita(i);
       case 'determinante': return i === null ? 'D' : N.determinante(i);
       case 'minore': return i === null ? f.lettera : f.lettera + N.indice(i);
@@ -149,6 +137,63 @@ var Svolgimento = (function () {
     return forma;
   }
 
+  // A polynomial node's coefficients, the constant first, as texts.
+  function coefficienti(f) {
+    return f.parti.map(function (c) { return c.valore; });
+  }
+
+  // A polynomial factored (a fattori node): its constant, then each factor
+  // in brackets with its power; a factor of degree 2 or more alone, after
+  // no constant, without them.
+  function fattoriTex(f, l) {
+    var fattori = f.parti.slice(1);
+    var costante = f.parti[0].valore;
+    var t = tex(costante);
+    if (V.uno(costante) && fattori.length > 0) t = V.negativo(costante) ? '-' : '';
+    fattori.forEach(function (p) {
+      var c = coefficienti(p);
+      var solo = t === '' && fattori.length === 1 && !(p.potenza > 1) && c.length > 2;
+      var k = c.length === 2 && V.zero(c[0]) && V.uno(c[1]) && !V.negativo(c[1]);
+      var corpo = solo || k ? polinomio(c, l) : '\\left(' + polinomio(c, l) + '\\right)';
+      t += p.potenza > 1 ? (k ? corpo : '{' + corpo + '}') + '^{' + p.potenza + '}' : corpo;
+    });
+    return t;
+  }
+
+  // A form in the free parameters whose coefficients may be polynomials,
+  // fractions of them or numbers with roots: each such in brackets.
+  function lineareTex(f, N, n) {
+    var parti = [];
+    var costante = f.parti[0];
+    if (!zeroFormula(costante)) parti.push(formulaTex(costante, N, n));
+    for (var j = 1; j + 1 < f.parti.length; j += 2) {
+      var c = f.parti[j];
+      var nome = parametro(f.parti[j + 1].nome);
+      if (zeroFormula(c)) continue;
+      if (c.nodo === 'valore') {
+        var meno = V.negativo(c.valore);
+        parti.push((parti.length ? (meno ? ' - ' : ' + ') : (meno ? '-' : '')) +
+          (V.uno(assoluto(c.valore)) ? '' : tex(assoluto(c.valore))) + nome);
+        continue;
+      }
+      var t = formulaTex(c, N, n);
+      var negativo = /^-/.test(t) && !/ [+-] /.test(t);
+      if (negativo) t = t.slice(1);
+      var composto = / [+-] |\\pm/.test(t) || c.nodo === 'quoziente' && /[+-]/.test(t);
+      if (t === '1') t = '';
+      parti.push((parti.length ? (negativo ? ' - ' : ' + ') : (negativo ? '-' : '')) +
+        (composto ? '\\left(' + t + '\\right)' : t) + nome);
+    }
+    return parti.join('') || '0';
+  }
+
+  function zeroFormula(f) {
+    if (f.nodo === 'valore') return V.zero(f.valore);
+    if (f.nodo === 'polinomio') return f.parti.length === 0;
+    if (f.nodo === 'radice') return V.zero(f.parti[0].valore) && V.zero(f.parti[1].valore);
+    return false;
+  }
+
   // A sum's terms, each braced (`graffe`) where a line may break between
   // terms, never inside one.
   function sommaTex(f, N, n, graffe) {
@@ -164,7 +209,7 @@ var Svolgimento = (function () {
   function fattoreTex(f, N, n) {
     var t = f.nodo === 'somma' ? sommaTex(f, N, n, false) : formulaTex(f, N, n);
     var composto = f.nodo === 'somma' || (f.nodo === 'lineare' && /^-| [+-] /.test(t)) ||
-      (f.nodo === 'valore' && V.negativo(f.valore));
+      (f.nodo === 'valore' && V.negativo(f.valore)) || (f.nodo === 'polinomio' && /^-| [+-] /.test(t));
     return composto ? '\\left(' + t + '\\right)' : t;
   }
 
@@ -197,8 +242,27 @@ var Svolgimento = (function () {
         }
         return matrice(righe, f.barre ? 'vmatrix' : 'bmatrix', f.colorata === null ? undefined : f.colorata);
       }
-      case 'lineare': return lineare(formaDi(f));
+      case 'lineare':
+        return f.parti.every(function (p) { return p.nodo === 'valore' || p.nodo === 'nome'; }) ?
+          lineare(formaDi(f)) : lineareTex(f, N, n);
       case 'elenco': return comeTesto(formulaTesto(f, N, n));
+      case 'polinomio': return polinomio(coefficienti(f), N.lettera);
+      case 'fattori': return fattoriTex(f, N.lettera);
+      case 'radice':
+        return radiceTex({ p: f.parti[0].valore, q: f.parti[1].valore }, V.testo(f.parti[2].valore),
+          f.doppia ? '\\pm' : undefined);
+      case 'sistema': {
+        var entrate = [];
+        var noti = [];
+        var incognite = [];
+        for (var r = 0; r < f.colonne; ++r) {
+          entrate.push(f.parti.slice(r * f.colonne, (r + 1) * f.colonne).map(function (v) { return formulaTex(v, N, n, true); }));
+          noti.push([formulaTex(f.parti[f.colonne * f.colonne + r], N, n, true)]);
+          incognite.push([N.incognitaTex(r)]);
+        }
+        return matrice(entrate, 'bmatrix') + matrice(incognite, 'bmatrix') + ' = ' + matrice(noti, 'bmatrix', 0);
+      }
+      case 'frase': return comeTesto(formulaTesto(f, N, n));
     }
     throw new Error('a step\'s formula of an unknown kind: ' + f.nodo);
   }
@@ -227,6 +291,10 @@ var Svolgimento = (function () {
         }).join('\u00b7');
       case 'quoziente':
         return f.parti.map(function (parte) { return formulaTesto(parte, N, n); }).join(' / ');
+      case 'polinomio': return polinomioTesto(coefficienti(f), N.lettera);
+      case 'radice':
+        return radiceTesto({ p: f.parti[0].valore, q: f.parti[1].valore }, V.testo(f.parti[2].valore), f.doppia);
+      case 'frase': return frase(f.frase, f.parti.map(function (parte) { return formulaTesto(parte, N, n); }));
       case 'lineare': {
         var forma = formaDi(f);
         var parti = [[forma.costante, '']].concat(forma.coefficienti.map(function (c, j) { return [c, forma.nomi[j]]; }))
@@ -324,37 +392,19 @@ var Svolgimento = (function () {
     return parti.length === 0 ? '0' : parti.join('');
   }
 
-  // D(k) as the program factors it: the constant, each (k - r) with its
-  // multiplicity, what remains.
-  function fattori(d, l) {
-    var altri = d.valori_critici.length > 0 || d.resto.length > 1;
-    // V.uno() holds for -1 too: the sign is decided first.
-    var t = tex(d.costante);
-    if (V.uno(d.costante) && altri) t = V.negativo(d.costante) ? '-' : '';
-    d.valori_critici.forEach(function (r, i) {
-      var f = V.zero(r) ? l : '\\left(' + l + (V.negativo(r) ? ' + ' : ' - ') + tex(assoluto(r)) + '\\right)';
-      t += d.molteplicita[i] > 1 ? f + '^{' + d.molteplicita[i] + '}' : f;
-    });
-    if (d.resto.length > 1) {
-      t += t === '' && d.valori_critici.length === 0 ? polinomio(d.resto, l) :
-        '\\left(' + polinomio(d.resto, l) + '\\right)';
+  // The same polynomial as text, for a sentence: 2k² − 1.
+  function polinomioTesto(c, l) {
+    var parti = [];
+    for (var i = c.length - 1; i >= 0; --i) {
+      if (V.zero(c[i])) continue;
+      var potenza = i === 0 ? '' : l + (i === 1 ? '' : String(i).split('').map(function (d) {
+        return '\u2070\u00b9\u00b2\u00b3\u2074\u2075\u2076\u2077\u2078\u2079'.charAt(Number(d));
+      }).join(''));
+      var corpo = i > 0 && V.uno(assoluto(c[i])) ? potenza : V.leggibile(assoluto(c[i])) + potenza;
+      parti.push((parti.length === 0 ? (V.negativo(c[i]) ? '\u2212' : '') :
+        (V.negativo(c[i]) ? ' \u2212 ' : ' + ')) + corpo);
     }
-    return t;
-  }
-
-  // A reduced fraction of polynomials, a constant denominator written as
-  // the program writes it, dividing.
-  function frazionePolinomi(f, l) {
-    if (f.denominatore.length === 1) {
-      if (V.testo(f.denominatore[0]) === '1') return polinomio(f.numeratore, l);
-      return '\\frac{' + polinomio(f.numeratore, l) + '}{' + tex(f.denominatore[0]) + '}';
-    }
-    return '\\frac{' + polinomio(f.numeratore, l) + '}{' + polinomio(f.denominatore, l) + '}';
-  }
-
-  function elenco(valori, congiunzione) {
-    return valori.length === 1 ? valori[0] :
-      valori.slice(0, -1).join(', ') + ' ' + congiunzione + ' ' + valori[valori.length - 1];
+    return parti.length === 0 ? '0' : parti.join('');
   }
 
   // A number p + q√d of the program's (p and q rational texts) in TeX;
@@ -403,218 +453,29 @@ var Svolgimento = (function () {
     return V.leggibile(x.p) + ' ' + segno + ' ' + termine;
   }
 
-  // The zeros of D(k)'s factors of degree 2, a factor's two as one ± pair
-  // where they are p ± q√d: { testo, tex } each.
-  function radici(d) {
-    var lista = [];
-    var r = d.radici_irrazionali || [];
-    for (var i = 0; i < r.length; ++i) {
-      var coppia = r.filter(function (x, j) {
-        return j > i && x.d === r[i].d && V.testo(x.p) === V.testo(r[i].p) &&
-          V.testo(x.q) === V.testo(r[i].q).replace(/^-?/, function (s) { return s ? '' : '-'; });
-      })[0];
-      if (coppia && !lista.some(function (v) { return v.coppia === coppia; })) {
-        var positivo = V.negativo(r[i].q) ? coppia : r[i];
-        lista.push({ testo: radiceTesto(positivo, r[i].d, true), tex: radiceTex(positivo, r[i].d, '\\pm'),
-          coppia: coppia, prima: r[i] });
-      } else if (!lista.some(function (v) { return v.coppia === r[i]; })) {
-        lista.push({ testo: radiceTesto(r[i], r[i].d, false), tex: radiceTex(r[i], r[i].d), coppia: null,
-          prima: r[i] });
-      }
-    }
-    return lista;
-  }
-
-  // A number of Q(√d) times a parameter's name: in brackets when it has both
-  // parts.
-  function lineareRadice(e, d, nomi) {
-    var parti = [];
-    if (!V.zero(e.costante.p) || !V.zero(e.costante.q)) parti.push(radiceTex(e.costante, d));
-    e.coefficienti.forEach(function (c, j) {
-      if (V.zero(c.p) && V.zero(c.q)) return;
-      var entrambi = !V.zero(c.p) && !V.zero(c.q);
-      var t = entrambi ? '\\left(' + radiceTex(c, d) + '\\right)' : radiceTex(c, d);
-      var meno = !entrambi && t.charAt(0) === '-';
-      if (meno) t = t.slice(1);
-      if (t === '1') t = '';
-      parti.push((parti.length ? (meno ? ' - ' : ' + ') : (meno ? '-' : '')) + t + nomi[j]);
-    });
-    return parti.join('') || '0';
-  }
-
-  // The case at a zero of a factor of degree 2, as casi() writes a rational one.
-  function casoRadice(x, l, N) {
-    var lista = [];
-    var nome = radiceTesto(x, x.d, false);
-    lista.push(titolo('Per ' + l + ' = ' + nome));
-    lista.push(formula('ranghi' + nome, '\\operatorname{rango}(A) = ' + x.ranghi.A +
-      ',\\qquad \\operatorname{rango}(A|b) = ' + x.ranghi.Ab));
-    if (x.esito === V.ESITO.nessuna) {
-      lista.push(testo(frase('kImpossibile')));
-      return lista;
-    }
-    var g = x.soluzione_generale;
-    if (!g) return lista;
-    var p = g.parametri.length;
-    var nomi = g.parametri.map(function (par) { return par.nome; });
-    lista.push(testo(p === 1 ? frase('kIndeterminatoUna') : frase('kIndeterminato', [p])));
-    g.espressioni.forEach(function (e, i) {
-      lista.push(formula('generale' + nome + '_' + i, N.incognitaTex(i) + ' = ' +
-        lineareRadice(e, x.d, nomi.map(parametro))));
-    });
-    lista.push(testo('per ogni valore reale di ' + elenco(nomi, 'e') + '.'));
-    return lista;
-  }
-
-  // Each critical value's ranks and, when indeterminate, its solutions, the
-  // zeros written with roots among them in increasing order.
-  function casi(d, l, N, passi, n) {
-    var lista = [];
-    var irrazionali = (d.radici_irrazionali || []).slice();
-    d.casi.forEach(function (c) {
-      var r = V.leggibile(c.k);
-      while (irrazionali.length > 0 && irrazionali[0].reale.numero < V.numero(c.k)) {
-        lista = lista.concat(casoRadice(irrazionali.shift(), l, N));
-      }
-      lista.push(titolo('Per ' + l + ' = ' + r));
-      // The working at that value, as the program gives it.
-      if (passi && c.passi && c.passi.length > 0) {
-        lista = lista.concat(passiBlocchi(c.passi, n, N, l + '=' + r + ':'));
-        return;
-      }
-      lista.push(formula('ranghi' + r, '\\operatorname{rango}(A) = ' + c.ranghi.A +
-        ',\\qquad \\operatorname{rango}(A|b) = ' + c.ranghi.Ab));
-      if (c.esito === V.ESITO.nessuna) {
-        lista.push(testo(frase('kImpossibile')));
-        return;
-      }
-      var g = c.soluzione_generale;
-      var p = g.parametri.length;
-      var nomiTesto = nomiDi(g);
-      lista.push(testo(p === 1 ? frase('kIndeterminatoUna') : frase('kIndeterminato', [p])));
-      g.espressioni.forEach(function (e, i) {
-        lista.push(formula('generale' + r + '_' + i, N.incognitaTex(i) + ' = ' + lineare(e)));
-      });
-      lista.push(testo('per ogni valore reale di ' + elenco(nomiTesto, 'e') + '.'));
-    });
-    irrazionali.forEach(function (x) { lista = lista.concat(casoRadice(x, l, N)); });
-    return lista;
-  }
-
-  // D(k) zero for every k: the generic ranks and their minor, the values
-  // where they may change, the answer elsewhere, each of those values.
-  function nullo(o, l, D, N, passi) {
-    var d = o.discussione;
-    var lista = [testo(frase('kNulloPerOgni', [D, l]) + ' Per ' + l + ' generico rango(A) = ' + d.ranghi.A +
-      ' e rango(A|b) = ' + d.ranghi.Ab + (d.minore ? (d.minore.righe.length === 1 ?
-      ', dal minore M della riga ' + N.indice(d.minore.righe[0]) + ' e della colonna ' +
-      N.indice(d.minore.colonne[0]) :
-      ', dal minore M delle righe ' + d.minore.righe.map(N.indice).join(', ') + ' e delle colonne ' +
-      d.minore.colonne.map(N.indice).join(', ')) + ' di A:' : '.'))];
-    if (d.minore) lista.push(formula('M', 'M(' + l + ') = ' + polinomio(d.minore.valore, l)));
-    if (d.fuori_portata) {
-      lista.push(testo(frase('kValoriNonEsatti')));
-      return lista;
-    }
-    var critici = d.valori_critici.map(function (r) { return V.leggibile(r); });
-    if (critici.length > 0) {
-      lista.push(testo(frase('kRanghiCambiano',
-        [elenco(critici.map(function (r) { return l + ' = ' + r; }), 'e per')])));
-    }
-    var indeterminato = d.ranghi.A === d.ranghi.Ab;
-    lista.push(titolo((critici.length === 0 ? 'Per ogni ' + l : 'Per ' + l + ' \u2260 ' + critici.join(', ')) +
-      ': il sistema è ' + (indeterminato ? 'indeterminato' : 'impossibile')));
-    var g = d.soluzione_generica;
-    if (g) {
-      g.incognite.forEach(function (x, i) {
-        var parti = [];
-        if (x[0].numeratore.length > 0) parti.push(frazionePolinomi(x[0], l));
-        x.slice(1).forEach(function (c, t) {
-          if (c.numeratore.length === 0) return;
-          // A number: its sign between the terms, 1 not written; else in brackets.
-          var numero = c.numeratore.length === 1 && c.denominatore.length === 1;
-          var meno = numero && V.negativo(c.numeratore[0]);
-          var coefficiente = !numero ? '\\left(' + frazionePolinomi(c, l) + '\\right)' :
-            V.uno(c.numeratore[0]) && V.testo(c.denominatore[0]) === '1' ? '' :
-            V.testo(c.denominatore[0]) === '1' ? tex(assoluto(c.numeratore[0])) :
-            '\\frac{' + assoluto(c.numeratore[0]) + '}{' + V.testo(c.denominatore[0]) + '}';
-          parti.push((parti.length ? (meno ? ' - ' : ' + ') : (meno ? '-' : '')) + coefficiente +
-            parametro(g.nomi[t]));
-        });
-        lista.push(formula('generica' + i, N.incognitaTex(i) + ' = ' + (parti.join('') || '0')));
-      });
-      lista.push(testo('per ogni valore reale di ' + elenco(g.nomi, 'e') + '.'));
-    }
-    return lista.concat(casi(d, l, N, passi, o.n));
-  }
-
-  // A system with a parameter: D(k) factored, the critical values, the
-  // unknowns for every other value, each critical value's case.
+  // A system with a parameter: the system, then its steps as the program
+  // gives them (D(k) expanded and factored, its zeros, the unknowns for
+  // every other value, each critical value's case), the worked ones only
+  // with `passi`.
   function parametrico(o, passi, N) {
     var l = o.parametro;
     var n = o.n;
-    var d = o.discussione;
-    var lista = [];
     if (o.esito === V.ESITO.gradoEccessivo) {
       return [testo(frase('kGradoEccessivo', [o.grado, l, o.grado_massimo]))];
     }
+    N = Object.create(N);
+    N.lettera = l;
     var celle = o.A.map(function (riga) {
       return riga.map(function (cella) { return polinomio(cella.letto, l); });
     });
     var incognite = [];
     for (var k = 0; k < n; ++k) incognite.push([N.incognitaTex(k)]);
-    lista.push(titolo('Il sistema, al variare di ' + l));
+    var lista = [titolo(frase('kIlSistemaAlVariare', [l]))];
     lista.push(formula('sistema', matrice(celle, 'bmatrix') + matrice(incognite, 'bmatrix') + ' = ' +
       matrice(o.b.map(function (cella) { return [polinomio(cella.letto, l)]; }), 'bmatrix', 0)));
-    lista.push(titolo('Il determinante'));
-    var D = 'D(' + l + ')';
-    var valore = polinomio(d.polinomio, l);
-    var passiD = [D];
-    if (passi && n > 1) passiD.push(matrice(celle, 'vmatrix'));
-    passiD.push(valore);
-    if (!d.identicamente_nullo) {
-      var scomposto = fattori(d, l);
-      if (scomposto !== valore) passiD.push(scomposto);
-    }
-    lista.push(formula('D', passiD.join(' = ')));
-    if (d.identicamente_nullo) return lista.concat(nullo(o, l, D, N, passi));
-    if (d.fuori_portata) {
-      lista.push(testo(frase('kCoefficientiGrandi', [D])));
-      return lista;
-    }
-    // The zeros known exactly: the rational ones, then those with roots.
-    var conRadici = radici(d);
-    var critici = d.valori_critici.map(function (r) { return V.leggibile(r); })
-      .concat(conRadici.map(function (r) { return r.testo; }));
-    if (critici.length > 0) {
-      lista.push(testo(D + ' = 0 per ' + elenco(critici.map(function (r) { return l + ' = ' + r; }),
-        'e per') + '.'));
-    }
-    // The other real zeros: those of factors of higher degree, as reals.
-    var esatti = (d.radici_irrazionali || []).map(function (x) { return x.reale.numero; });
-    var altri = d.altri_zeri.filter(function (z) {
-      return !esatti.some(function (e) { return Math.abs(e - V.numero(z)) <= 1e-12 * Math.max(1, Math.abs(e)); });
-    });
-    if (altri.length > 0) {
-      lista.push(testo(D + ' si annulla anche per ' + elenco(altri.map(function (z) {
-        return l + ' = ' + V.leggibile(z);
-      }), 'e') + (altri.length === 1 ? ', valore non razionale: la discussione in quel valore' :
-        ', valori non razionali: la discussione in quei valori') + ' non si svolge in modo esatto.'));
-    }
-    lista.push(titolo(critici.length === 0 && altri.length === 0 ?
-      'Per ogni ' + l + ': il sistema è determinato' :
-      'Per ' + l + ' \u2260 ' + critici.concat(altri.length > 0 ? ['gli altri zeri di ' + D] : [])
-        .join(', ') + ': il sistema è determinato'));
-    d.frazioni.forEach(function (f, i) {
-      var passaggi = N.incognitaTex(i) + ' = ';
-      if (passi) {
-        passaggi += '\\frac{' + N.determinanteTex(i) + '(' + l + ')}{' + D + '} = \\frac{' + polinomio(d.Dk[i], l) +
-          '}{' + valore + '} = ';
-      }
-      lista.push(formula('x' + i, passaggi + frazionePolinomi(f, l)));
-    });
-    lista = lista.concat(casi(d, l, N, passi, n));
-    return lista;
+    lista.push(titolo(frase('kIlDeterminante')));
+    var mostrati = o.passi.filter(function (p) { return passi || !p.svolto; });
+    return lista.concat(passiBlocchi(mostrati, n, N, ''));
   }
 
   // The sentence of each reason --json gives for a pass without a result.
