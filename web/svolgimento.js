@@ -1,8 +1,9 @@
 // The worked solution typeset: from one --json object of the program, the
-// system as matrices, D and each D_k between bars with their first-row
-// expansion, x_k = D_k / D, the check, or the ranks when D = 0. blocchi()
-// says what to show (sentences and TeX); mostra() puts it in the page with
-// KaTeX. Every number is the program's own text.
+// system as matrices, then the program's steps (its field passi): each
+// sentence of its table, each formula tree in TeX, for a system with or
+// without a parameter. blocchi() says what to show (sentences and TeX);
+// mostra() puts it in the page with KaTeX. Every number is the program's
+// own text.
 'use strict';
 var Svolgimento = (function () {
   var V = typeof Valori !== 'undefined' ? Valori : require('./valori.js');
