@@ -44,18 +44,26 @@ ValorePasso opposto(ValorePasso v);
 // (the letter alone at -1); the bordered minor O_i (i from 1); known term
 // b_i; the free parameter named `testo`; row or column i (the column of the
 // known terms at n); the Cramer matrix A_i; column i as a sentence names it;
-// the rank of A (0) or of A|b (1).
-enum class Ruolo { incognita, determinante, minore, orlato, noto, libero, indice, matrice, colonna, rango };
+// the rank of A (0) or of A|b (1); the ordinal word of row or column i
+// (kOrdinali's i-th).
+enum class Ruolo { incognita, determinante, minore, orlato, noto, libero, indice, matrice, colonna, rango,
+                   ordinale };
 
 // How two members of a chain are related: equal, or equal to the digits
-// printed (a rounded real on either side), which a textbook writes ≈.
-enum class Relazione { uguale, circa };
+// printed (a rounded real on either side), which a textbook writes ≈; or
+// near only (quasi): a sum worked in another order than the solver's, whose
+// digits are not D's, ≈ in every notation.
+enum class Relazione { uguale, circa, quasi };
 
 // valore, nome; quoziente: numerator, denominator; catena: members equal in
 // turn; somma: terms, each added or (meno) subtracted; prodotto: factors;
 // matrice: entries row by row; lineare: a constant, then each coefficient
-// followed by its parameter's name; elenco: items, as a sentence lists them.
-enum class Nodo { valore, nome, quoziente, catena, somma, prodotto, matrice, lineare, elenco };
+// followed by its parameter's name; elenco: items, as a sentence lists them;
+// sarrus: a 3 x 3's entries row by row, drawn with its first two columns
+// again on its right and its six diagonals; potenza: base, then the indices
+// whose sum is the exponent.
+enum class Nodo { valore, nome, quoziente, catena, somma, prodotto, matrice, lineare, elenco, sarrus,
+                  potenza };
 
 struct Formula {
   Nodo nodo = Nodo::valore;
@@ -63,12 +71,13 @@ struct Formula {
   Ruolo ruolo = Ruolo::incognita;     // nome
   int indice = 0;                     // nome
   char lettera = 'M';                 // nome of a minore
+  int colonna = -1;                   // nome of a minore without row indice and this column
   std::string testo;                  // nome of a libero
   std::vector<Formula> parti;
   std::vector<Relazione> relazioni;   // catena: between each member and the next
   std::vector<bool> meno;             // somma: whether each term is subtracted
   int colonne = 0;                    // matrice: entries a row
-  int colorata = -1;                  // matrice: the column of the known terms, if any
+  int colorata = -1;                  // matrice, sarrus: the column of the known terms, if any
   bool barre = false;                 // matrice: a determinant's bars, not brackets
   bool righe = false;                 // catena: a member a line, where the output breaks lines
   bool congiunta = false;             // elenco: "a, b e c", not "a, b, c"
@@ -91,6 +100,9 @@ struct Passo {
   std::vector<Formula> formule;
   std::vector<Passo> dettagli;
   bool stacco = false;  // begins a paragraph
+  // The sentence that titles `dettagli` where they are folded (the page's);
+  // null for the first row's kMinoriSviluppati.
+  const char* sommario = nullptr;
 };
 
 // The expansions of a solve along the first row, the Cramer matrices and the
