@@ -5,7 +5,8 @@ each determinant, these by elimination, never by the program's method) and
 found equal; each Sarrus product a diagonal of its matrix with its sign;
 each Laplace line the one with the most zeros; each matrix the one it
 names; and the answer, unknowns and verdict the same bytes as without
---metodo. Usage: metodo_test.py [EMULATOR] CRAMER"""
+--metodo, in the real mode too, where ≈ stands only where the method's sum
+prints other digits than D's. Usage: metodo_test.py [EMULATOR] CRAMER"""
 import json
 import os
 import random
@@ -218,6 +219,41 @@ def systems(rng, n, count):
     return data
 
 
+def reals(rng):
+    """The real mode: the same answer as without --metodo; a chain's last
+    relation 'quasi' (≈ everywhere) only at a determinant's end, where the
+    method's sum prints other digits than D's, and then with its sentence."""
+    cases = []
+    for n in (3, 4) * 40:
+        cases.append((n, [f'{rng.randint(-99, 99) / 10}' for _ in range(n * n + n)]))
+    data = ''.join(f'{n}\n' + ''.join(v + '\n' for v in values) for n, values in cases) + '0\n'
+    plain = [json.loads(line) for line in run(['--json'], data).splitlines()]
+    near = 0
+    for method in ('sarrus', 'laplace'):
+        objects = [json.loads(line) for line in run(['--json', '--metodo', method], data).splitlines()]
+        check(len(objects) == len(cases), f'real {method}: {len(objects)} objects')
+        for number, (o, base) in enumerate(zip(objects, plain)):
+            where = f'real {method} system {number}'
+            check(without_steps(o) == without_steps(base), f'{where}: the answer differs')
+            passi = o['passi']
+            for at, p in enumerate(passi):
+                chains = [f for f in p['formule'] if f['nodo'] == 'catena']
+                for c, chain in enumerate(chains):
+                    quasi = [k for k, r in enumerate(chain['relazioni']) if r == 'quasi']
+                    if not quasi:
+                        continue
+                    near += 1
+                    last = len(chain['relazioni']) - 1
+                    check(quasi == [last] and c == len(chains) - 1 and p['id'] in ['D'] + [f'D{k}' for k in range(o['n'])],
+                          f'{where}: ≈ inside {p["id"]}')
+                    sum_text = chain['parti'][-2]['valore']['testo']
+                    d_text = chain['parti'][-1]['valore']['testo']
+                    check(sum_text != d_text, f'{where}: ≈ between equal digits {sum_text}')
+                    check(at + 1 < len(passi) and passi[at + 1]['frase'] == 'kSommaQuasi',
+                          f'{where}: ≈ without its sentence')
+    check(near > 0, 'no real sum with other digits than D met: the ≈ went untested')
+
+
 def main():
     rng = random.Random(43)
     cases = systems(rng, 3, 60) + systems(rng, 4, 40)
@@ -247,6 +283,7 @@ def main():
         # writes them, byte for byte.
         worked = run(['-e', '--metodo', method], data)
         check(after(worked) == after(console), f'{method}: the console\'s answers differ')
+    reals(rng)
     for f in failures[:30]:
         print(f)
     print(f'{len(cases)} systems, 2 methods: {len(failures)} failures')
