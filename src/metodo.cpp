@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -295,11 +296,7 @@ Svolto<Numero> Metodista::svolgi(const Quadrata<Numero>& m, const Formula& name,
     sentence = line.colonna ? kLungoColonnaZeri : kLungoRigaZeri;
   }
   if (sentence != nullptr) {
-    std::vector<Formula> values{name, indice(line.indice), ordinale(line.indice)};
-    if (sentence == kLungoRigaZeri || sentence == kLungoColonnaZeri) {
-      values.push_back(numero(static_cast<int>(zeri(m, line))));
-    }
-    done.passi.push_back(passoDi("", sentence, std::move(values)));
+    done.passi.push_back(passoDi("", sentence, {name, indice(line.indice), ordinale(line.indice)}));
   }
   if (zeri(m, line) > 0) done.passi.push_back(passoDi("", kTerminiNulli, {}));
   Passo step = passoDi(id, nullptr, {});
@@ -333,6 +330,12 @@ Svolto<Numero> Metodista::svolgi(const Quadrata<Numero>& m, const Formula& name,
   return done;
 }
 
+// Whether step p says `testo`: a sentence is known by its text, its
+// constant's address being each translation unit's own.
+bool eFrase(const Passo& p, const char* testo) {
+  return p.frase != nullptr && std::string_view(p.frase) == testo;
+}
+
 // The value that ends a first-row working's step: its last chain's last member.
 const Formula* valoreFinale(const Passo& step) {
   for (auto f = step.formule.rbegin(); f != step.formule.rend(); ++f) {
@@ -346,10 +349,13 @@ void applica(std::vector<Passo>& passi, const Numero* a, const Numero* b, int n,
   if (scelta.metodo == Metodo::primaRiga || n < 2) return;
   const auto size = static_cast<std::size_t>(n);
   std::size_t head = 0;
-  while (head < passi.size() && passi[head].frase != kSviluppatiPrimaRiga) ++head;
+  while (head < passi.size() && !eFrase(passi[head], kSviluppatiPrimaRiga)) ++head;
   if (head == passi.size()) return;
-  if (head + 1 < passi.size() && passi[head + 1].frase == kMinoriSenzaRiga) {
-    passi.erase(passi.begin() + static_cast<std::ptrdiff_t>(head) + 1);
+  // A scaled solve's values are those of its scaled rows: its first-row
+  // working stays, as its minors do.
+  for (const Passo& step : passi) {
+    const Formula* last = step.id == "D" ? valoreFinale(step) : nullptr;
+    if (last != nullptr && last->valore.reale && last->valore.esponente != 0) return;
   }
   const bool line = scelta.metodo == Metodo::riga || scelta.metodo == Metodo::colonna;
   const char* why = nullptr;
@@ -366,6 +372,9 @@ void applica(std::vector<Passo>& passi, const Numero* a, const Numero* b, int n,
   }
   // A 2 x 2 by Sarrus is ad - bc, which the first row's working writes.
   if (scelta.metodo == Metodo::sarrus && n == 2) return;
+  if (head + 1 < passi.size() && eFrase(passi[head + 1], kMinoriSenzaRiga)) {
+    passi.erase(passi.begin() + static_cast<std::ptrdiff_t>(head) + 1);
+  }
   Passo& heading = passi[head];
   if (scelta.metodo == Metodo::sarrus) {
     heading.frase = n == 3 ? kMetodoSarrus : kMetodoSarrusRiga;
