@@ -381,20 +381,25 @@ function controlla(o, dove) {
   // are not the solver's.
   const tutti = (blocchi) => blocchi.flatMap((b) => b.tipo === 'dettagli' ? tutti(b.blocchi) : [b]);
   const metodi = [
-    ['3 2 1 -1 -3 -1 2 -2 1 2 8 -11 -3', ['-e', '--metodo', 'sarrus'], 4],
-    ['4 1 0 2 0 0 3 0 1 2 1 0 4 0 0 1 5 3 2 1 7', ['-e', '--metodo', 'laplace'], 8],
-    ['4 1 0 2 0 0 3 0 1 2 1 0 4 0 0 1 5 3 2 1 7', ['--metodo', 'sarrus'], 16],
-    ['5 2 1 0 0 3 1 2 1 0 0 0 1 2 1 0 4 0 1 2 1 1 0 0 1 2 1 -1 1 -1 1', ['-e', '--metodo', 'riga=2'], null],
-    ['3 1 2 3 0 4 5 0 0 6 1 2 3', ['--metodo', 'colonna=3'], 0],
+    ['3 2 1 -1 -3 -1 2 -2 1 2 8 -11 -3', ['-e', '--metodo', 'sarrus']],
+    ['4 1 0 2 0 0 3 0 1 2 1 0 4 0 0 1 5 3 2 1 7', ['-e', '--metodo', 'laplace']],
+    ['4 1 0 2 0 0 3 0 1 2 1 0 4 0 0 1 5 3 2 1 7', ['--metodo', 'sarrus']],
+    ['5 2 1 0 0 3 1 2 1 0 0 0 1 2 1 0 4 0 1 2 1 1 0 0 1 2 1 -1 1 -1 1', ['-e', '--metodo', 'riga=2']],
+    ['3 1 2 3 0 4 5 0 0 6 1 2 3', ['--metodo', 'colonna=3']],
   ];
-  for (const [sistema, opzioni, schemi] of metodi) {
+  // The program's Sarrus schemes, to any depth of its steps.
+  const schemiDi = (passi) => passi.reduce((somma, p) =>
+    somma + p.formule.filter((f) => f.nodo === 'sarrus').length + schemiDi(p.dettagli), 0);
+  for (const [sistema, opzioni] of metodi) {
     const [o] = await oggettiJson(programma, opzioni, sistema.split(' ').concat(['0']));
+    const schemi = schemiDi(o.passi);
+    verifica(schemi > 0 || opzioni.includes('colonna=3'), opzioni.join(' ') + ': no scheme to draw');
     for (const programmaNomi of [false, true]) {
       const dove = opzioni.join(' ') + (programmaNomi ? ', terminal notation' : '');
       const blocchi = Svolgimento.blocchi(o, true, programmaNomi);
       typeset(tutti(blocchi), dove);
       const disegni = tutti(blocchi).filter((b) => b.tipo === 'sarrus');
-      if (schemi !== null) verifica(disegni.length === schemi, dove + ': ' + disegni.length + ' Sarrus schemes');
+      verifica(disegni.length === schemi, dove + ': ' + disegni.length + ' of ' + schemi + ' Sarrus schemes drawn');
       verifica(disegni.every((d) => d.voci.length === 9 && d.voci.every((v) => v !== '')), dove + ': a scheme\'s entries');
       if (opzioni.includes('laplace')) {
         const formule = tutti(blocchi).filter((b) => b.tipo === 'formula').map((b) => b.tex);

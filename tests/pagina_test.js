@@ -1024,14 +1024,15 @@ async function telefonoSarrus(browser) {
       const r = svg.getBoundingClientRect();
       return {
         nome: svg.dataset.formula,
-        voci: testi.filter((t) => t.getAttribute('font-size') === '17').map((t) => t.textContent),
-        segni: testi.filter((t) => t.getAttribute('font-size') === '18').map((t) => t.textContent).sort(),
-        diagonali: [...svg.querySelectorAll('line')].filter((l) => l.hasAttribute('stroke-opacity')).length,
+        voci: testi.filter((t) => t.classList.contains('voce')).map((t) => t.textContent),
+        segni: testi.filter((t) => t.classList.contains('segno')).map((t) => t.textContent).sort(),
+        diagonali: svg.querySelectorAll('line.diagonale').length,
+        etichetta: testi.filter((t) => !t.hasAttribute('class')).map((t) => t.textContent).join(),
         sinistra: r.left, destra: r.right, alto: r.height,
       };
     }));
-    verifica(schemi.map((s) => s.nome).join() === 'D,D0,D1,D2',
-      'on a phone by Sarrus each determinant drawn: ' + JSON.stringify(schemi.map((s) => s.nome)));
+    verifica(schemi.map((s) => s.nome + ':' + s.etichetta).join() === 'D:D =,D0:Dx =,D1:Dy =,D2:Dz =',
+      'on a phone by Sarrus each determinant drawn and named: ' + JSON.stringify(schemi.map((s) => s.etichetta)));
     // The typed matrix as the page writes numbers, its columns 1 and 2 again.
     const atteso = righe.flatMap((r) => [0, 1, 2, 0, 1].map((j) => r[j].replace(/^-/, '\u2212')));
     const d = schemi[0] || {};

@@ -199,7 +199,8 @@ var Svolgimento = (function () {
         return f.parti.map(function (parte, i) {
           var r = f.relazioni[i - 1];
           var relazione = i === 0 ? '' : r === 'quasi' || (r === 'circa' && !N.programma) ? ' \\approx ' : ' = ';
-          return relazione + formulaTex(parte, N, n);
+          // A product whole, as a sum's terms are: no line ends on its ⋅.
+          return relazione + (parte.nodo === 'prodotto' ? '{' + formulaTex(parte, N, n) + '}' : formulaTex(parte, N, n));
         }).join('');
       case 'somma': return sommaTex(f, N, n, true);
       case 'prodotto':
@@ -301,7 +302,10 @@ var Svolgimento = (function () {
       p.formule.forEach(function (f) {
         if (f.nodo === 'matrice' && !f.barre) return;
         if (f.nodo === 'sarrus') {
+          // Named, as the chain under it names its determinant.
+          var catena = p.formule.filter(function (g) { return g.nodo === 'catena'; })[0];
           lista.push({ tipo: 'sarrus', nome: nome(p.id), colorata: f.colorata,
+            etichetta: catena ? formulaTesto(catena.parti[0], N, n) : '',
             voci: f.parti.map(function (v) { return formulaTesto(v, N, n); }) });
           return;
         }
@@ -704,7 +708,8 @@ var Svolgimento = (function () {
     return lista.map(function (blocco) {
       if (blocco.tipo === 'formula') return formula(blocco.nome, N.tex(blocco.tex));
       if (blocco.tipo === 'sarrus') {
-        return { tipo: 'sarrus', nome: blocco.nome, colorata: blocco.colorata, voci: blocco.voci.map(N.numero) };
+        return { tipo: 'sarrus', nome: blocco.nome, colorata: blocco.colorata, etichetta: blocco.etichetta,
+          voci: blocco.voci.map(N.numero) };
       }
       var fatto = { tipo: blocco.tipo, testo: N.numero(blocco.testo) };
       if (blocco.blocchi) fatto.blocchi = inNotazione(blocco.blocchi, N);
@@ -734,9 +739,11 @@ var Svolgimento = (function () {
     var margine = 14;
     var sopra = 24;
     var stacco = 12;  // room for the bar between the matrix and its two columns
-    var x = function (j) { return margine + cella * j + cella / 2 + (j >= 3 ? stacco : 0); };
+    var nome = blocco.etichetta ? blocco.etichetta + ' =' : '';
+    var sinistra = margine + (nome ? 10 * nome.length + 8 : 0);
+    var x = function (j) { return sinistra + cella * j + cella / 2 + (j >= 3 ? stacco : 0); };
     var y = function (i) { return sopra + alta * i + alta / 2; };
-    var larghezza = 2 * margine + 5 * cella + stacco;
+    var larghezza = sinistra + margine + 5 * cella + stacco;
     var altezza = 2 * sopra + 3 * alta;
     var svg = documento.createElementNS(SVG, 'svg');
     svg.setAttribute('viewBox', '0 0 ' + larghezza + ' ' + altezza);
@@ -757,20 +764,21 @@ var Svolgimento = (function () {
       [[0, 2, COLORE_PIU, '+', altezza - 6], [2, 0, COLORE_MENO, '\u2212', 18]].forEach(function (d) {
         var dx = (x(t + 2) - x(t)) / 2 * 0.22;
         var dy = (y(d[1]) - y(d[0])) / 2 * 0.22;
-        aggiungi('line', { x1: x(t) - dx, y1: y(d[0]) - dy, x2: x(t + 2) + dx, y2: y(d[1]) + dy,
+        aggiungi('line', { class: 'diagonale', x1: x(t) - dx, y1: y(d[0]) - dy, x2: x(t + 2) + dx, y2: y(d[1]) + dy,
           stroke: d[2], 'stroke-width': 2.5, 'stroke-opacity': 0.55, 'stroke-linecap': 'round' });
-        aggiungi('text', { x: x(t + 2), y: d[4], fill: d[2], 'text-anchor': 'middle', 'font-size': 18,
+        aggiungi('text', { class: 'segno', x: x(t + 2), y: d[4], fill: d[2], 'text-anchor': 'middle', 'font-size': 18,
           'font-weight': 'bold' }, d[3]);
       });
     });
-    [margine + 4, margine + 3 * cella + stacco / 2].forEach(function (xb) {
+    if (nome) aggiungi('text', { x: margine, y: y(1) + 6, 'font-size': 17, fill: 'currentColor' }, nome);
+    [sinistra + 4, sinistra + 3 * cella + stacco / 2].forEach(function (xb) {
       aggiungi('line', { x1: xb, y1: sopra + 2, x2: xb, y2: sopra + 3 * alta - 2, stroke: 'currentColor',
         'stroke-width': 1.5 });
     });
     for (var i = 0; i < 3; ++i) {
       for (var j = 0; j < 5; ++j) {
         var nota = blocco.colorata !== null && blocco.colorata !== undefined && j % 3 === blocco.colorata;
-        aggiungi('text', { x: x(j), y: y(i) + 6, 'text-anchor': 'middle', 'font-size': 17,
+        aggiungi('text', { class: 'voce', x: x(j), y: y(i) + 6, 'text-anchor': 'middle', 'font-size': 17,
           fill: nota ? COLORE_NOTI : j >= 3 ? '#5f6368' : 'currentColor', stroke: 'Canvas',
           'stroke-width': 4, 'paint-order': 'stroke' }, blocco.voci[3 * i + j % 3]);
       }
