@@ -1019,7 +1019,7 @@ async function telefonoSarrus(browser) {
     await page.click('#risolvi');
     await attendiSoluzione(page, soluzioni);
     await page.evaluate(() => window.cramer.mostrato());
-    const schemi = await page.$$eval('#formule .formula.sarrus svg', (svgs) => svgs.map((svg) => {
+    const schemi = await page.$$eval('#formule .sarrus svg', (svgs) => svgs.map((svg) => {
       const testi = [...svg.querySelectorAll('text')];
       const r = svg.getBoundingClientRect();
       return {
@@ -1046,7 +1046,7 @@ async function telefonoSarrus(browser) {
     verifica(/D=2⋅\(−1\)⋅2\+/.test(catena.replace(/\s/g, '')), 'D\'s products typeset under its scheme: ' + catena.slice(0, 120));
     const largo = await page.evaluate(() => document.documentElement.scrollWidth);
     verifica(largo <= 390, 'by Sarrus the phone page scrolls sideways: ' + largo + ' px wide');
-    await page.$eval('#formule .formula.sarrus', (e) => e.scrollIntoView({ block: 'start' }));
+    await page.$eval('#formule .sarrus', (e) => e.scrollIntoView({ block: 'start' }));
     await page.screenshot({ path: path.join(cartella, 'pagina-telefono-sarrus.png') });
   } finally {
     await page.close();

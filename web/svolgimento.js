@@ -784,7 +784,7 @@ var Svolgimento = (function () {
       }
     }
     var contenitore = documento.createElement('div');
-    contenitore.className = 'formula sarrus';
+    contenitore.className = 'sarrus';
     contenitore.dataset.formula = blocco.nome;
     contenitore.appendChild(svg);
     return contenitore;
