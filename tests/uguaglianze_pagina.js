@@ -181,12 +181,13 @@ async function risolvi(page, righe) {
       ['Laplace, reals, the program\'s notation', false, true, () => sistema('reale'), 20, [], 'laplace'],
     ];
     for (const [nome, esatto, programma, genera, quanti, primi = [], scelto = 'prima-riga'] of gruppi) {
-      await metodo(page, scelto);
       await interruttore(page, 'passi', true);
       await interruttore(page, 'esatto', esatto);
       await interruttore(page, 'notazione', programma);
       // A cell with k turned «Parametro k» on; a numeric group turns it off.
       await page.$eval('#parametro', (e) => { e.checked = false; e.dispatchEvent(new Event('change')); });
+      // Last: a new method empties the panel that a change of notation redraws.
+      await metodo(page, scelto);
       let lette = 0;
       const sistemi = primi.concat(Array.from({ length: quanti }, genera));
       for (const righe of sistemi) {
