@@ -293,7 +293,7 @@ Svolto<Numero> Metodista::svolgi(const Quadrata<Numero>& m, const Formula& name,
     sentence = line.colonna ? kLungoColonna : kLungoRiga;
   } else if (laplace) {
     line = piuZeri(m);
-    sentence = line.colonna ? kLungoColonnaZeri : kLungoRigaZeri;
+    sentence = zeri(m, line) == 0 ? kLungoSenzaZeri : line.colonna ? kLungoColonnaZeri : kLungoRigaZeri;
   }
   if (sentence != nullptr) {
     done.passi.push_back(passoDi("", sentence, {name, indice(line.indice), ordinale(line.indice)}));

@@ -158,7 +158,7 @@ def steps(passi, matrices, method, where):
     """The steps of a working: each determinant's own matrix by id."""
     sentence = None
     for p in passi:
-        if p['frase'] in ('kLungoRigaZeri', 'kLungoColonnaZeri'):
+        if p['frase'] in ('kLungoRigaZeri', 'kLungoColonnaZeri', 'kLungoSenzaZeri'):
             sentence = p
         if p['id'] is None or p['id'] not in matrices:
             continue
@@ -187,6 +187,8 @@ def steps(passi, matrices, method, where):
             check(sentence is not None, f'{s.where}: no line said')
             col, k = sentence['frase'] == 'kLungoColonnaZeri', sentence['argomenti'][1]['indice']
             check((col, k) == most_zeros(m), f'{s.where}: line {(col, k)}, most zeros {most_zeros(m)}')
+            none = all(x != 0 for row in m for x in row)
+            check(none == (sentence['frase'] == 'kLungoSenzaZeri'), f'{s.where}: {sentence["frase"]} said')
             laplace(chains[0], m, (col, k), s.where)
         if method == 'sarrus' and len(m) == 3:
             triangular = all(m[i][j] == 0 for i in range(3) for j in range(i)) or \
