@@ -17,6 +17,7 @@
 #include "esito.hpp"
 #include "input.hpp"
 #include "linalg.hpp"
+#include "metodo.hpp"
 #include "mostra_avanzamento.hpp"
 #include "parametro.hpp"
 #include "polinomio.hpp"
@@ -232,7 +233,7 @@ void discutiPasso(const Numero* a, const Numero* b, int n, const Testi& typed,
 template <typename Numero>
 Risultato<Numero> risolviSistema(Piattaforma& platform, Dialogo& dialogo, Numero* a, Numero* b,
                                  Numero* x, int n, bool steps, const Testi& typed,
-                                 std::chrono::milliseconds ritardo) {
+                                 std::chrono::milliseconds ritardo, SceltaMetodo metodo) {
   constexpr bool reali = kReale<Numero>;
   Risultato<Numero> result;
   result.n = n;
@@ -280,6 +281,7 @@ Risultato<Numero> risolviSistema(Piattaforma& platform, Dialogo& dialogo, Numero
   if (e == Esito::infiniteSoluzioni || e == Esito::nessunaSoluzione) {
     discutiPasso(a, b, n, typed, &*result.svolgimento);
   }
+  applicaMetodo(result.svolgimento->passi, a, b, n, metodo);
   if (e == Esito::unaSoluzione) {
     result.equazioni = valoriEquazioni(a, x, n);
     result.svolgimento->verifica = passiVerifica(a, b, x, result.equazioni.data(), n);
@@ -309,7 +311,7 @@ Seguito passo(Piattaforma& platform, Dialogo& dialogo, int n, const Opzioni& opt
   }
   *stage = "risolvi";
   Risultato<Numero> result = risolviSistema(platform, dialogo, a, b, arrays.x.get(), n, steps,
-                                            typed, options.ritardoAvanzamento);
+                                            typed, options.ritardoAvanzamento, options.metodo);
   if (result.esito == Esito::senzaMemoria) return uscitaErrore(platform, dialogo, "risolvi");
   *stage = "stampa";
   writer.risultato(result);
@@ -444,9 +446,10 @@ ArraysEsatti riservaEsatti(Piattaforma& platform, int n) {
 }
 
 Risultato<Razionale> risolviSvolto(Piattaforma& platform, Dialogo& dialogo, Razionale* a,
-                                   Razionale* b, Razionale* x, int n, const Testi& scritti) {
+                                   Razionale* b, Razionale* x, int n, const Testi& scritti,
+                                   SceltaMetodo metodo) {
   return risolviSistema(platform, dialogo, a, b, x, n, true, scritti,
-                        std::chrono::milliseconds::max());
+                        std::chrono::milliseconds::max(), metodo);
 }
 
 int dialogo(Piattaforma& platform, const Opzioni& options) {

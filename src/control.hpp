@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "metodo.hpp"
 #include "dialogo.hpp"
 #include "input.hpp"
 #include "opzioni.hpp"
@@ -28,11 +29,12 @@ struct ArraysEsatti {
 ArraysEsatti riservaEsatti(Piattaforma& platform, int n);
 
 // The exact system a, b (n x n, row by row; x room for n) solved with its
-// working as -e -p solves it, `scritti` the values as typed, and no progress
-// shown however long it takes; the result borrows a, b and x. On
-// senzaMemoria `dialogo` has been told.
+// working as -e -p solves it (its determinants by `metodo`), `scritti` the
+// values as typed, and no progress shown however long it takes; the result
+// borrows a, b and x. On senzaMemoria `dialogo` has been told.
 Risultato<Razionale> risolviSvolto(Piattaforma& platform, Dialogo& dialogo, Razionale* a,
-                                   Razionale* b, Razionale* x, int n, const Testi& scritti);
+                                   Razionale* b, Razionale* x, int n, const Testi& scritti,
+                                   SceltaMetodo metodo = {});
 
 // The working of each critical value's system, as -p shows a numeric one
 // whose D is zero.

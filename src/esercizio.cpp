@@ -33,7 +33,8 @@ std::string senzaACapo(std::string line) {
 
 std::optional<SoluzioneEsercizio> risolviEsercizio(Piattaforma& platform, int n,
                                                    const std::vector<int>& a,
-                                                   const std::vector<int>& b) {
+                                                   const std::vector<int>& b,
+                                                   SceltaMetodo metodo) {
   ArraysEsatti arrays = riservaEsatti(platform, n);
   if (!arrays.x) return std::nullopt;
   // The values as a user would have typed them, which --json shows.
@@ -47,7 +48,7 @@ std::optional<SoluzioneEsercizio> risolviEsercizio(Piattaforma& platform, int n,
   // A shortage is this function's outcome: a sheet has no dialogue to say it.
   DialogoMuto silent;
   Risultato<Razionale> result =
-      risolviSvolto(platform, silent, arrays.a.get(), arrays.b.get(), arrays.x.get(), n, typed);
+      risolviSvolto(platform, silent, arrays.a.get(), arrays.b.get(), arrays.x.get(), n, typed, metodo);
   if (result.esito == Esito::senzaMemoria) return std::nullopt;
   // The working alone: the key writes the system and the answer itself.
   std::ostringstream text;

@@ -9,6 +9,7 @@
 
 #include "discussione.hpp"
 #include "esito.hpp"
+#include "metodo.hpp"
 #include "parametro.hpp"
 #include "platform.hpp"
 #include "polinomio.hpp"
@@ -28,7 +29,8 @@ struct SoluzioneEsercizio {
 // none when memory ran out. Nothing is written.
 std::optional<SoluzioneEsercizio> risolviEsercizio(Piattaforma& platform, int n,
                                                    const std::vector<int>& a,
-                                                   const std::vector<int>& b);
+                                                   const std::vector<int>& b,
+                                                   SceltaMetodo metodo = {});
 // A system with the parameter k discussed as -k -p does; none when an entry
 // is longer than a line.
 std::optional<SoluzioneEsercizio> risolviEsercizio(int n, const std::vector<Polinomio>& a,

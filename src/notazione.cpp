@@ -57,6 +57,13 @@ std::string nomeMinore(Notazione notazione, const std::string& lettera, std::siz
   return lettera + pedice(c + 1);
 }
 
+std::string nomeMinore(Notazione notazione, const std::string& lettera, std::size_t i, std::size_t j) {
+  if (notazione == Notazione::programma) {
+    return lettera + "(" + std::to_string(i) + "," + std::to_string(j) + ")";
+  }
+  return lettera + pedice(i + 1) + pedice(j + 1);
+}
+
 void utf8Libro(const std::string& text, std::string& out) {
   std::size_t from = 0;
   for (std::size_t at = text.find(kPedice); at != std::string::npos && at + 1 < text.size();

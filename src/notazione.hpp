@@ -31,6 +31,9 @@ std::string nomeColonna(Notazione notazione, std::size_t k, std::size_t n);
 std::string nomeNoto(Notazione notazione, std::size_t i);
 std::string indice(Notazione notazione, std::size_t i);
 std::string nomeMinore(Notazione notazione, const std::string& lettera, std::size_t c);
+// The minor without row i and column j: "M(1,0)", or M with i and j as
+// subscripts.
+std::string nomeMinore(Notazione notazione, const std::string& lettera, std::size_t i, std::size_t j);
 
 // Appends the UTF-8 form of a working's text in code page 850, its
 // subscript marks turned into subscript digits.

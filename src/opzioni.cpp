@@ -58,6 +58,14 @@ const char* const kAiuto =
     "                  da 2 a 4 versioni (fila A, B, ...) della stessa scheda, di\n"
     "                  pari difficolt\x85 esercizio per esercizio\n"
     "      --punti     i punti di ogni esercizio e il totale\n"
+    "      --metodo NOME\n"
+    "                  come svolgere i determinanti (con -p, che sottintende; anche\n"
+    "                  in --json e nella chiave di --genera): prima-riga (il\n"
+    "                  predefinito), sarrus (un 3x3 con le prime due colonne\n"
+    "                  riscritte e le sei diagonali; da 4x4 la prima riga fino ai\n"
+    "                  minori 3x3), laplace (lungo la riga o la colonna con pi\x97\n"
+    "                  zeri), riga=N o colonna=N (Laplace lungo quella, da 1);\n"
+    "                  con -k lo svolgimento resta quello della prima riga\n"
     "  -h, --help      mostra questo aiuto ed esce\n"
     "      --version   mostra la versione ed esce\n"
     "\n"
@@ -77,7 +85,7 @@ namespace {
 
 // The arguments of the options that take one, as typed.
 struct Argomenti {
-  std::string salva, genera, dimensione, tipo, seme, chiave, parametro, versioni;
+  std::string salva, genera, dimensione, tipo, seme, chiave, parametro, versioni, metodo;
 };
 
 template <std::string Argomenti::*member>
@@ -114,8 +122,9 @@ constexpr Lunga kLunghe[] = {
     {"parametro", nullptr, Comando::dialogo, di<&Argomenti::parametro>, 1, "k"},
     {"versioni", nullptr, Comando::scheda, di<&Argomenti::versioni>, 2},
     {"punti", &Opzioni::punti, Comando::scheda, nullptr, 2},
+    {"metodo", nullptr, Comando::dialogo, di<&Argomenti::metodo>, 3},
 };
-constexpr int kGiri = 3;
+constexpr int kGiri = 4;
 
 // The whole number `text` (decimal digits only) when it is at most `most`.
 std::optional<std::uint64_t> intero(std::string_view text, std::uint64_t most) {
@@ -342,6 +351,15 @@ Comando leggiOpzioni(int argc, const char* const* argv, Opzioni* options, std::s
   if (help) return Comando::aiuto;
   if (version) return Comando::versione;
   options->salva = typed.salva;
+  if (!typed.metodo.empty()) {
+    if (!leggiMetodo(typed.metodo, &options->metodo)) {
+      *problem = "metodo non valido '" + typed.metodo +
+                 "' (prima-riga, sarrus, laplace, riga=N o colonna=N)";
+      return Comando::errore;
+    }
+    options->nomeMetodo = typed.metodo;
+    options->passi = true;
+  }
   if (!leggiScheda(typed, options->righe, options, problem)) return Comando::errore;
   if (!typed.parametro.empty()) {
     char letter = typed.parametro[0];

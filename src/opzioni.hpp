@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "metodo.hpp"
 #include "tipo.hpp"
 
 // The seeds a sheet takes: whole numbers up to 2^53 - 1, which a page's
@@ -46,6 +47,10 @@ struct Opzioni {
   bool punti = false;
   std::optional<std::uint64_t> seme;
   std::string chiave;
+  // --metodo NOME: how the working's determinants are worked out (implies
+  // -p), and NOME as typed, for a key's command.
+  SceltaMetodo metodo;
+  std::string nomeMetodo;
   // How long a solve runs before its progress is shown on a terminal.
   std::chrono::milliseconds ritardoAvanzamento = std::chrono::seconds(1);
 };
@@ -55,7 +60,7 @@ enum class Comando { dialogo, scheda, aiuto, versione, errore };
 // Reads the arguments after the program's name: -p/--passi, -e/--esatto,
 // -r/--righe, --json, --utf8, --salva FILE (or --salva=FILE), -h/--help, --version,
 // the worksheet's --genera N (or a recipe), --dimensione N, --tipo T, --seme S,
-// --chiave FILE, then --versioni N and --punti;
+// --chiave FILE, then --versioni N and --punti, then --metodo NOME;
 // short options combined (-pe), long ones by any unambiguous prefix (one
 // that named an option before later ones came still names it), "--"
 // ending the options. On Comando::errore `problem` holds a one-line Italian

@@ -44,14 +44,18 @@ ValorePasso opposto(ValorePasso v);
 // (the letter alone at -1); the bordered minor O_i (i from 1); known term
 // b_i; the free parameter named `testo`; row or column i (the column of the
 // known terms at n); the Cramer matrix A_i; column i as a sentence names it;
-// the rank of A (0) or of A|b (1); the parameter of a system with one (k).
+// the rank of A (0) or of A|b (1); the parameter of a system with one (k);
+// the ordinal word of row or column i (kOrdinali's i-th).
 enum class Ruolo {
-  incognita, determinante, minore, orlato, noto, libero, indice, matrice, colonna, rango, parametro
+  incognita, determinante, minore, orlato, noto, libero, indice, matrice, colonna, rango, parametro,
+  ordinale
 };
 
 // How two members of a chain are related: equal, or equal to the digits
-// printed (a rounded real on either side), which a textbook writes ≈.
-enum class Relazione { uguale, circa };
+// printed (a rounded real on either side), which a textbook writes ≈; or
+// near only (quasi): a sum worked in another order than the solver's, whose
+// digits are not D's, ≈ in every notation.
+enum class Relazione { uguale, circa, quasi };
 
 // valore, nome; quoziente: numerator, denominator; catena: members equal in
 // turn; somma: terms, each added or (meno) subtracted; prodotto: factors;
@@ -62,10 +66,12 @@ enum class Relazione { uguale, circa };
 // (a polinomio, raised to its `indice`); radice: p + q√d as its parti p, q,
 // d, or with `doppia` the pair p ± q√d; sistema: a system's n x n entries
 // then its n known terms; frase: a sentence of the table (`frase`) with its
-// parti as values, as an item of a list.
+// parti as values, as an item of a list; sarrus: a 3 x 3's entries row by
+// row, drawn with its first two columns again on its right and its six
+// diagonals; potenza: base, then the indices whose sum is the exponent.
 enum class Nodo {
   valore, nome, quoziente, catena, somma, prodotto, matrice, lineare, elenco, polinomio, fattori,
-  radice, sistema, frase
+  radice, sistema, frase, sarrus, potenza
 };
 
 struct Formula {
@@ -74,12 +80,13 @@ struct Formula {
   Ruolo ruolo = Ruolo::incognita;     // nome
   int indice = 0;                     // nome
   char lettera = 'M';                 // nome of a minore
+  int colonna = -1;                   // nome of a minore without row indice and this column
   std::string testo;                  // nome of a libero
   std::vector<Formula> parti;
   std::vector<Relazione> relazioni;   // catena: between each member and the next
   std::vector<bool> meno;             // somma: whether each term is subtracted
   int colonne = 0;                    // matrice: entries a row
-  int colorata = -1;                  // matrice: the column of the known terms, if any
+  int colorata = -1;                  // matrice, sarrus: the column of the known terms, if any
   bool barre = false;                 // matrice: a determinant's bars, not brackets
   bool righe = false;                 // catena: a member a line, where the output breaks lines
   bool congiunta = false;             // elenco: "a, b e c", not "a, b, c"
@@ -106,6 +113,9 @@ struct Passo {
   std::vector<Passo> dettagli;
   bool stacco = false;  // begins a paragraph
   bool svolto = false;  // of the worked solution alone, which the page may hide
+  // The sentence that titles `dettagli` where they are folded (the page's);
+  // null for the first row's kMinoriSviluppati.
+  const char* sommario = nullptr;
 };
 
 // The expansions of a solve along the first row, the Cramer matrices and the

@@ -61,11 +61,12 @@ void valore(ScrittoreJson& out, const ValorePasso& v) {
 // "determinante", "indice": 0} (null for D itself), {"nodo": "valore", ...}.
 void formula(ScrittoreJson& out, const Formula& f) {
   static constexpr const char* kNodi[] = {
-      "valore",  "nome",    "quoziente", "catena",  "somma",   "prodotto", "matrice", "lineare",
-      "elenco",  "polinomio", "fattori", "radice",  "sistema", "frase"};
+      "valore",  "nome",      "quoziente", "catena",  "somma",   "prodotto", "matrice", "lineare",
+      "elenco",  "polinomio", "fattori",   "radice",  "sistema", "frase",    "sarrus",  "potenza"};
   static constexpr const char* kRuoli[] = {"incognita", "determinante", "minore", "orlato",
                                            "noto",      "libero",       "indice", "matrice",
-                                           "colonna",   "rango",        "parametro"};
+                                           "colonna",   "rango",        "parametro", "ordinale"};
+  static constexpr const char* kRelazioni[] = {"uguale", "circa", "quasi"};
   out.apriOggetto();
   out.chiave("nodo");
   out.testo(kNodi[static_cast<int>(f.nodo)]);
@@ -85,6 +86,11 @@ void formula(ScrittoreJson& out, const Formula& f) {
       if (f.ruolo == Ruolo::minore) {
         out.chiave("lettera");
         out.testo(std::string(1, f.lettera));
+        // A minor of an expansion along any line: its row, then its column.
+        if (f.colonna >= 0) {
+          out.chiave("colonna");
+          out.intero(f.colonna);
+        }
       }
       out.chiave("indice");
       if (f.indice < 0) {
@@ -107,7 +113,7 @@ void formula(ScrittoreJson& out, const Formula& f) {
   if (f.nodo == Nodo::catena) {
     out.chiave("relazioni");
     out.apriLista();
-    for (Relazione r : f.relazioni) out.testo(r == Relazione::circa ? "circa" : "uguale");
+    for (Relazione r : f.relazioni) out.testo(kRelazioni[static_cast<int>(r)]);
     out.chiudiLista();
     out.chiave("righe");
     out.booleano(f.righe);
@@ -116,11 +122,13 @@ void formula(ScrittoreJson& out, const Formula& f) {
     out.apriLista();
     for (bool minus : f.meno) out.booleano(minus);
     out.chiudiLista();
-  } else if (f.nodo == Nodo::matrice) {
+  } else if (f.nodo == Nodo::matrice || f.nodo == Nodo::sarrus) {
     out.chiave("colonne");
     out.intero(f.colonne);
-    out.chiave("barre");
-    out.booleano(f.barre);
+    if (f.nodo == Nodo::matrice) {
+      out.chiave("barre");
+      out.booleano(f.barre);
+    }
     out.chiave("colorata");
     if (f.colorata < 0) {
       out.nullo();
@@ -181,6 +189,11 @@ void passo(ScrittoreJson& out, const Passo& step) {
   if (step.svolto) {
     out.chiave("svolto");
     out.booleano(true);
+  }
+  // Only where it is not the first row's, so that those steps keep their keys.
+  if (step.sommario != nullptr) {
+    out.chiave("sommario");
+    out.testo(nomeFrase(step.sommario));
   }
   out.chiudiOggetto();
 }

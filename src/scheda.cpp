@@ -151,11 +151,12 @@ std::string rispostaIndeterminata(const Esercizio& exercise, const SoluzioneEser
 
 // The solvers of the table: a system of whole numbers, one with k.
 std::optional<SoluzioneEsercizio> risolviNumerico(Piattaforma& platform,
-                                                  const Esercizio& exercise) {
-  return risolviEsercizio(platform, exercise.n, exercise.a, exercise.b);
+                                                  const Esercizio& exercise, SceltaMetodo metodo) {
+  return risolviEsercizio(platform, exercise.n, exercise.a, exercise.b, metodo);
 }
 
-std::optional<SoluzioneEsercizio> risolviParametrico(Piattaforma&, const Esercizio& exercise) {
+std::optional<SoluzioneEsercizio> risolviParametrico(Piattaforma&, const Esercizio& exercise,
+                                                     SceltaMetodo) {
   return risolviEsercizio(exercise.n, exercise.ak, exercise.bk);
 }
 
@@ -475,6 +476,7 @@ std::string comandoDi(const Opzioni& options, std::uint64_t seme) {
   }
   if (options.versioni > 1) command += " --versioni " + std::to_string(options.versioni);
   if (options.punti) command += " --punti";
+  if (!options.nomeMetodo.empty()) command += " --metodo " + options.nomeMetodo;
   return command + " --seme " + std::to_string(seme);
 }
 
@@ -534,7 +536,7 @@ int schedaProtetta(Piattaforma& platform, const Opzioni& options) {
   if (options.json || key) {
     for (std::size_t v = 0; v < sheets->size(); ++v) {
       for (const Esercizio& exercise : (*sheets)[v]) {
-        auto solution = tipoEsercizio(exercise.tipo).risolvi(platform, exercise);
+        auto solution = tipoEsercizio(exercise.tipo).risolvi(platform, exercise, options.metodo);
         if (!solution) return schedaSenzaMemoria();
         solutions[v].push_back(std::move(*solution));
       }

@@ -19,7 +19,9 @@ struct TipoEsercizio {
   Tipo tipo;
   Generatore genera;
   // Solved as the dialogue solves it; none when memory ran out.
-  std::optional<SoluzioneEsercizio> (*risolvi)(Piattaforma& platform, const Esercizio& exercise);
+  // Its determinants worked by `metodo` (a system with k keeps the first row).
+  std::optional<SoluzioneEsercizio> (*risolvi)(Piattaforma& platform, const Esercizio& exercise,
+                                               SceltaMetodo metodo);
   // What a student should find, "Risposta: ..." in the sheet's names, in
   // lines that end with a line feed.
   std::string (*risposta)(const Esercizio& exercise, const SoluzioneEsercizio& solution);

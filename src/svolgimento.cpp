@@ -254,6 +254,8 @@ class Scrittore {
   void frase(const Passo& step) const;
   void formula(const Formula& f) const;
   void disegno(const Formula& f) const;
+  void schemaSarrus(const Formula& f) const;
+  std::string ordinale(std::size_t i) const;
 
   std::ostream& out_;
   Notazione notazione_;
@@ -273,6 +275,9 @@ std::string Scrittore::nome(const Formula& f) const {
     case Ruolo::incognita: return nomeIncognita(notazione_, i, n_);
     case Ruolo::determinante: return f.indice < 0 ? "D" : nomeDeterminante(notazione_, i, n_);
     case Ruolo::minore:
+      if (f.colonna >= 0) {
+        return nomeMinore(notazione_, std::string(1, f.lettera), i, static_cast<std::size_t>(f.colonna));
+      }
       return f.indice < 0 ? std::string(1, f.lettera) : nomeMinore(notazione_, std::string(1, f.lettera), i);
     case Ruolo::orlato: return "O" + std::to_string(f.indice);
     case Ruolo::noto: return nomeNoto(notazione_, i);
@@ -282,6 +287,7 @@ std::string Scrittore::nome(const Formula& f) const {
     case Ruolo::colonna: return nomeColonna(notazione_, i, n_);
     case Ruolo::rango: return f.indice == 0 ? "rango(A)" : "rango(A|b)";
     case Ruolo::parametro: return std::string(1, lettera_);
+    case Ruolo::ordinale: return ordinale(i);
   }
   return {};
 }
@@ -302,11 +308,16 @@ bool soloNomi(const Formula& f) {
 // Whether a formula holds a determinant's bars, which the console cannot
 // write on a line: a chain leaves such a member out.
 bool conBarre(const Formula& f) {
-  if (f.nodo == Nodo::matrice || f.nodo == Nodo::sistema) return true;
+  if (f.nodo == Nodo::matrice || f.nodo == Nodo::sistema || f.nodo == Nodo::sarrus) return true;
   for (const Formula& part : f.parti) {
     if (conBarre(part)) return true;
   }
   return false;
+}
+
+// Whether member m of chain f is only near the one before it.
+bool quasi(const Formula& f, std::size_t m) {
+  return m > 0 && m - 1 < f.relazioni.size() && f.relazioni[m - 1] == Relazione::quasi;
 }
 
 // A formula written whole, without breaks.
@@ -316,13 +327,14 @@ std::string Scrittore::intero(const Formula& f) const {
   return text;
 }
 
-// Members `da` on of a chain in pieces, " = " between them.
+// Members `da` on of a chain in pieces, " = " between them (" ~= " before a
+// member only near the one before it, of a sum in its own order).
 Pezzi Scrittore::membri(const Formula& f, std::size_t da) const {
   Pezzi pieces;
   for (std::size_t m = da; m < f.parti.size(); ++m) {
     if (conBarre(f.parti[m])) continue;
     Pezzi part = membro(f.parti[m]);
-    if (!pieces.empty()) part.front() = " = " + part.front();
+    if (!pieces.empty()) part.front() = std::string(quasi(f, m) ? " ~= " : " = ") + part.front();
     pieces.insert(pieces.end(), part.begin(), part.end());
   }
   return pieces;
@@ -398,8 +410,16 @@ Pezzi Scrittore::membro(const Formula& f) const {
       for (const Formula& part : f.parti) values.push_back(intero(part));
       return {riempi(f.frase, values)};
     }
+    case Nodo::potenza: {
+      std::string exponent;
+      for (std::size_t t = 1; t < f.parti.size(); ++t) {
+        exponent += (t == 1 ? "" : "+") + intero(f.parti[t]);
+      }
+      return {::operando(intero(f.parti[0])) + "^(" + exponent + ")"};
+    }
     case Nodo::matrice:
     case Nodo::sistema:
+    case Nodo::sarrus:
       break;
   }
   return {};
@@ -504,6 +524,38 @@ void Scrittore::frase(const Passo& step) const {
   }
 }
 
+// The ordinal word of row or column i, from the table's kOrdinali.
+std::string Scrittore::ordinale(std::size_t i) const {
+  const std::string words = kOrdinali;
+  std::size_t at = 0;
+  for (std::size_t k = 0; k < i && at != std::string::npos; ++k) {
+    at = words.find(' ', at);
+    if (at != std::string::npos) ++at;
+  }
+  if (at == std::string::npos) return std::to_string(i + 1) + "\xA6";
+  return words.substr(at, words.find(' ', at) - at);
+}
+
+// A 3 x 3 as Sarrus's rule writes it: between bars, its first two columns
+// again on its right; each column as wide as its widest entry.
+void Scrittore::schemaSarrus(const Formula& f) const {
+  std::string cells[3][5];
+  std::size_t widths[5] = {};
+  for (std::size_t i = 0; i < 3; ++i) {
+    for (std::size_t j = 0; j < 5; ++j) {
+      cells[i][j] = intero(f.parti[i * 3 + j % 3]);
+      widths[j] = std::max(widths[j], cells[i][j].size());
+    }
+  }
+  for (const auto& row : cells) {
+    std::string line = "  |";
+    for (std::size_t j = 0; j < 5; ++j) {
+      line += std::string(widths[j] - row[j].size() + 1, ' ') + row[j] + (j == 2 ? " |" : "");
+    }
+    out_ << line << '\n';
+  }
+}
+
 // A matrix drawn between brackets, as the dialogue draws one.
 void Scrittore::disegno(const Formula& f) const {
   const auto size = static_cast<std::size_t>(f.colonne);
@@ -539,6 +591,10 @@ void Scrittore::formula(const Formula& f) const {
     }
     return;
   }
+  if (f.nodo == Nodo::sarrus) {
+    schemaSarrus(f);
+    return;
+  }
   if (f.nodo != Nodo::catena) {
     riga(out_, "", membro(f));
     return;
@@ -550,10 +606,11 @@ void Scrittore::formula(const Formula& f) const {
     return;
   }
   const std::string next = std::string(colonne(head) - 2, ' ') + "= ";
+  const std::string near = std::string(colonne(head) - 3, ' ') + "~= ";
   bool first = true;
   for (; m < f.parti.size(); ++m) {
     if (conBarre(f.parti[m])) continue;
-    riga(out_, first ? head : next, membro(f.parti[m]));
+    riga(out_, first ? head : quasi(f, m) ? near : next, membro(f.parti[m]));
     first = false;
   }
 }

@@ -374,6 +374,46 @@ function controlla(o, dove) {
       blocchi.some((b) => b.tipo !== 'formula' && b.testo === frase),
       'A and b zero ' + i + ': ' + JSON.stringify(f) + ' ' + JSON.stringify(blocchi.map((b) => b.testo)));
   });
+  // --metodo: every method's working typeset in both notations, its folded
+  // minors (to any depth) too; each Sarrus scheme a drawing of the 3x3 its
+  // step names, the repeated columns the page's own; a minor of a line named
+  // by its row and column; ≈ in either notation where a real sum's digits
+  // are not the solver's.
+  const tutti = (blocchi) => blocchi.flatMap((b) => b.tipo === 'dettagli' ? tutti(b.blocchi) : [b]);
+  const metodi = [
+    ['3 2 1 -1 -3 -1 2 -2 1 2 8 -11 -3', ['-e', '--metodo', 'sarrus']],
+    ['4 1 0 2 0 0 3 0 1 2 1 0 4 0 0 1 5 3 2 1 7', ['-e', '--metodo', 'laplace']],
+    ['4 1 0 2 0 0 3 0 1 2 1 0 4 0 0 1 5 3 2 1 7', ['--metodo', 'sarrus']],
+    ['5 2 1 0 0 3 1 2 1 0 0 0 1 2 1 0 4 0 1 2 1 1 0 0 1 2 1 -1 1 -1 1', ['-e', '--metodo', 'riga=2']],
+    ['3 1 2 3 0 4 5 0 0 6 1 2 3', ['--metodo', 'colonna=3']],
+  ];
+  // The program's Sarrus schemes, to any depth of its steps.
+  const schemiDi = (passi) => passi.reduce((somma, p) =>
+    somma + p.formule.filter((f) => f.nodo === 'sarrus').length + schemiDi(p.dettagli), 0);
+  for (const [sistema, opzioni] of metodi) {
+    const [o] = await oggettiJson(programma, opzioni, sistema.split(' ').concat(['0']));
+    const schemi = schemiDi(o.passi);
+    verifica(schemi > 0 || opzioni.includes('colonna=3'), opzioni.join(' ') + ': no scheme to draw');
+    for (const programmaNomi of [false, true]) {
+      const dove = opzioni.join(' ') + (programmaNomi ? ', terminal notation' : '');
+      const blocchi = Svolgimento.blocchi(o, true, programmaNomi);
+      typeset(tutti(blocchi), dove);
+      const disegni = tutti(blocchi).filter((b) => b.tipo === 'sarrus');
+      verifica(disegni.length === schemi, dove + ': ' + disegni.length + ' of ' + schemi + ' Sarrus schemes drawn');
+      verifica(disegni.every((d) => d.voci.length === 9 && d.voci.every((v) => v !== '')), dove + ': a scheme\'s entries');
+      if (opzioni.includes('laplace')) {
+        const formule = tutti(blocchi).filter((b) => b.tipo === 'formula').map((b) => b.tex);
+        verifica(formule.some((t) => t.includes(programmaNomi ? 'M_{0,0}' : 'M_{11}') && t.includes('(-1)^{')),
+          dove + ': minors by row and column, with their sign: ' + JSON.stringify(formule.slice(0, 3)));
+        verifica(blocchi.some((b) => b.tipo === 'dettagli' && b.testo.startsWith('I minori di D, ciascuno svolto')),
+          dove + ': the minors folded under their summary');
+      }
+    }
+  }
+  const [quasi] = await oggettiJson(programma, ['--metodo', 'sarrus'],
+    '3 0.3 8.4 0.9 -8.3 -6.6 -4.7 -4.1 8.7 -9.3 -7.6 -6.1 -7.3 0'.split(' '));
+  const dQuasi = tex(Svolgimento.blocchi(quasi, true, true)).D0 || '';
+  verifica(/\\approx -1056\.71$/.test(dQuasi), 'a real sum\'s digits not D0\'s: ≈ even in the terminal\'s notation: ' + dQuasi);
   const Notazione = require(path.join(__dirname, '../web/notazione.js'));
   const nomi = Notazione.nomi(10, false);
   verifica(nomi.coefficiente(1, 2) === 'a\u2082\u2083' && nomi.coefficiente(0, 9) === 'a\u2081,\u2081\u2080' &&

@@ -211,6 +211,47 @@ TEST(LeggiOpzioni, ParameterLetter) {
   }
 }
 
+// --metodo NOME, which implies -p, by any prefix down to --m; the older
+// options' prefixes keep their sense.
+TEST(LeggiOpzioni, MethodOfTheDeterminants) {
+  const struct {
+    std::vector<const char*> arguments;
+    Comando command;
+    Metodo metodo;
+    int linea;
+    bool passi;
+    std::string problem;
+  } cases[] = {
+      {{}, Comando::dialogo, Metodo::primaRiga, 0, false, ""},
+      {{"--metodo", "sarrus"}, Comando::dialogo, Metodo::sarrus, 0, true, ""},
+      {{"--m=laplace", "-e"}, Comando::dialogo, Metodo::laplace, 0, true, ""},
+      {{"--met", "prima-riga"}, Comando::dialogo, Metodo::primaRiga, 0, true, ""},
+      {{"--metodo=riga=2"}, Comando::dialogo, Metodo::riga, 1, true, ""},
+      {{"--metodo", "colonna=12"}, Comando::dialogo, Metodo::colonna, 11, true, ""},
+      {{"--p"}, Comando::dialogo, Metodo::primaRiga, 0, true, ""},
+      {{"--genera", "2", "--metodo", "sarrus"}, Comando::scheda, Metodo::sarrus, 0, true, ""},
+      {{"--metodo", "riga=0"}, Comando::errore, Metodo::primaRiga, 0, false,
+       "metodo non valido 'riga=0' (prima-riga, sarrus, laplace, riga=N o colonna=N)"},
+      {{"--metodo", "colonna=x"}, Comando::errore, Metodo::primaRiga, 0, false,
+       "metodo non valido 'colonna=x' (prima-riga, sarrus, laplace, riga=N o colonna=N)"},
+      {{"--metodo", "Sarrus"}, Comando::errore, Metodo::primaRiga, 0, false,
+       "metodo non valido 'Sarrus' (prima-riga, sarrus, laplace, riga=N o colonna=N)"},
+      {{"--metodo"}, Comando::errore, Metodo::primaRiga, 0, false,
+       "l'opzione '--metodo' vuole un argomento"},
+  };
+  for (const auto& c : cases) {
+    Opzioni options;
+    std::string problem;
+    const std::string shown = c.arguments.empty() ? "" : c.arguments[0];
+    EXPECT_EQ(c.command, leggi(c.arguments, &options, &problem)) << shown;
+    EXPECT_EQ(c.problem, problem) << shown;
+    if (c.command == Comando::errore) continue;
+    EXPECT_EQ(c.metodo, options.metodo.metodo) << shown;
+    EXPECT_EQ(c.linea, options.metodo.linea) << shown;
+    EXPECT_EQ(c.passi, options.passi) << shown;
+  }
+}
+
 TEST(RitardoAvanzamento, WholeMillisecondsOrTheFallback) {
   using std::chrono::milliseconds;
   const milliseconds fallback(1000);

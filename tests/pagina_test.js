@@ -995,6 +995,64 @@ async function telefono(browser) {
   }
 }
 
+// A phone (390x844, touch) with «Metodo per i determinanti» on Sarrus: a
+// 3x3 from the grid has each determinant drawn as a textbook draws it, the
+// matrix with its first two columns again on its right and six diagonals,
+// three marked + and three −, within the screen's width, and the chain of
+// its products typeset under it. The screenshot: pagina-telefono-sarrus.png.
+async function telefonoSarrus(browser) {
+  const page = await browser.newPage();
+  try {
+    await page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true });
+    page.on('pageerror', (errore) => verifica(false, 'error in the phone page: ' + errore.message));
+    await page.goto('file://' + path.resolve(pagina));
+    await page.waitForFunction((p) => window.cramer && window.cramer.testo().endsWith(p), ATTESA, PROMPT);
+    await page.click('#opzioni > summary');
+    await page.select('#metodo', 'sarrus');
+    await page.waitForFunction((p) => window.cramer.testo().endsWith(p), ATTESA, PROMPT);
+    await page.select('#dimensione', '3');
+    const righe = [['2', '1', '-1', '8'], ['-3', '-1', '2', '-11'], ['-2', '1', '2', '-3']];
+    const celle = await page.$$('#celle input');
+    const valori = righe.flat();
+    for (let i = 0; i < valori.length; ++i) await celle[i].type(valori[i]);
+    const soluzioni = await mostrate(page);
+    await page.click('#risolvi');
+    await attendiSoluzione(page, soluzioni);
+    await page.evaluate(() => window.cramer.mostrato());
+    const schemi = await page.$$eval('#formule .sarrus svg', (svgs) => svgs.map((svg) => {
+      const testi = [...svg.querySelectorAll('text')];
+      const r = svg.getBoundingClientRect();
+      return {
+        nome: svg.dataset.formula,
+        voci: testi.filter((t) => t.classList.contains('voce')).map((t) => t.textContent),
+        segni: testi.filter((t) => t.classList.contains('segno')).map((t) => t.textContent).sort(),
+        diagonali: svg.querySelectorAll('line.diagonale').length,
+        etichetta: testi.filter((t) => !t.hasAttribute('class')).map((t) => t.textContent).join(),
+        sinistra: r.left, destra: r.right, alto: r.height,
+      };
+    }));
+    verifica(schemi.map((s) => s.nome + ':' + s.etichetta).join() === 'D:D =,D0:Dx =,D1:Dy =,D2:Dz =',
+      'on a phone by Sarrus each determinant drawn and named: ' + JSON.stringify(schemi.map((s) => s.etichetta)));
+    // The typed matrix as the page writes numbers, its columns 1 and 2 again.
+    const atteso = righe.flatMap((r) => [0, 1, 2, 0, 1].map((j) => r[j].replace(/^-/, '\u2212')));
+    const d = schemi[0] || {};
+    verifica(JSON.stringify(d.voci) === JSON.stringify(atteso),
+      'Sarrus\'s scheme with its repeated columns: ' + JSON.stringify(d.voci) + ', not ' + JSON.stringify(atteso));
+    verifica(d.diagonali === 6 && JSON.stringify(d.segni) === JSON.stringify(['+', '+', '+', '\u2212', '\u2212', '\u2212']),
+      'six diagonals, each with its sign: ' + d.diagonali + ' ' + JSON.stringify(d.segni));
+    verifica(schemi.every((s) => s.sinistra >= 0 && s.destra <= 390 && s.alto > 60),
+      'Sarrus\'s schemes within the phone\'s width: ' + JSON.stringify(schemi));
+    const catena = await page.$eval('#formule .formula[data-formula="D"]:not(.sarrus)', (e) => e.textContent);
+    verifica(/D=2⋅\(−1\)⋅2\+/.test(catena.replace(/\s/g, '')), 'D\'s products typeset under its scheme: ' + catena.slice(0, 120));
+    const largo = await page.evaluate(() => document.documentElement.scrollWidth);
+    verifica(largo <= 390, 'by Sarrus the phone page scrolls sideways: ' + largo + ' px wide');
+    await page.$eval('#formule .sarrus', (e) => e.scrollIntoView({ block: 'start' }));
+    await page.screenshot({ path: path.join(cartella, 'pagina-telefono-sarrus.png') });
+  } finally {
+    await page.close();
+  }
+}
+
 (async () => {
   const browser = await avviaChromium(puppeteer, chromium);
   try {
@@ -1022,6 +1080,13 @@ async function telefono(browser) {
       verifica(false, 'phone: ' + errore.message);
     }
     console.log((falliti() === primaTelefono ? 'ok: ' : 'FAILED: ') + 'phone');
+    const primaSarrus = falliti();
+    try {
+      await telefonoSarrus(browser);
+    } catch (errore) {
+      verifica(false, 'phone, Sarrus: ' + errore.message);
+    }
+    console.log((falliti() === primaSarrus ? 'ok: ' : 'FAILED: ') + 'phone, Sarrus');
     for (const [nome, prova] of [['README session', readme2x2], ['grid', griglia3x3],
       ['2x2 pictures', disegni2x2], ['pasted equations', incollaEquazioni],
       ['the system written', scriviSistema], ['exercises', esercizi],

@@ -71,7 +71,7 @@ TEST(TipoEsercizio, EachKindMakesSolvesAndAnswersItsOwn) {
       ASSERT_TRUE(made) << where;
       ASSERT_EQ(tipo, made->tipo) << where;
       ASSERT_EQ(n, made->n) << where;
-      std::optional<SoluzioneEsercizio> solution = kind.risolvi(platform, *made);
+      std::optional<SoluzioneEsercizio> solution = kind.risolvi(platform, *made, SceltaMetodo{});
       ASSERT_TRUE(solution) << where;
       const std::string answer = kind.risposta(*made, *solution);
       EXPECT_EQ(0u, answer.find("Risposta: ")) << where;

@@ -3,7 +3,7 @@
 Every equality of the worked solution holds: random systems (integers,
 fractions, decimals, D = 0 of both kinds, entries with k, and the textbook
 systems whose D(k) has the constant factor -1) go to COMMAND with -e -p, -p
-and -k -p; each line's statements are cut at their top-level " = ", and
+and -k -p, and with each --metodo, exact and real; each line's statements are cut at their top-level " = ", and
 every two sides that are expressions (not names such as D0, x1, rango(A))
 are evaluated by the test's own reader (uguaglianze.py): exactly, at random
 values of k and of the free parameters t, s, u, or, for the reals printed to
@@ -105,9 +105,12 @@ def corri(mode, systems, arguments, letter=None):
     total = 0
     for (a, b), block in zip(systems, blocks):
         where = '%s %s | %s' % (mode, a, b)
-        found = uguaglianze(block, letter, mode == 'reale', where)
-        # D's expansion at least: a system with no equality read was not read.
-        check(found > 0 or len(a) == 1, where + ': no equality read')
+        found = uguaglianze(block, letter, mode.startswith('reale'), where)
+        # D's expansion at least: a system with no equality read was not read
+        # (but for a method's D = 0 at once, from a zero row or column).
+        nulla = '--metodo' in arguments and (any(all(Fraction(x) == 0 for x in row) for row in a) or
+                                             any(all(Fraction(row[j]) == 0 for row in a) for j in range(len(a))))
+        check(found > 0 or len(a) == 1 or nulla, where + ': no equality read')
         total += found
     counts[mode] = total
 
@@ -189,6 +192,10 @@ count = 150
 corri('esatto', [sistema('esatto') for _ in range(count)], ['-e', '-p'])
 corri('reale', [sistema('reale') for _ in range(count // 2)], ['-p'])
 corri('parametro', LIBRO + [sistema_k() for _ in range(count)], ['-k', '-p'], 'k')
+# The methods of --metodo: their products, sums and minors, exact and real.
+for metodo in ('sarrus', 'laplace', 'riga=2', 'colonna=1'):
+    corri('esatto ' + metodo, [sistema('esatto') for _ in range(count // 3)], ['-e', '--metodo', metodo])
+    corri('reale ' + metodo, [sistema('reale') for _ in range(count // 6)], ['--metodo', metodo])
 
 print('equalities evaluated: ' + ', '.join('%s %d' % kv for kv in counts.items()))
 for f in failures: print('FAILED: ' + f)

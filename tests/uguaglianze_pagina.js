@@ -6,7 +6,7 @@
 // and every two sides that are expressions are evaluated exactly by the
 // test's own reader (tex_uguaglianze.js), at random values of k, t, s, u.
 // In the textbook's notation and in the program's, with exact fractions and
-// with reals.
+// with reals, along the first row and by the methods of the determinants.
 // Usage: node uguaglianze_pagina.js PAGE CHROMIUM NODE_MODULES SEED
 'use strict';
 const path = require('path');
@@ -130,6 +130,14 @@ async function interruttore(page, id, acceso) {
   }
 }
 
+// Picks «Metodo per i determinanti», and waits for the restarted program.
+async function metodo(page, valore) {
+  if (await page.$eval('#metodo', (e) => e.value) === valore) return;
+  await page.select('#metodo', valore);
+  await page.waitForFunction((p) => window.cramer.testo() ===
+    'Inserisci la dimensione del sistema lineare da risolvere, ' + p, ATTESA, PROMPT);
+}
+
 // Types the system into the grid, solves it, and hands back each formula's TeX.
 async function risolvi(page, righe) {
   await page.select('#dimensione', String(righe.length));
@@ -166,13 +174,20 @@ async function risolvi(page, righe) {
       ['exact fractions, the program\'s notation', true, true, () => sistema('esatto'), 30],
       ['reals, the program\'s notation', false, true, () => sistema('reale'), 30],
       ['with k, the program\'s notation', true, true, sistemaK, 30, LIBRO],
+      // Each determinant by Sarrus or along the line with the most zeros.
+      ['Sarrus, exact fractions', true, false, () => sistema('esatto'), 30, [], 'sarrus'],
+      ['Laplace, exact fractions', true, false, () => sistema('esatto'), 30, [], 'laplace'],
+      ['Sarrus, reals', false, false, () => sistema('reale'), 20, [], 'sarrus'],
+      ['Laplace, reals, the program\'s notation', false, true, () => sistema('reale'), 20, [], 'laplace'],
     ];
-    for (const [nome, esatto, programma, genera, quanti, primi = []] of gruppi) {
+    for (const [nome, esatto, programma, genera, quanti, primi = [], scelto = 'prima-riga'] of gruppi) {
       await interruttore(page, 'passi', true);
       await interruttore(page, 'esatto', esatto);
       await interruttore(page, 'notazione', programma);
       // A cell with k turned «Parametro k» on; a numeric group turns it off.
       await page.$eval('#parametro', (e) => { e.checked = false; e.dispatchEvent(new Event('change')); });
+      // Last: a new method empties the panel that a change of notation redraws.
+      await metodo(page, scelto);
       let lette = 0;
       const sistemi = primi.concat(Array.from({ length: quanti }, genera));
       for (const righe of sistemi) {

@@ -10,6 +10,9 @@
   var elementi = {
     passi: document.getElementById('passi'),
     esatto: document.getElementById('esatto'),
+    metodo: document.getElementById('metodo'),
+    lineaMetodo: document.getElementById('linea-metodo'),
+    numeroLinea: document.getElementById('numero-linea'),
     parametro: document.getElementById('parametro'),
     lettore: document.getElementById('lettore'),
     notazione: document.getElementById('notazione'),
@@ -129,7 +132,8 @@
     if (elementi.passi.checked) lista.push('--passi');
     if (elementi.esatto.checked) lista.push('--esatto');
     if (elementi.parametro.checked) lista.push('-k');
-    return lista;
+    // The method would turn the terminal's working on: only where it is.
+    return elementi.passi.checked ? lista.concat(Pannello.metodo(elementi)) : lista;
   }
 
   function avvia() {
@@ -299,8 +303,13 @@
     avvia();
     programma.focus();
   });
-  [elementi.passi, elementi.esatto, elementi.parametro].forEach(function (interruttore) {
+  [elementi.passi, elementi.esatto, elementi.parametro, elementi.numeroLinea].forEach(function (interruttore) {
     interruttore.addEventListener('change', avvia);
+  });
+  // A line's number only for Laplace along a line of the student's choice.
+  elementi.metodo.addEventListener('change', function () {
+    elementi.lineaMetodo.hidden = !/^(riga|colonna)$/.test(elementi.metodo.value);
+    avvia();
   });
   // The notation changes names and numbers only: the grid's headers and
   // labels and the last solution shown, without solving again.

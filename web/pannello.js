@@ -42,7 +42,7 @@ var Pannello = (function () {
       };
       questa.lavoratore.postMessage({ tipo: 'avvia',
         argomenti: ['--json'].concat(elementi.esatto.checked ? ['--esatto'] : [],
-          elementi.parametro.checked ? ['-k'] : []) });
+          elementi.parametro.checked ? ['-k'] : [], metodo(elementi)) });
     }
 
     function svuotaPannello(messaggio) {
@@ -268,5 +268,17 @@ var Pannello = (function () {
     };
   }
 
-  return { crea: crea };
+  // The method chosen for the determinants as the program's option: none
+  // for the first row, its default; a line's number as a person counts.
+  function metodo(elementi) {
+    var scelto = elementi.metodo.value;
+    if (scelto === 'prima-riga') return [];
+    if (scelto === 'riga' || scelto === 'colonna') {
+      var numero = Math.max(1, Math.floor(Number(elementi.numeroLinea.value)) || 1);
+      scelto += '=' + numero;
+    }
+    return ['--metodo', scelto];
+  }
+
+  return { crea: crea, metodo: metodo };
 })();

@@ -12,6 +12,9 @@ var Svolgimento = (function () {
   var INTERO_O_FRAZIONE = /^(-?)(\d+)(?:\/(\d+))?$/;
   var DECIMALE = /^(-?)(\d+(?:\.\d+)?)(?:e([+-])(\d+))?$/;
   var COLORE_NOTI = '#1a7f37';
+  // Sarrus's diagonals: descending ones added, ascending ones subtracted.
+  var COLORE_PIU = '#0b5cad';
+  var COLORE_MENO = '#b3261e';
   var APICI = '\u2070\u00b9\u00b2\u00b3\u2074\u2075\u2076\u2077\u2078\u2079';
 
   // Text that is not a number, shown as it is.
@@ -97,7 +100,11 @@ var Svolgimento = (function () {
       case 'parametro': return N.lettera;
       case 'incognita': return N.incognitaTex(i);
       case 'determinante': return i === null ? 'D' : N.determinanteTex(i);
-      case 'minore': return i === null ? f.lettera : f.lettera + '_{' + N.indice(i) + '}';
+      case 'minore':
+        if (f.colonna !== undefined) {
+          return f.lettera + '_{' + N.indice(i) + (N.programma ? ',' : '') + N.indice(f.colonna) + '}';
+        }
+        return i === null ? f.lettera : f.lettera + '_{' + N.indice(i) + '}';
       case 'orlato': return 'O_{' + i + '}';
       case 'noto': return N.notoTex(i);
       case 'libero': return parametro(f.nome);
@@ -115,7 +122,12 @@ var Svolgimento = (function () {
       case 'parametro': return N.lettera;
       case 'incognita': return N.incognita(i);
       case 'determinante': return i === null ? 'D' : N.determinante(i);
-      case 'minore': return i === null ? f.lettera : f.lettera + N.indice(i);
+      case 'minore':
+        if (f.colonna !== undefined) {
+          return N.programma ? f.lettera + '(' + N.indice(i) + ',' + N.indice(f.colonna) + ')' :
+            f.lettera + N.indice(i) + N.indice(f.colonna);
+        }
+        return i === null ? f.lettera : f.lettera + N.indice(i);
       case 'orlato': return 'O' + i;
       case 'noto': return N.noto(i);
       case 'libero': return f.nome;
@@ -123,6 +135,7 @@ var Svolgimento = (function () {
       case 'matrice': return N.matrice(i);
       case 'colonna': return N.colonna(i);
       case 'rango': return i === 0 ? 'rango(A)' : 'rango(A|b)';
+      case 'ordinale': return F.frasi.kOrdinali.split(' ')[i] || String(i + 1) + '\u00aa';
     }
     throw new Error('a name of an unknown role: ' + f.ruolo);
   }
@@ -230,8 +243,10 @@ var Svolgimento = (function () {
         return '\\frac{' + formulaTex(f.parti[0], N, n, true) + '}{' + formulaTex(f.parti[1], N, n, true) + '}';
       case 'catena':
         return f.parti.map(function (parte, i) {
-          var relazione = i === 0 ? '' : f.relazioni[i - 1] === 'circa' && !N.programma ? ' \\approx ' : ' = ';
-          return relazione + formulaTex(parte, N, n);
+          var r = f.relazioni[i - 1];
+          var relazione = i === 0 ? '' : r === 'quasi' || (r === 'circa' && !N.programma) ? ' \\approx ' : ' = ';
+          // A product whole, as a sum's terms are: no line ends on its ⋅.
+          return relazione + (parte.nodo === 'prodotto' ? '{' + formulaTex(parte, N, n) + '}' : formulaTex(parte, N, n));
         }).join('');
       case 'somma': return sommaTex(f, N, n, true);
       case 'prodotto':
@@ -264,6 +279,16 @@ var Svolgimento = (function () {
         return matrice(entrate, 'bmatrix') + matrice(incognite, 'bmatrix') + ' = ' + matrice(noti, 'bmatrix', 0);
       }
       case 'frase': return comeTesto(formulaTesto(f, N, n));
+      case 'potenza':
+        return '(-1)^{' + f.parti.slice(1).map(function (p) { return formulaTex(p, N, n); }).join('+') + '}';
+      case 'sarrus': {
+        // As TeX where no drawing is made: the bars, then the two columns again.
+        var voci = f.parti.map(function (v) { return formulaTex(v, N, n, true); });
+        var righe3 = [0, 1, 2].map(function (r) { return voci.slice(3 * r, 3 * r + 3); });
+        return matrice(righe3, 'vmatrix', f.colorata === null ? undefined : f.colorata) +
+          matrice(righe3.map(function (r) { return r.slice(0, 2); }), 'matrix',
+            f.colorata === null ? undefined : f.colorata);
+      }
     }
     throw new Error('a step\'s formula of an unknown kind: ' + f.nodo);
   }
@@ -296,6 +321,8 @@ var Svolgimento = (function () {
       case 'radice':
         return radiceTesto({ p: f.parti[0].valore, q: f.parti[1].valore }, V.testo(f.parti[2].valore), f.doppia);
       case 'frase': return frase(f.frase, f.parti.map(function (parte) { return formulaTesto(parte, N, n); }));
+      case 'potenza':
+        return '(\u22121)^(' + f.parti.slice(1).map(function (p) { return formulaTesto(p, N, n); }).join('+') + ')';
       case 'lineare': {
         var forma = formaDi(f);
         var parti = [[forma.costante, '']].concat(forma.coefficienti.map(function (c, j) { return [c, forma.nomi[j]]; }))
@@ -343,9 +370,17 @@ var Svolgimento = (function () {
       var dettagli = p.dettagli.length > 0;
       p.formule.forEach(function (f) {
         if (f.nodo === 'matrice' && !f.barre) return;
+        if (f.nodo === 'sarrus') {
+          // Named, as the chain under it names its determinant.
+          var catena = p.formule.filter(function (g) { return g.nodo === 'catena'; })[0];
+          lista.push({ tipo: 'sarrus', nome: nome(p.id), colorata: f.colorata,
+            etichetta: catena ? formulaTesto(catena.parti[0], N, n) : '',
+            voci: f.parti.map(function (v) { return formulaTesto(v, N, n); }) });
+          return;
+        }
         lista.push(formula(nome(p.id), formulaTex(f, N, n)));
         if (dettagli) {
-          lista.push({ tipo: 'dettagli', testo: frase('kMinoriSviluppati', [formulaTesto(f.parti[0], N, n)]),
+          lista.push({ tipo: 'dettagli', testo: frase(p.sommario || 'kMinoriSviluppati', [formulaTesto(f.parti[0], N, n)]),
             blocchi: passiBlocchi(p.dettagli, n, N, prefisso) });
           dettagli = false;
         }
@@ -534,6 +569,10 @@ var Svolgimento = (function () {
   function inNotazione(lista, N) {
     return lista.map(function (blocco) {
       if (blocco.tipo === 'formula') return formula(blocco.nome, N.tex(blocco.tex));
+      if (blocco.tipo === 'sarrus') {
+        return { tipo: 'sarrus', nome: blocco.nome, colorata: blocco.colorata, etichetta: blocco.etichetta,
+          voci: blocco.voci.map(N.numero) };
+      }
       var fatto = { tipo: blocco.tipo, testo: N.numero(blocco.testo) };
       if (blocco.blocchi) fatto.blocchi = inNotazione(blocco.blocchi, N);
       return fatto;
@@ -550,6 +589,69 @@ var Svolgimento = (function () {
     return inNotazione(o.modo === V.MODO.parametrico ? parametrico(o, passi, N) : risolto(o, passi, N), N);
   }
 
+  // A 3 x 3 by Sarrus's rule as a textbook draws it, in SVG: between bars,
+  // its first two columns again on its right in grey, each descending
+  // diagonal in blue with + under its end, each ascending one in red with −
+  // over its end; scaled down to the width there is, never up.
+  function schemaSarrus(documento, blocco) {
+    var SVG = 'http://www.w3.org/2000/svg';
+    var larga = Math.max.apply(null, blocco.voci.map(function (v) { return v.length; }));
+    var cella = Math.max(44, 10 * larga + 18);
+    var alta = 40;
+    var margine = 14;
+    var sopra = 24;
+    var stacco = 12;  // room for the bar between the matrix and its two columns
+    var nome = blocco.etichetta ? blocco.etichetta + ' =' : '';
+    var sinistra = margine + (nome ? 10 * nome.length + 8 : 0);
+    var x = function (j) { return sinistra + cella * j + cella / 2 + (j >= 3 ? stacco : 0); };
+    var y = function (i) { return sopra + alta * i + alta / 2; };
+    var larghezza = sinistra + margine + 5 * cella + stacco;
+    var altezza = 2 * sopra + 3 * alta;
+    var svg = documento.createElementNS(SVG, 'svg');
+    svg.setAttribute('viewBox', '0 0 ' + larghezza + ' ' + altezza);
+    svg.setAttribute('width', String(larghezza));
+    svg.setAttribute('role', 'img');
+    svg.setAttribute('aria-label', 'Regola di Sarrus: le prime due colonne riscritte a destra, ' +
+      'le diagonali discendenti con +, le ascendenti con −');
+    svg.setAttribute('class', 'sarrus');
+    svg.dataset.formula = blocco.nome;
+    var aggiungi = function (nome, attributi, testo) {
+      var e = documento.createElementNS(SVG, nome);
+      Object.keys(attributi).forEach(function (k) { e.setAttribute(k, String(attributi[k])); });
+      if (testo !== undefined) e.textContent = testo;
+      svg.appendChild(e);
+      return e;
+    };
+    [0, 1, 2].forEach(function (t) {
+      [[0, 2, COLORE_PIU, '+', altezza - 6], [2, 0, COLORE_MENO, '\u2212', 18]].forEach(function (d) {
+        var dx = (x(t + 2) - x(t)) / 2 * 0.22;
+        var dy = (y(d[1]) - y(d[0])) / 2 * 0.22;
+        aggiungi('line', { class: 'diagonale', x1: x(t) - dx, y1: y(d[0]) - dy, x2: x(t + 2) + dx, y2: y(d[1]) + dy,
+          stroke: d[2], 'stroke-width': 2.5, 'stroke-opacity': 0.55, 'stroke-linecap': 'round' });
+        aggiungi('text', { class: 'segno', x: x(t + 2), y: d[4], fill: d[2], 'text-anchor': 'middle', 'font-size': 18,
+          'font-weight': 'bold' }, d[3]);
+      });
+    });
+    if (nome) aggiungi('text', { x: margine, y: y(1) + 6, 'font-size': 17, fill: 'currentColor' }, nome);
+    [sinistra + 4, sinistra + 3 * cella + stacco / 2].forEach(function (xb) {
+      aggiungi('line', { x1: xb, y1: sopra + 2, x2: xb, y2: sopra + 3 * alta - 2, stroke: 'currentColor',
+        'stroke-width': 1.5 });
+    });
+    for (var i = 0; i < 3; ++i) {
+      for (var j = 0; j < 5; ++j) {
+        var nota = blocco.colorata !== null && blocco.colorata !== undefined && j % 3 === blocco.colorata;
+        aggiungi('text', { class: 'voce', x: x(j), y: y(i) + 6, 'text-anchor': 'middle', 'font-size': 17,
+          fill: nota ? COLORE_NOTI : j >= 3 ? '#5f6368' : 'currentColor', stroke: 'Canvas',
+          'stroke-width': 4, 'paint-order': 'stroke' }, blocco.voci[3 * i + j % 3]);
+      }
+    }
+    var contenitore = documento.createElement('div');
+    contenitore.className = 'sarrus';
+    contenitore.dataset.formula = blocco.nome;
+    contenitore.appendChild(svg);
+    return contenitore;
+  }
+
   // The object's solution in `contenitore`, typeset by `katex` a few
   // formulas at a time, between which the page answers; `fatto` is called
   // once all show; `programma` as for blocchi(). Returns what stops it, for
@@ -564,6 +666,8 @@ var Svolgimento = (function () {
         var sommario = documento.createElement('summary');
         sommario.textContent = blocco.testo;
         elemento.append.apply(elemento, [sommario].concat(blocco.blocchi.map(elementoDi)));
+      } else if (blocco.tipo === 'sarrus') {
+        elemento = schemaSarrus(documento, blocco);
       } else if (blocco.tipo === 'titolo') {
         elemento = documento.createElement('h3');
         elemento.textContent = blocco.testo;

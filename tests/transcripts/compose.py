@@ -723,6 +723,14 @@ dimensione 0 termina il programma.
                   da 2 a 4 versioni (fila A, B, ...) della stessa scheda, di
                   pari difficolt\x85 esercizio per esercizio
       --punti     i punti di ogni esercizio e il totale
+      --metodo NOME
+                  come svolgere i determinanti (con -p, che sottintende; anche
+                  in --json e nella chiave di --genera): prima-riga (il
+                  predefinito), sarrus (un 3x3 con le prime due colonne
+                  riscritte e le sei diagonali; da 4x4 la prima riga fino ai
+                  minori 3x3), laplace (lungo la riga o la colonna con pi\x97
+                  zeri), riga=N o colonna=N (Laplace lungo quella, da 1);
+                  con -k lo svolgimento resta quello della prima riga
   -h, --help      mostra questo aiuto ed esce
       --version   mostra la versione ed esce
 

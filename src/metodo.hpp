@@ -1,0 +1,35 @@
+// The ways of --metodo to work a determinant out, as steps (passi.hpp):
+// along the first row (the default), by Sarrus, by Laplace along the line
+// with the most zeros or along a line chosen by its number.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "passi.hpp"
+#include "razionale.hpp"
+
+enum class Metodo { primaRiga, sarrus, laplace, riga, colonna };
+
+struct SceltaMetodo {
+  Metodo metodo = Metodo::primaRiga;
+  int linea = 0;  // riga, colonna: from 0, though typed from 1
+};
+
+// Beyond this order a method's working grows past reading (n!/6 Sarrus
+// schemes): the first row's stays.
+inline constexpr int kMetodoMassimo = 6;
+
+// NOME of --metodo (prima-riga, sarrus, laplace, riga=N, colonna=N, N from
+// 1) into *scelta: true; false leaves *scelta unchanged.
+bool leggiMetodo(std::string_view nome, SceltaMetodo* scelta);
+
+// The working `passi` of a system a, b of n unknowns with each expansion of
+// D and of the D_k (the steps "D", "D0" …) worked by the method instead of
+// along the first row; their values the same bytes. Unchanged for
+// primaRiga, for n = 1, beyond kMetodoMassimo (said so) and for a scaled
+// real solve's determinants.
+void applicaMetodo(std::vector<Passo>& passi, const double* a, const double* b, int n,
+                   SceltaMetodo scelta);
+void applicaMetodo(std::vector<Passo>& passi, const Razionale* a, const Razionale* b, int n,
+                   SceltaMetodo scelta);
