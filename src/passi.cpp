@@ -258,7 +258,7 @@ std::vector<Formula> sviluppo(const Formula& name, const Determinante& d, char l
       Formula worked = catena({minore(lettera, static_cast<int>(c)), barre(d, 1, cols, colorata),
                                sub_minors, products, sub_values, d.minori[c]},
                               true);
-      dettagli->push_back({id + "_" + lettera + std::to_string(c), nullptr, {}, {std::move(worked)}, {}, false, nullptr});
+      dettagli->push_back({id + "_" + lettera + std::to_string(c), nullptr, {}, {std::move(worked)}, {}, false, false, nullptr});
     }
     Formula named = termini(d.prima, [&](std::size_t c) { return minore(lettera, static_cast<int>(c)); });
     return {catena({name, bars, minors, named}), catena({name, values, d.valore}, true)};
