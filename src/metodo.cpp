@@ -14,7 +14,8 @@
 bool leggiMetodo(std::string_view nome, SceltaMetodo* scelta) {
   for (auto [text, metodo] : {std::pair{"prima-riga", Metodo::primaRiga},
                               {"sarrus", Metodo::sarrus},
-                              {"laplace", Metodo::laplace}}) {
+                              {"laplace", Metodo::laplace},
+                              {"libro", Metodo::libro}}) {
     if (nome == text) {
       *scelta = {metodo, 0};
       return true;
@@ -346,6 +347,9 @@ const Formula* valoreFinale(const Passo& step) {
 
 template <typename Numero>
 void applica(std::vector<Passo>& passi, const Numero* a, const Numero* b, int n, SceltaMetodo scelta) {
+  if (scelta.metodo == Metodo::libro) {
+    scelta.metodo = n == 3 ? Metodo::sarrus : n >= 4 ? Metodo::laplace : Metodo::primaRiga;
+  }
   if (scelta.metodo == Metodo::primaRiga || n < 2) return;
   const auto size = static_cast<std::size_t>(n);
   std::size_t head = 0;

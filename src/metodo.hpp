@@ -9,7 +9,9 @@
 #include "passi.hpp"
 #include "razionale.hpp"
 
-enum class Metodo { primaRiga, sarrus, laplace, riga, colonna };
+// libro: as a textbook works each size, a 3 x 3 by Sarrus, from 4 x 4 by
+// Laplace along the most zeros, a 2 x 2 as ad - bc.
+enum class Metodo { primaRiga, sarrus, laplace, riga, colonna, libro };
 
 struct SceltaMetodo {
   Metodo metodo = Metodo::primaRiga;
@@ -20,8 +22,8 @@ struct SceltaMetodo {
 // schemes): the first row's stays.
 inline constexpr int kMetodoMassimo = 6;
 
-// NOME of --metodo (prima-riga, sarrus, laplace, riga=N, colonna=N, N from
-// 1) into *scelta: true; false leaves *scelta unchanged.
+// NOME of --metodo (prima-riga, sarrus, laplace, libro, riga=N, colonna=N,
+// N from 1) into *scelta: true; false leaves *scelta unchanged.
 bool leggiMetodo(std::string_view nome, SceltaMetodo* scelta);
 
 // The working `passi` of a system a, b of n unknowns with each expansion of

@@ -64,8 +64,9 @@ const char* const kAiuto =
     "                  predefinito), sarrus (un 3x3 con le prime due colonne\n"
     "                  riscritte e le sei diagonali; da 4x4 la prima riga fino ai\n"
     "                  minori 3x3), laplace (lungo la riga o la colonna con pi\x97\n"
-    "                  zeri), riga=N o colonna=N (Laplace lungo quella, da 1);\n"
-    "                  con -k lo svolgimento resta quello della prima riga\n"
+    "                  zeri), libro (sarrus per un 3x3, laplace da 4x4), riga=N o\n"
+    "                  colonna=N (Laplace lungo quella, da 1); con -k lo\n"
+    "                  svolgimento resta quello della prima riga\n"
     "  -h, --help      mostra questo aiuto ed esce\n"
     "      --version   mostra la versione ed esce\n"
     "\n"
@@ -354,7 +355,7 @@ Comando leggiOpzioni(int argc, const char* const* argv, Opzioni* options, std::s
   if (!typed.metodo.empty()) {
     if (!leggiMetodo(typed.metodo, &options->metodo)) {
       *problem = "metodo non valido '" + typed.metodo +
-                 "' (prima-riga, sarrus, laplace, riga=N o colonna=N)";
+                 "' (prima-riga, sarrus, laplace, libro, riga=N o colonna=N)";
       return Comando::errore;
     }
     options->nomeMetodo = typed.metodo;

@@ -285,10 +285,21 @@ def main():
         # writes them, byte for byte.
         worked = run(['-e', '--metodo', method], data)
         check(after(worked) == after(console), f'{method}: the console\'s answers differ')
+    # The textbook's way: each 3 x 3 by Sarrus, each 4 x 4 by Laplace, a 2 x 2
+    # along its first row.
+    textbook = [json.loads(line) for line in run(['-e', '--json', '--metodo', 'libro'], data).splitlines()]
+    by = {m: [json.loads(line) for line in run(['-e', '--json', '--metodo', m], data).splitlines()]
+          for m in ('sarrus', 'laplace')}
+    for number, ((n, _), o) in enumerate(zip(cases, textbook)):
+        kind = 'sarrus' if n == 3 else 'laplace'
+        check(o == by[kind][number], f'libro system {number}: not the {kind} working')
+    two = '2\n3\n-1\n2\n5\n1\n4\n0\n'
+    check(run(['-e', '--json', '--metodo', 'libro'], two) == run(['-e', '--json'], two),
+          'libro on a 2 x 2 is not the first row\'s working')
     reals(rng)
     # With -k the parametric working keeps its expansion along the first row.
     parametric = '2\nk\n1\n1\nk\n1\n2\n3\nk\n1\n0\n1\nk\n2\n1\n1\nk\n1\n0\n2\n0\n'
-    for method in ('sarrus', 'laplace', 'riga=2'):
+    for method in ('sarrus', 'laplace', 'riga=2', 'libro'):
         check(run(['-k', '--metodo', method], parametric) == run(['-k', '-p'], parametric),
               f'-k --metodo {method} is not -k -p')
     for f in failures[:30]:

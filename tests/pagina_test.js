@@ -317,7 +317,47 @@ async function apriDaDisco(page, file, prova) {
   return richieste;
 }
 
+// «Metodo per i determinanti» starts on the textbook's way: in a textbook's
+// notation each 3x3 determinant by Sarrus; in the terminal's along the first
+// row, the program started again when the notation changes its working.
+async function metodoLibro(page) {
+  const primo = 'Inserisci la dimensione del sistema lineare da risolvere, ' + PROMPT;
+  verifica(await page.$eval('#metodo', (e) => e.value) === 'libro', 'the method starts on the textbook\'s way');
+  await conOpzioni(page, true, true);
+  const risolvi3x3 = async () => {
+    await page.select('#dimensione', '3');
+    const valori = [['2', '1', '-1', '8'], ['-3', '-1', '2', '-11'], ['-2', '1', '2', '-3']];
+    for (let i = 0; i < 3; ++i) {
+      for (let j = 0; j < 4; ++j) {
+        await page.$eval('input[data-riga="' + i + '"][data-colonna="' + j + '"]', (c, v) => { c.value = v; },
+          valori[i][j]);
+      }
+    }
+    const soluzioni = await mostrate(page);
+    await page.click('#risolvi');
+    await attendiSoluzione(page, soluzioni);
+    await page.evaluate(() => window.cramer.mostrato());
+    return page.evaluate(() => ({
+      schemi: document.querySelectorAll('#formule .sarrus svg').length,
+      terminale: window.cramer.testo(),
+    }));
+  };
+  const libro = await risolvi3x3();
+  verifica(libro.schemi === 4 && libro.terminale.includes('Sarrus'),
+    'in a textbook\'s notation D, Dx, Dy, Dz by Sarrus: ' + libro.schemi + ' schemes');
+  await page.click('#notazione');
+  await page.waitForFunction((p) => window.cramer.testo() === p, ATTESA, primo);
+  const programma = await risolvi3x3();
+  verifica(programma.schemi === 0 && !programma.terminale.includes('Sarrus') &&
+    programma.terminale.includes('Determinanti sviluppati lungo la prima riga'),
+    'in the terminal\'s notation along the first row: ' + programma.schemi + ' schemes');
+  await page.click('#notazione');
+  await page.waitForFunction((p) => window.cramer.testo() === p, ATTESA, primo);
+}
+
 async function griglia3x3(page) {
+  // Its checks are of the working along the first row.
+  await page.select('#metodo', 'prima-riga');
   await conOpzioni(page, true, true);
   // Pasted into the first cell: rows of n + 1 values set n, with tabs,
   // semicolons and blanks between them; one value is not a number.
@@ -1087,7 +1127,8 @@ async function telefonoSarrus(browser) {
       verifica(false, 'phone, Sarrus: ' + errore.message);
     }
     console.log((falliti() === primaSarrus ? 'ok: ' : 'FAILED: ') + 'phone, Sarrus');
-    for (const [nome, prova] of [['README session', readme2x2], ['grid', griglia3x3],
+    for (const [nome, prova] of [['textbook\'s method', metodoLibro], ['README session', readme2x2],
+      ['grid', griglia3x3],
       ['2x2 pictures', disegni2x2], ['pasted equations', incollaEquazioni],
       ['the system written', scriviSistema], ['exercises', esercizi],
       ['parameter', parametro],

@@ -315,7 +315,12 @@
   // labels and the last solution shown, without solving again.
   elementi.notazione.addEventListener('change', function () {
     griglia.disegna();
-    pannello.ridisegna();
+    // The textbook's way is the first row in the terminal's notation.
+    if (elementi.passi.checked && elementi.metodo.value === 'libro') {
+      avvia();
+    } else {
+      pannello.ridisegna();
+    }
   });
   elementi.lettore.addEventListener('change', function () {
     programma.lettore(elementi.lettore.checked);

@@ -269,10 +269,11 @@ var Pannello = (function () {
   }
 
   // The method chosen for the determinants as the program's option: none
-  // for the first row, its default; a line's number as a person counts.
+  // for the first row, its default, which the textbook's way keeps in the
+  // terminal's notation; a line's number as a person counts.
   function metodo(elementi) {
     var scelto = elementi.metodo.value;
-    if (scelto === 'prima-riga') return [];
+    if (scelto === 'prima-riga' || (scelto === 'libro' && elementi.notazione.checked)) return [];
     if (scelto === 'riga' || scelto === 'colonna') {
       var numero = Math.max(1, Math.floor(Number(elementi.numeroLinea.value)) || 1);
       scelto += '=' + numero;
