@@ -356,8 +356,13 @@ Seguito passoParametrico(Piattaforma& platform, Dialogo& dialogo, int n, const O
   DiscussioneParametrica discussion = discutiParametro(pa.data(), pb.data(), n, letter);
   std::vector<Svolgimento<Razionale>> worked;
   if (writer.svolto()) worked = svoltiCasi(discussion, n);
+  // Each critical system's determinants by the method too.
+  for (std::size_t c = 0; c < worked.size(); ++c) {
+    const CasoCritico& critical = discussion.casi[c];
+    applicaMetodo(worked[c].passi, critical.a.data(), critical.b.data(), n, options.metodo);
+  }
   *stage = "stampa";
-  writer.parametrico(discussion, typed, pa.data(), pb.data(), n, letter, worked);
+  writer.parametrico(discussion, typed, pa.data(), pb.data(), n, letter, worked, options.metodo);
   return Seguito::prossimo;
 }
 

@@ -67,7 +67,8 @@ std::optional<SoluzioneEsercizio> risolviEsercizio(Piattaforma& platform, int n,
 }
 
 std::optional<SoluzioneEsercizio> risolviEsercizio(int n, const std::vector<Polinomio>& a,
-                                                   const std::vector<Polinomio>& b) {
+                                                   const std::vector<Polinomio>& b,
+                                                   SceltaMetodo metodo) {
   // The values as a user would have typed them, which --json shows.
   Testi typed;
   std::vector<std::string> ta, tb;
@@ -87,10 +88,15 @@ std::optional<SoluzioneEsercizio> risolviEsercizio(int n, const std::vector<Poli
   SoluzioneEsercizio solution;
   DiscussioneParametrica discussion = discutiParametro(a.data(), b.data(), n);
   std::vector<Svolgimento<Razionale>> worked = svoltiCasi(discussion, n);
+  for (std::size_t c = 0; c < worked.size(); ++c) {
+    const CasoCritico& critical = discussion.casi[c];
+    applicaMetodo(worked[c].passi, critical.a.data(), critical.b.data(), n, metodo);
+  }
   std::ostringstream text;
   // The key is written in UTF-8.
-  stampaParametro(text, discussion, a.data(), b.data(), n, 'k', &worked, Notazione::libro, Radice::simbolo);
-  solution.json = senzaACapo(rispostaJson(discussion, typed, a.data(), b.data(), n, 'k', worked));
+  stampaParametro(text, discussion, a.data(), b.data(), n, 'k', &worked, Notazione::libro, Radice::simbolo,
+                  metodo);
+  solution.json = senzaACapo(rispostaJson(discussion, typed, a.data(), b.data(), n, 'k', worked, metodo));
   solution.svolgimento = text.str();
   solution.parametrica = std::move(discussion);
   return solution;

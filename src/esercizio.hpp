@@ -31,7 +31,8 @@ std::optional<SoluzioneEsercizio> risolviEsercizio(Piattaforma& platform, int n,
                                                    const std::vector<int>& a,
                                                    const std::vector<int>& b,
                                                    SceltaMetodo metodo = {});
-// A system with the parameter k discussed as -k -p does; none when an entry
-// is longer than a line.
+// A system with the parameter k discussed as -k -p does, its determinants
+// by `metodo`; none when an entry is longer than a line.
 std::optional<SoluzioneEsercizio> risolviEsercizio(int n, const std::vector<Polinomio>& a,
-                                                   const std::vector<Polinomio>& b);
+                                                   const std::vector<Polinomio>& b,
+                                                   SceltaMetodo metodo = {});

@@ -50,22 +50,31 @@ struct Quadrata {
   const Numero& operator()(std::size_t i, std::size_t j) const { return voci[i * n + j]; }
 };
 
-// Exact zero: an entry whose term is left out is zero to the last bit.
-bool zero(double x) { return !(x < 0) && !(x > 0); }
-bool zero(const Razionale& x) { return x == 0; }
-bool negativo(double x) { return x < 0; }
-bool negativo(const Razionale& x) { return x < 0; }
-
-Formula val(double x) { return valore(valorePasso(x)); }
-Formula val(const Razionale& x) { return valore(valorePasso(x)); }
-Formula numero(int x) { return valore(valorePasso(Razionale(x))); }
-
 Formula composta(Nodo kind, std::vector<Formula> parti) {
   Formula f;
   f.nodo = kind;
   f.parti = std::move(parti);
   return f;
 }
+
+// Exact zero: an entry whose term is left out is zero to the last bit.
+bool zero(double x) { return !(x < 0) && !(x > 0); }
+bool zero(const Razionale& x) { return x == 0; }
+bool zero(const Polinomio& x) { return x.zero(); }
+bool negativo(double x) { return x < 0; }
+bool negativo(const Razionale& x) { return x < 0; }
+// A polynomial is written after a minus where its first term has one.
+bool negativo(const Polinomio& x) { return !x.zero() && x.guida() < 0; }
+
+Formula val(double x) { return valore(valorePasso(x)); }
+Formula val(const Razionale& x) { return valore(valorePasso(x)); }
+Formula val(const Polinomio& x) {
+  Formula f = composta(Nodo::polinomio, {});
+  for (const Razionale& c : x.c) f.parti.push_back(val(c));
+  return f;
+}
+Formula numero(int x) { return valore(valorePasso(Razionale(x))); }
+
 
 Formula indice(std::size_t i) { return nome(Ruolo::indice, static_cast<int>(i)); }
 Formula ordinale(std::size_t i) { return nome(Ruolo::ordinale, static_cast<int>(i)); }
@@ -437,4 +446,35 @@ void applicaMetodo(std::vector<Passo>& passi, const double* a, const double* b, 
 void applicaMetodo(std::vector<Passo>& passi, const Razionale* a, const Razionale* b, int n,
                    SceltaMetodo scelta) {
   applica(passi, a, b, n, scelta);
+}
+
+std::vector<Passo> passiMetodo(const Polinomio* m, int n, int colorata, const Formula& nome,
+                               const std::string& id, const Formula& valore, SceltaMetodo scelta,
+                               bool intestato) {
+  if (scelta.metodo == Metodo::libro) {
+    scelta.metodo = n == 3 ? Metodo::sarrus : n >= 4 ? Metodo::laplace : Metodo::primaRiga;
+  }
+  const bool line = scelta.metodo == Metodo::riga || scelta.metodo == Metodo::colonna;
+  if (scelta.metodo == Metodo::primaRiga || n < 2 || n > kMetodoMassimo ||
+      (scelta.metodo == Metodo::sarrus && n == 2) || (line && scelta.linea >= n)) {
+    return {};
+  }
+  Quadrata<Polinomio> matrix;
+  matrix.n = static_cast<std::size_t>(n);
+  matrix.colorata = colorata;
+  matrix.voci.assign(m, m + matrix.n * matrix.n);
+  Svolto<Polinomio> done = Metodista(scelta).svolgi(matrix, nome, id, 'M', &valore, true);
+  if (!intestato) return std::move(done.passi);
+  Passo heading;
+  if (scelta.metodo == Metodo::sarrus) {
+    heading.frase = n == 3 ? kMetodoSarrus : kMetodoSarrusRiga;
+  } else if (scelta.metodo == Metodo::laplace) {
+    heading.frase = kMetodoLaplace;
+  } else {
+    heading.frase = scelta.metodo == Metodo::riga ? kMetodoRiga : kMetodoColonna;
+    heading.argomenti = {indice(static_cast<std::size_t>(scelta.linea)),
+                         ordinale(static_cast<std::size_t>(scelta.linea))};
+  }
+  done.passi.insert(done.passi.begin(), std::move(heading));
+  return std::move(done.passi);
 }

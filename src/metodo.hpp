@@ -3,10 +3,12 @@
 // with the most zeros or along a line chosen by its number.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "passi.hpp"
+#include "polinomio.hpp"
 #include "razionale.hpp"
 
 // libro: as a textbook works each size, a 3 x 3 by Sarrus, from 4 x 4 by
@@ -35,3 +37,12 @@ void applicaMetodo(std::vector<Passo>& passi, const double* a, const double* b, 
                    SceltaMetodo scelta);
 void applicaMetodo(std::vector<Passo>& passi, const Razionale* a, const Razionale* b, int n,
                    SceltaMetodo scelta);
+
+// A determinant of a system with a parameter, `m` its n x n polynomials
+// (`colorata` the column of the known terms, -1 for none), worked by the
+// method: its steps, id `id`, with `intestato` after the method's sentence,
+// the last chain ending with `valore`; none for primaRiga, for a 2 x 2 by
+// Sarrus and beyond kMetodoMassimo, where the first row's working stays.
+std::vector<Passo> passiMetodo(const Polinomio* m, int n, int colorata, const Formula& nome,
+                               const std::string& id, const Formula& valore, SceltaMetodo scelta,
+                               bool intestato);

@@ -333,10 +333,24 @@ Formula barre(const Polinomio* a, const Polinomio* b, std::size_t n, std::size_t
 
 std::vector<Passo> passiParametro(const DiscussioneParametrica& d, const Polinomio* a,
                                   const Polinomio* b, int n,
-                                  const std::vector<Svolgimento<Razionale>>* svolti) {
+                                  const std::vector<Svolgimento<Razionale>>* svolti, SceltaMetodo metodo) {
   const auto size = static_cast<std::size_t>(n);
   std::vector<Passo> steps;
-  if (svolti != nullptr && size >= 2) {
+  // D(k) and each D_i(k) by the method chosen, else along the first row.
+  auto method = [&](std::size_t k, Formula name, const std::string& id, const Polinomio& value) {
+    std::vector<Polinomio> m;
+    for (std::size_t i = 0; i < size; ++i) {
+      for (std::size_t j = 0; j < size; ++j) m.push_back(j == k ? b[i] : a[i * size + j]);
+    }
+    std::vector<Passo> worked = passiMetodo(m.data(), n, k < size ? static_cast<int>(k) : -1, name, id,
+                                            polinomio(value), metodo, k == size);
+    for (Passo& step : worked) {
+      step.svolto = true;
+      steps.push_back(std::move(step));
+    }
+    return !worked.empty();
+  };
+  if (svolti != nullptr && size >= 2 && !method(size, determinante(-1), "D_sviluppo", d.d)) {
     // Up to n = 3 each minor stands in its term; beyond, by its name.
     const bool named = size >= 4;
     Passo value = passo("D_sviluppo", {});
@@ -406,8 +420,9 @@ std::vector<Passo> passiParametro(const DiscussioneParametrica& d, const Polinom
   const std::size_t worked = steps.size();
   if (svolti != nullptr) {
     for (std::size_t i = 0; i < size; ++i) {
-      steps.push_back(passo("D" + std::to_string(i),
-                            {catena({determinante(static_cast<int>(i)), barre(a, b, size, i), polinomio(d.dk[i])})}));
+      const std::string id = "D" + std::to_string(i);
+      if (size >= 2 && method(i, determinante(static_cast<int>(i)), id, d.dk[i])) continue;
+      steps.push_back(passo(id, {catena({determinante(static_cast<int>(i)), barre(a, b, size, i), polinomio(d.dk[i])})}));
     }
     for (std::size_t i = 0; i < size; ++i) {
       steps.push_back(passo("x" + std::to_string(i) + "_quoziente",

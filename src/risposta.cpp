@@ -644,7 +644,7 @@ std::string erroreJson(int n, const char* fase, bool input_finito) {
 
 std::string rispostaJson(const DiscussioneParametrica& d, const Testi& scritti, const Polinomio* a,
                          const Polinomio* b, int n, char lettera,
-                         const std::vector<Svolgimento<Razionale>>& casi) {
+                         const std::vector<Svolgimento<Razionale>>& casi, SceltaMetodo metodo) {
   auto size = static_cast<std::size_t>(n);
   std::string text;
   ScrittoreJson out(text);
@@ -723,7 +723,7 @@ std::string rispostaJson(const DiscussioneParametrica& d, const Testi& scritti, 
   if (!f.completa) {
     out.chiudiOggetto();
     out.chiave("passi");
-    passi(out, passiParametro(d, a, b, n, &casi));
+    passi(out, passiParametro(d, a, b, n, &casi, metodo));
     out.chiudiOggetto();
     return text + '\n';
   }
@@ -778,7 +778,7 @@ std::string rispostaJson(const DiscussioneParametrica& d, const Testi& scritti, 
   out.chiudiLista();
   out.chiudiOggetto();
   out.chiave("passi");
-  passi(out, passiParametro(d, a, b, n, &casi));
+  passi(out, passiParametro(d, a, b, n, &casi, metodo));
   out.chiudiOggetto();
   return text + '\n';
 }

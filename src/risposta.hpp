@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "input.hpp"
+#include "metodo.hpp"
 #include "parametro.hpp"
 #include "razionale.hpp"
 #include "risultato.hpp"
@@ -22,7 +23,7 @@ std::string rispostaJson(const Risultato<Razionale>& pass);
 // indeterminate, its general solution.
 std::string rispostaJson(const DiscussioneParametrica& d, const Testi& scritti, const Polinomio* a,
                          const Polinomio* b, int n, char lettera,
-                         const std::vector<Svolgimento<Razionale>>& casi);
+                         const std::vector<Svolgimento<Razionale>>& casi, SceltaMetodo metodo = {});
 
 // The line of a system with a parameter whose determinants may pass
 // kGradoMassimo: it is not discussed.

@@ -156,8 +156,8 @@ std::optional<SoluzioneEsercizio> risolviNumerico(Piattaforma& platform,
 }
 
 std::optional<SoluzioneEsercizio> risolviParametrico(Piattaforma&, const Esercizio& exercise,
-                                                     SceltaMetodo) {
-  return risolviEsercizio(exercise.n, exercise.ak, exercise.bk);
+                                                     SceltaMetodo metodo) {
+  return risolviEsercizio(exercise.n, exercise.ak, exercise.bk, metodo);
 }
 
 // The kinds of exercise, in the order of Tipo; misto has no row.

@@ -49,9 +49,9 @@ class Testo final : public Scrittore {
 
   void parametrico(const DiscussioneParametrica& discussione, const Testi&, const Polinomio* a,
                    const Polinomio* b, int n, char lettera,
-                   const std::vector<Svolgimento<Razionale>>& svolti) override {
+                   const std::vector<Svolgimento<Razionale>>& svolti, SceltaMetodo metodo) override {
     stampaParametro(std::cout, discussione, a, b, n, lettera, passi_ ? &svolti : nullptr,
-                    Notazione::programma, radice_);
+                    Notazione::programma, radice_, metodo);
   }
 
   // The dialogue's error message is the loop's, written where the pass failed.
@@ -92,8 +92,8 @@ class Json final : public Scrittore {
 
   void parametrico(const DiscussioneParametrica& discussione, const Testi& scritti,
                    const Polinomio* a, const Polinomio* b, int n, char lettera,
-                   const std::vector<Svolgimento<Razionale>>& svolti) override {
-    out_ << rispostaJson(discussione, scritti, a, b, n, lettera, svolti);
+                   const std::vector<Svolgimento<Razionale>>& svolti, SceltaMetodo metodo) override {
+    out_ << rispostaJson(discussione, scritti, a, b, n, lettera, svolti, metodo);
   }
 
   void errore(int n, const char* fase) override {

@@ -28,10 +28,12 @@ class Scrittore {
   // A system with a parameter whose determinants may pass kGradoMassimo.
   virtual void gradoEccessivo(int n, char lettera, int grado) = 0;
   // A system with a parameter discussed; `svolti`, one working per critical
-  // value, is filled when svolto() asks for it.
+  // value, is filled when svolto() asks for it; D(k) and each D_i(k) worked
+  // by `metodo`.
   virtual void parametrico(const DiscussioneParametrica& discussione, const Testi& scritti,
                            const Polinomio* a, const Polinomio* b, int n, char lettera,
-                           const std::vector<Svolgimento<Razionale>>& svolti) = 0;
+                           const std::vector<Svolgimento<Razionale>>& svolti,
+                           SceltaMetodo metodo) = 0;
   // A pass of dimension n that stage `fase` ended, after the dialogue said so.
   virtual void errore(int n, const char* fase) = 0;
 };

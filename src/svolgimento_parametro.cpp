@@ -5,8 +5,8 @@
 void stampaParametro(std::ostream& out, const DiscussioneParametrica& d, const Polinomio* a,
                      const Polinomio* b, int n, char lettera,
                      const std::vector<Svolgimento<Razionale>>* svolti, Notazione notazione,
-                     Radice radice) {
+                     Radice radice, SceltaMetodo metodo) {
   out << '\n';
-  scriviPassi(out, passiParametro(d, a, b, n, svolti), n, notazione, lettera, radice);
+  scriviPassi(out, passiParametro(d, a, b, n, svolti, metodo), n, notazione, lettera, radice);
   out << '\n';
 }

@@ -297,11 +297,6 @@ def main():
     check(run(['-e', '--json', '--metodo', 'libro'], two) == run(['-e', '--json'], two),
           'libro on a 2 x 2 is not the first row\'s working')
     reals(rng)
-    # With -k the parametric working keeps its expansion along the first row.
-    parametric = '2\nk\n1\n1\nk\n1\n2\n3\nk\n1\n0\n1\nk\n2\n1\n1\nk\n1\n0\n2\n0\n'
-    for method in ('sarrus', 'laplace', 'riga=2', 'libro'):
-        check(run(['-k', '--metodo', method], parametric) == run(['-k', '-p'], parametric),
-              f'-k --metodo {method} is not -k -p')
     for f in failures[:30]:
         print(f)
     print(f'{len(cases)} systems, 2 methods: {len(failures)} failures')

@@ -115,7 +115,7 @@ def random_poly(degree):
     return trim([Fraction(random.randint(-3, 3), random.choice([1, 1, 1, 2]))
                  for _ in range(random.randint(0, degree) + 1)])
 
-def run(systems, letter='k'):
+def run(systems, letter='k', extra=()):
     lines = []
     for A, b in systems:
         n = len(A)
@@ -123,7 +123,7 @@ def run(systems, letter='k'):
         lines += [poly_text(A[i][j]).replace('k', letter) for i in range(n) for j in range(n)]
         lines += [poly_text(v).replace('k', letter) for v in b]
     lines.append('0')
-    result = subprocess.run(command + ['--parametro=' + letter, '--json'], input='\n'.join(lines).encode(),
+    result = subprocess.run(command + ['--parametro=' + letter, '--json'] + list(extra), input='\n'.join(lines).encode(),
                             capture_output=True, timeout=600)
     check(result.returncode == 0, 'status %d' % result.returncode)
     return [json.loads(l) for l in result.stdout.decode().splitlines()]
@@ -260,7 +260,7 @@ def verify_steps(A, b, o, where):
             if role == 'incognita':
                 d0 = det(mat(T))
                 return None if d0 == 0 else det(mat(T, i)) / d0
-            if role == 'minore' and i is not None:
+            if role == 'minore' and i is not None and 'colonna' not in f:
                 return det([[at(A[r][j], T) for j in range(n) if j != i] for r in range(1, n)])
         return None
     zeros = []
@@ -344,6 +344,29 @@ check(len(objects) == len(systems), '%d objects for %d systems' % (len(objects),
 for k, ((A, b), o) in enumerate(zip(systems, objects)):
     verify(A, b, o, 'system %d' % k)
     verify_steps(A, b, o, 'system %d' % k)
+# D(k) and each D_i(k) by Sarrus and by Laplace: every chain of theirs valued
+# as above, the discussion itself the same as along the first row.
+for method in ('sarrus', 'laplace', 'colonna=1'):
+    worked = run(systems, extra=('--metodo', method))
+    check(len(worked) == len(systems), '%s: %d objects' % (method, len(worked)))
+    for k, ((A, b), o, base) in enumerate(zip(systems, worked, objects)):
+        where = '--metodo %s, system %d' % (method, k)
+        verify_steps(A, b, o, where)
+        check({**o['discussione'], 'casi': None} == {**base['discussione'], 'casi': None},
+              where + ': the discussion differs')
+        # A 3 x 3 D(k) by Sarrus draws its scheme, unless a zero line or a
+        # triangle gives it at once.
+        n = len(A)
+        nil = lambda i, j: not trim(A[i][j])
+        at_once = any(all(nil(i, j) for j in range(n)) for i in range(n)) or \
+            any(all(nil(i, j) for i in range(n)) for j in range(n)) or \
+            all(nil(i, j) for i in range(n) for j in range(i)) or \
+            all(nil(i, j) for i in range(n) for j in range(i + 1, n))
+        first = next((s_ for s_ in o['passi'] if s_['id'] == 'D_sviluppo'), None)
+        if method == 'sarrus' and n == 3 and not at_once:
+            check(first is not None and any(f['nodo'] == 'sarrus' for f in first['formule']),
+                  where + ': D(k) without its Sarrus scheme')
+
 
 # The free parameters' names never take the parameter's letter: with
 # --parametro=t, at a critical value, for every t and at a zero with a root.

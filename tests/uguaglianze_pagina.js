@@ -177,6 +177,9 @@ async function risolvi(page, righe) {
       // Each determinant by Sarrus or along the line with the most zeros.
       ['Sarrus, exact fractions', true, false, () => sistema('esatto'), 30, [], 'sarrus'],
       ['Laplace, exact fractions', true, false, () => sistema('esatto'), 30, [], 'laplace'],
+      // D(k) and each D_i(k), their entries polynomials, by each method too.
+      ['with k, Sarrus', true, false, sistemaK, 20, LIBRO, 'sarrus'],
+      ['with k, Laplace', true, false, sistemaK, 20, [], 'laplace'],
       ['Sarrus, reals', false, false, () => sistema('reale'), 20, [], 'sarrus'],
       ['Laplace, reals, the program\'s notation', false, true, () => sistema('reale'), 20, [], 'laplace'],
     ];
