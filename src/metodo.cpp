@@ -50,13 +50,6 @@ struct Quadrata {
   const Numero& operator()(std::size_t i, std::size_t j) const { return voci[i * n + j]; }
 };
 
-Formula composta(Nodo kind, std::vector<Formula> parti) {
-  Formula f;
-  f.nodo = kind;
-  f.parti = std::move(parti);
-  return f;
-}
-
 // Exact zero: an entry whose term is left out is zero to the last bit.
 bool zero(double x) { return !(x < 0) && !(x > 0); }
 bool zero(const Razionale& x) { return x == 0; }
@@ -69,7 +62,7 @@ bool negativo(const Polinomio& x) { return !x.zero() && x.guida() < 0; }
 Formula val(double x) { return valore(valorePasso(x)); }
 Formula val(const Razionale& x) { return valore(valorePasso(x)); }
 Formula val(const Polinomio& x) {
-  Formula f = composta(Nodo::polinomio, {});
+  Formula f = nodo(Nodo::polinomio, {});
   for (const Razionale& c : x.c) f.parti.push_back(val(c));
   return f;
 }
@@ -81,7 +74,7 @@ Formula ordinale(std::size_t i) { return nome(Ruolo::ordinale, static_cast<int>(
 
 // (-1)^(i+j), its indices as the notation writes them.
 Formula segno(std::size_t i, std::size_t j) {
-  return composta(Nodo::potenza, {numero(-1), indice(i), indice(j)});
+  return nodo(Nodo::potenza, {numero(-1), indice(i), indice(j)});
 }
 
 Formula minoreDi(char lettera, std::size_t i, std::size_t j) {
@@ -93,7 +86,7 @@ Formula minoreDi(char lettera, std::size_t i, std::size_t j) {
 
 template <typename Numero>
 Formula barre(const Quadrata<Numero>& m) {
-  Formula f = composta(Nodo::matrice, {});
+  Formula f = nodo(Nodo::matrice, {});
   f.colonne = static_cast<int>(m.n);
   f.barre = true;
   f.colorata = m.colorata;
@@ -121,8 +114,8 @@ Quadrata<Numero> senza(const Quadrata<Numero>& m, std::size_t r, std::size_t c) 
 // signed values, which the method sums in this order.
 template <typename Numero>
 struct Termini {
-  Formula prodotti = composta(Nodo::somma, {});
-  Formula valori = composta(Nodo::somma, {});
+  Formula prodotti = nodo(Nodo::somma, {});
+  Formula valori = nodo(Nodo::somma, {});
   Numero somma{};
   bool primo = true;
 
@@ -251,7 +244,7 @@ Svolto<Numero> Metodista::svolgi(const Quadrata<Numero>& m, const Formula& name,
   }
   if (upper || lower) {
     done.passi.push_back(passoDi(id, kTriangolare, {name}));
-    Formula product = composta(Nodo::prodotto, {});
+    Formula product = nodo(Nodo::prodotto, {});
     Numero value = m(0, 0);
     for (std::size_t i = 0; i < n; ++i) {
       product.parti.push_back(val(m(i, i)));
@@ -263,8 +256,8 @@ Svolto<Numero> Metodista::svolgi(const Quadrata<Numero>& m, const Formula& name,
   if (n == 2) {
     done.passi.push_back(passoDi(id, nullptr, {}));
     Termini<Numero> terms;
-    terms.aggiungi(composta(Nodo::prodotto, {val(m(0, 0)), val(m(1, 1))}), false, m(0, 0) * m(1, 1));
-    terms.aggiungi(composta(Nodo::prodotto, {val(m(0, 1)), val(m(1, 0))}), true, m(0, 1) * m(1, 0));
+    terms.aggiungi(nodo(Nodo::prodotto, {val(m(0, 0)), val(m(1, 1))}), false, m(0, 0) * m(1, 1));
+    terms.aggiungi(nodo(Nodo::prodotto, {val(m(0, 1)), val(m(1, 0))}), true, m(0, 1) * m(1, 0));
     chiudi(done, {name, barre(m), terms.prodotti, terms.valori}, terms.somma, finale);
     return done;
   }
@@ -281,7 +274,7 @@ Svolto<Numero> Metodista::svolgi(const Quadrata<Numero>& m, const Formula& name,
     Termini<Numero> terms;
     for (bool minus : {false, true}) {
       for (std::size_t t = 0; t < 3; ++t) {
-        Formula product = composta(Nodo::prodotto, {});
+        Formula product = nodo(Nodo::prodotto, {});
         Numero value{};
         for (std::size_t r = 0; r < 3; ++r) {
           const std::size_t c = minus ? (t + 5 - r) % 3 : (t + r) % 3;
@@ -311,8 +304,8 @@ Svolto<Numero> Metodista::svolgi(const Quadrata<Numero>& m, const Formula& name,
   if (zeri(m, line) > 0) done.passi.push_back(passoDi("", kTerminiNulli, {}));
   Passo step = passoDi(id, nullptr, {});
   step.sommario = kMinoriCiascuno;
-  Formula named = composta(Nodo::somma, {});
-  Formula with_values = composta(Nodo::somma, {});
+  Formula named = nodo(Nodo::somma, {});
+  Formula with_values = nodo(Nodo::somma, {});
   Termini<Numero> terms;
   const char next = static_cast<char>(lettera == 'N' ? 'P' : lettera + 1);
   for (std::size_t t = 0; t < n; ++t) {
@@ -326,12 +319,12 @@ Svolto<Numero> Metodista::svolgi(const Quadrata<Numero>& m, const Formula& name,
     const std::string minor_id = id + "_" + lettera + std::to_string(i) + "_" + std::to_string(j);
     Svolto<Numero> worked = svolgi(minor, minor_name, minor_id, next, nullptr, false);
     for (Passo& detail : worked.passi) step.dettagli.push_back(std::move(detail));
-    named.parti.push_back(composta(Nodo::prodotto, {val(entry), segno(i, j), minor_name}));
+    named.parti.push_back(nodo(Nodo::prodotto, {val(entry), segno(i, j), minor_name}));
     named.meno.push_back(false);
     with_values.parti.push_back(
-        composta(Nodo::prodotto, {val(entry), numero(odd ? -1 : 1), val(worked.valore)}));
+        nodo(Nodo::prodotto, {val(entry), numero(odd ? -1 : 1), val(worked.valore)}));
     with_values.meno.push_back(false);
-    terms.aggiungi(composta(Nodo::prodotto, {val(entry), val(worked.valore)}), odd,
+    terms.aggiungi(nodo(Nodo::prodotto, {val(entry), val(worked.valore)}), odd,
                    entry * worked.valore);
   }
   step.formule.push_back(catena({name, barre(m), named}, true));
@@ -354,11 +347,30 @@ const Formula* valoreFinale(const Passo& step) {
   return nullptr;
 }
 
-template <typename Numero>
-void applica(std::vector<Passo>& passi, const Numero* a, const Numero* b, int n, SceltaMetodo scelta) {
+// The textbook's way made the method it takes at order n.
+SceltaMetodo perOrdine(SceltaMetodo scelta, int n) {
   if (scelta.metodo == Metodo::libro) {
     scelta.metodo = n == 3 ? Metodo::sarrus : n >= 4 ? Metodo::laplace : Metodo::primaRiga;
   }
+  return scelta;
+}
+
+// The sentence that heads a working of order n by the method.
+void intesta(Passo& heading, int n, SceltaMetodo scelta) {
+  if (scelta.metodo == Metodo::sarrus) {
+    heading.frase = n == 3 ? kMetodoSarrus : kMetodoSarrusRiga;
+  } else if (scelta.metodo == Metodo::laplace) {
+    heading.frase = kMetodoLaplace;
+  } else {
+    heading.frase = scelta.metodo == Metodo::riga ? kMetodoRiga : kMetodoColonna;
+    heading.argomenti = {indice(static_cast<std::size_t>(scelta.linea)),
+                         ordinale(static_cast<std::size_t>(scelta.linea))};
+  }
+}
+
+template <typename Numero>
+void applica(std::vector<Passo>& passi, const Numero* a, const Numero* b, int n, SceltaMetodo scelta) {
+  scelta = perOrdine(scelta, n);
   if (scelta.metodo == Metodo::primaRiga || n < 2) return;
   const auto size = static_cast<std::size_t>(n);
   std::size_t head = 0;
@@ -388,16 +400,7 @@ void applica(std::vector<Passo>& passi, const Numero* a, const Numero* b, int n,
   if (head + 1 < passi.size() && eFrase(passi[head + 1], kMinoriSenzaRiga)) {
     passi.erase(passi.begin() + static_cast<std::ptrdiff_t>(head) + 1);
   }
-  Passo& heading = passi[head];
-  if (scelta.metodo == Metodo::sarrus) {
-    heading.frase = n == 3 ? kMetodoSarrus : kMetodoSarrusRiga;
-  } else if (scelta.metodo == Metodo::laplace) {
-    heading.frase = kMetodoLaplace;
-  } else {
-    heading.frase = scelta.metodo == Metodo::riga ? kMetodoRiga : kMetodoColonna;
-    heading.argomenti = {indice(static_cast<std::size_t>(scelta.linea)),
-                         ordinale(static_cast<std::size_t>(scelta.linea))};
-  }
+  intesta(passi[head], n, scelta);
   const Metodista worker(scelta);
   for (std::size_t s = head; s < passi.size(); ++s) {
     const std::string& id = passi[s].id;
@@ -451,9 +454,7 @@ void applicaMetodo(std::vector<Passo>& passi, const Razionale* a, const Razional
 std::vector<Passo> passiMetodo(const Polinomio* m, int n, int colorata, const Formula& nome,
                                const std::string& id, const Formula& valore, SceltaMetodo scelta,
                                bool intestato) {
-  if (scelta.metodo == Metodo::libro) {
-    scelta.metodo = n == 3 ? Metodo::sarrus : n >= 4 ? Metodo::laplace : Metodo::primaRiga;
-  }
+  scelta = perOrdine(scelta, n);
   const bool line = scelta.metodo == Metodo::riga || scelta.metodo == Metodo::colonna;
   if (scelta.metodo == Metodo::primaRiga || n < 2 || n > kMetodoMassimo ||
       (scelta.metodo == Metodo::sarrus && n == 2) || (line && scelta.linea >= n)) {
@@ -466,15 +467,7 @@ std::vector<Passo> passiMetodo(const Polinomio* m, int n, int colorata, const Fo
   Svolto<Polinomio> done = Metodista(scelta).svolgi(matrix, nome, id, 'M', &valore, true);
   if (!intestato) return std::move(done.passi);
   Passo heading;
-  if (scelta.metodo == Metodo::sarrus) {
-    heading.frase = n == 3 ? kMetodoSarrus : kMetodoSarrusRiga;
-  } else if (scelta.metodo == Metodo::laplace) {
-    heading.frase = kMetodoLaplace;
-  } else {
-    heading.frase = scelta.metodo == Metodo::riga ? kMetodoRiga : kMetodoColonna;
-    heading.argomenti = {indice(static_cast<std::size_t>(scelta.linea)),
-                         ordinale(static_cast<std::size_t>(scelta.linea))};
-  }
+  intesta(heading, n, scelta);
   done.passi.insert(done.passi.begin(), std::move(heading));
   return std::move(done.passi);
 }

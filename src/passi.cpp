@@ -62,6 +62,21 @@ Formula nome(Ruolo ruolo, int indice) {
   return f;
 }
 
+Passo frase(const char* text, std::vector<Formula> argomenti, bool stacco) {
+  Passo step;
+  step.frase = text;
+  step.argomenti = std::move(argomenti);
+  step.stacco = stacco;
+  return step;
+}
+
+Passo passo(std::string id, std::vector<Formula> formule) {
+  Passo step;
+  step.id = std::move(id);
+  step.formule = std::move(formule);
+  return step;
+}
+
 Formula quoziente(Formula numeratore, Formula denominatore) {
   Formula f;
   f.nodo = Nodo::quoziente;
@@ -93,8 +108,6 @@ Formula catena(std::vector<Formula> membri, bool righe) {
   return f;
 }
 
-namespace {
-
 Formula nodo(Nodo kind, std::vector<Formula> parti) {
   Formula f;
   f.nodo = kind;
@@ -116,14 +129,15 @@ Formula libero(const std::string& name) {
   return f;
 }
 
-Formula numero(int value) { return valore(valorePasso(Razionale(value))); }
-
-// Items listed: "0, 1, b"; `congiunta`: "t, s e u".
 Formula elenco(std::vector<Formula> items, bool congiunta) {
   Formula f = nodo(Nodo::elenco, std::move(items));
   f.congiunta = congiunta;
   return f;
 }
+
+namespace {
+
+Formula numero(int value) { return valore(valorePasso(Razionale(value))); }
 
 Formula indici(const std::vector<int>& values) {
   std::vector<Formula> items;
@@ -264,21 +278,6 @@ std::vector<Formula> sviluppo(const Formula& name, const Determinante& d, char l
     return {catena({name, bars, minors, named}), catena({name, values, d.valore}, true)};
   }
   return {catena({name, bars, values, d.valore})};
-}
-
-Passo frase(const char* text, std::vector<Formula> argomenti = {}, bool stacco = false) {
-  Passo step;
-  step.frase = text;
-  step.argomenti = std::move(argomenti);
-  step.stacco = stacco;
-  return step;
-}
-
-Passo passo(std::string id, std::vector<Formula> formule) {
-  Passo step;
-  step.id = std::move(id);
-  step.formule = std::move(formule);
-  return step;
 }
 
 // The step of determinant `name` with its expansion, id `id`.

@@ -98,6 +98,15 @@ struct Formula {
 Formula valore(ValorePasso v);
 Formula nome(Ruolo ruolo, int indice);
 Formula quoziente(Formula numeratore, Formula denominatore);
+// A node of kind `kind` over `parti`.
+Formula nodo(Nodo kind, std::vector<Formula> parti = {});
+Formula prodotto(Formula x, Formula y);
+// Minor c of letter `lettera` (the letter alone at -1).
+Formula minore(char lettera, int c);
+// The free parameter named `name`.
+Formula libero(const std::string& name);
+// Items listed: "0, 1, b"; `congiunta`: "t, s e u".
+Formula elenco(std::vector<Formula> items, bool congiunta);
 // Members in turn, each related to the next by `=` unless a value on either
 // side of it is printed rounded (then ≈).
 Formula catena(std::vector<Formula> membri, bool righe = false);
@@ -117,6 +126,11 @@ struct Passo {
   // null for the first row's kMinoriSviluppati.
   const char* sommario = nullptr;
 };
+
+// A step of sentence `text` (of frasi.hpp) with its values, opening a
+// paragraph when `stacco`; a step of formulas under its id.
+Passo frase(const char* text, std::vector<Formula> argomenti = {}, bool stacco = false);
+Passo passo(std::string id, std::vector<Formula> formule);
 
 // The expansions of a solve along the first row, the Cramer matrices and the
 // unknowns as quotients: the steps of a solved system's working (`dk` and x

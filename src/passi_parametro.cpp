@@ -5,17 +5,11 @@
 #include <string>
 #include <utility>
 
+#include "esatto.hpp"
 #include "frasi.hpp"
 #include "quadratico.hpp"
 
 namespace {
-
-Formula nodo(Nodo kind, std::vector<Formula> parti = {}) {
-  Formula f;
-  f.nodo = kind;
-  f.parti = std::move(parti);
-  return f;
-}
 
 Formula numero(const Razionale& r) { return valore(valorePasso(r)); }
 Formula numero(int r) { return numero(Razionale(r)); }
@@ -35,46 +29,11 @@ Formula funzione(Formula name) {
 }
 Formula determinante(int i) { return funzione(nome(Ruolo::determinante, i)); }
 
-Formula minore(char lettera, int c) {
-  Formula f = nome(Ruolo::minore, c);
-  f.lettera = lettera;
-  return f;
-}
-
-Formula libero(const std::string& name) {
-  Formula f = nome(Ruolo::libero, 0);
-  f.testo = name;
-  return f;
-}
-
-Formula prodotto(Formula x, Formula y) { return nodo(Nodo::prodotto, {std::move(x), std::move(y)}); }
-
-Formula elenco(std::vector<Formula> items, bool congiunta = true) {
-  Formula f = nodo(Nodo::elenco, std::move(items));
-  f.congiunta = congiunta;
-  return f;
-}
-
 // A sentence of the table as an item of a list.
 Formula inFrase(const char* text, std::vector<Formula> parti) {
   Formula f = nodo(Nodo::frase, std::move(parti));
   f.frase = text;
   return f;
-}
-
-Passo frase(const char* text, std::vector<Formula> argomenti = {}, bool stacco = false) {
-  Passo step;
-  step.frase = text;
-  step.argomenti = std::move(argomenti);
-  step.stacco = stacco;
-  return step;
-}
-
-Passo passo(std::string id, std::vector<Formula> formule) {
-  Passo step;
-  step.id = std::move(id);
-  step.formule = std::move(formule);
-  return step;
 }
 
 // p + q√d, or with `doppia` the pair p ± q√d.
@@ -142,7 +101,7 @@ std::vector<Formula> esatti(const Fattorizzazione& f, const char* text, bool let
 Formula reali(const std::vector<double>& values) {
   std::vector<Formula> items;
   for (double x : values) items.push_back(catena({parametro(), valore(valorePasso(x))}));
-  return elenco(std::move(items));
+  return elenco(std::move(items), true);
 }
 
 // Whether the rational r comes before the zero of the case c.
@@ -164,7 +123,7 @@ Passo verdetto(const std::string& id, Formula value, int rango_a, int rango_ab) 
 Formula nomi(const std::vector<std::string>& names) {
   std::vector<Formula> items;
   for (const std::string& name : names) items.push_back(libero(name));
-  return elenco(std::move(items));
+  return elenco(std::move(items), true);
 }
 
 // A form in the free parameters: its constant, then each coefficient
@@ -178,14 +137,9 @@ Formula lineare(Formula constant, std::vector<Formula> coefficients, const std::
   return f;
 }
 
-std::string testoId(const Razionale& k) {
-  return boost::multiprecision::numerator(k).str() +
-         (boost::multiprecision::denominator(k) == 1 ? "" : "/" + boost::multiprecision::denominator(k).str());
-}
-
 // The case at critical value c, its working first when given.
 void caso(std::vector<Passo>& steps, const CasoCritico& c, std::size_t n, const std::vector<Passo>* working) {
-  const std::string id = "k=" + testoId(c.k);
+  const std::string id = "k=" + testoEsatto(c.k);
   const Discussione& w = c.discussione;
   if (working != nullptr) {
     const std::size_t first = steps.size();
@@ -223,8 +177,8 @@ void casoIrrazionale(std::vector<Passo>& steps, const CasoIrrazionale& c, const 
   const FattoreQuadratico& q = f.quadratici[c.fattore];
   const SistemaQuadratico& s = c.sistema;
   const Quadratico zero = zeroQuadratico(q, c.segno);
-  const std::string id = "k=" + testoId(zero.a) + (zero.b < 0 ? "-" : "+") + "sqrt" + q.d.str() + "*" +
-                         testoId(zero.b < 0 ? Razionale(-zero.b) : zero.b);
+  const std::string id = "k=" + testoEsatto(zero.a) + (zero.b < 0 ? "-" : "+") + "sqrt" + q.d.str() + "*" +
+                         testoEsatto(zero.b < 0 ? Razionale(-zero.b) : zero.b);
   steps.push_back(verdetto(id + ":verdetto", radice(zero, q.d), s.rango_a, s.rango_ab));
   if (s.rango_a != s.rango_ab) return;
   steps.push_back(frase(kSoluzioniPerOgni, {nomi(s.nomi)}));
@@ -280,7 +234,7 @@ void nullo(std::vector<Passo>& steps, const DiscussioneParametrica& d, std::size
   }
   const std::vector<double> reals = soloReali(f);
   std::vector<Formula> exact = esatti(f, kPerValore, true);
-  if (!exact.empty()) steps.push_back(frase(kRanghiCambiano, {elenco(std::move(exact))}));
+  if (!exact.empty()) steps.push_back(frase(kRanghiCambiano, {elenco(std::move(exact), true)}));
   if (!reals.empty()) {
     steps.push_back(frase(reals.size() == 1 ? kEAncheNonRazionale : kEAncheNonRazionali, {reali(reals)}));
   }
@@ -292,7 +246,7 @@ void nullo(std::vector<Passo>& steps, const DiscussioneParametrica& d, std::size
     std::vector<Formula> items = esatti(f, kDaValore, false);
     if (!reals.empty()) items.push_back(inFrase(items.empty() ? kDaiValoriDetti : kDagliAltriValoriDetti, {}));
     head = frase(indeterminate ? kIndeterminatoTranne : kImpossibileTranne,
-                 {parametro(), elenco(std::move(items))}, true);
+                 {parametro(), elenco(std::move(items), true)}, true);
   }
   head.id = "caso";
   steps.push_back(std::move(head));
@@ -399,7 +353,7 @@ std::vector<Passo> passiParametro(const DiscussioneParametrica& d, const Polinom
     const std::vector<double> reals = soloReali(f);
     std::vector<Formula> exact = esatti(f, kPerValore, true);
     if (!exact.empty()) {
-      Passo zeros = frase(kZeri, {determinante(-1), elenco(std::move(exact))});
+      Passo zeros = frase(kZeri, {determinante(-1), elenco(std::move(exact), true)});
       zeros.id = "zeri";
       steps.push_back(std::move(zeros));
     }
@@ -413,7 +367,7 @@ std::vector<Passo> passiParametro(const DiscussioneParametrica& d, const Polinom
     if (!reals.empty()) {
       items.push_back(inFrase(items.empty() ? kDagliZeri : kDagliAltriZeri, {determinante(-1)}));
     }
-    Passo head = frase(kDeterminatoTranne, {parametro(), elenco(std::move(items))}, true);
+    Passo head = frase(kDeterminatoTranne, {parametro(), elenco(std::move(items), true)}, true);
     head.id = "caso";
     steps.push_back(std::move(head));
   }
